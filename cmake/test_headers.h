@@ -1,0 +1,5 @@
+// Precompiled for every test file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "standard_headers.h"

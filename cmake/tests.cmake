@@ -1,0 +1,44 @@
+# The play driver, the benchmarks, the unit tests and the journeys.
+
+include(GoogleTest)
+
+add_layer(driver LEVEL ${game_level} FOLDERS tests/driver/commands)
+add_program(lantern-lane-play tests/driver/play_main.cpp ${all_layers} driver)
+
+add_layer(benchmarks LEVEL ${game_level} FOLDERS bench/cases)
+add_program(lantern-lane-bench bench/bench_main.cpp ${all_layers} benchmarks benchmark::benchmark)
+
+list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp)
+add_layer(test_cases LEVEL -O0 HEADER test_headers FOLDERS tests)
+add_executable(lantern-lane-tests)
+target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock_main)
+add_dependencies(lantern-lane-tests programs content)
+foreach(target driver test_cases lantern-lane-play)
+  if(TARGET ${target})
+    get_target_property(kind ${target} TYPE)
+    if(NOT kind STREQUAL INTERFACE_LIBRARY)
+      target_include_directories(${target} PRIVATE tests)
+    endif()
+  endif()
+endforeach()
+
+# Tests find their fixtures through this link, beside the test program.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/source SYMBOLIC)
+
+gtest_discover_tests(lantern-lane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  PROPERTIES TIMEOUT 300)
+
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
+foreach(journey ${journeys})
+  cmake_path(GET journey STEM name)
+  add_test(NAME journey.${name} COMMAND lantern-lane-play ${journey})
+  set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
+# Checks that need real processes. Each script gets the build folder.
+file(GLOB scripts CONFIGURE_DEPENDS tests/scripts/*.sh)
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  add_test(NAME script.${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR})
+  set_tests_properties(script.${name} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -1,0 +1,20 @@
+#include "support/folders.h"
+
+#include <cstdlib>
+
+#include "platform/storage/install_folder.h"
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "lantern-lane-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path SourceFolder() {
+  return std::filesystem::canonical(InstallFolder() / "source");
+}

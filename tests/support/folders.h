@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+// A fresh folder that is removed with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The project's own folder, for fixtures under tests/ and sources under content/.
+std::filesystem::path SourceFolder();
