@@ -1,0 +1,1 @@
+"""Expanders: each module here with INPUTS and expand(content, out) writes further sources."""

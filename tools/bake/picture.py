@@ -1,0 +1,53 @@
+"""Bakes a drawing to a PNG, and its views to the list of sprites beside it."""
+
+import shutil
+from pathlib import Path
+from xml.etree import ElementTree
+from xml.etree.ElementTree import Element
+
+from . import drawing
+from .job import BakeError, output_file, run
+
+PIXELS_PER_UNIT = 2
+_WHOLE_PICTURE = "."
+
+
+def bake(folder: Path, source: Path, libraries: dict[str, Path], output: str,
+         copies: list[str]) -> None:
+    root = drawing.load(source, libraries)
+    png = output_file(folder, output)
+    png.with_suffix(".sheet").write_text(_sheet(root), encoding="utf-8")
+    render(root, PIXELS_PER_UNIT, png)
+    for copy in copies:
+        shutil.copyfile(png, output_file(folder, copy))
+
+
+def render(root: Element, pixels_per_unit: float, png: Path) -> None:
+    box = drawing.view_box(root)
+    root.set("viewBox", " ".join(map(str, box)))
+    root.set("width", str(max(1, round(box[2] * pixels_per_unit))))
+    root.set("height", str(max(1, round(box[3] * pixels_per_unit))))
+    run("rsvg-convert", "--output", png, stdin=ElementTree.tostring(root))
+
+
+def _sheet(root: Element) -> str:
+    page = drawing.view_box(root)
+    borrowed = set(root[0].iter())
+    lines = {_WHOLE_PICTURE: _sprite(root, page)}
+    for view in root.iter(drawing.SVG + "view"):
+        if view in borrowed:
+            continue
+        name = view.get("id", "")
+        if name in lines or len(name.split()) != 1:
+            raise BakeError(f'a view needs an id of its own, without blanks, not "{name}"')
+        lines[name] = _sprite(view, page)
+    return "".join(f"{name} {line}\n" for name, line in lines.items())
+
+
+def _sprite(element: Element, page: list[float]) -> str:
+    page_left, page_top, _, page_height = page
+    left, top, width, height = drawing.view_box(element)
+    area = [left - page_left, page_top + page_height - top - height, width, height]
+    pivot = drawing.numbers(element, "data-pivot", "0.5 0.5", count=2)
+    border = drawing.numbers(element, "data-border", "0 0 0 0", count=4)
+    return " ".join(f"{round(number, 4):g}" for number in area + pivot + border)
