@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/engine/asset.h"
+#include "platform/engine/math.h"
+
+// Every picture, baked or made at run time, has this many pixels to a layout unit.
+inline constexpr int kPixelsPerUnit = 2;
+
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  static Pixel From(Color color);
+  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+  bool operator==(const Pixel&) const = default;
+};
+
+// Pixels with straight alpha, in rows from the bottom. A PNG is decoded only when it is needed.
+class Picture : public Asset {
+ public:
+  Picture(int pixelWidth, int pixelHeight, Pixel fill = {});
+  // None when the bytes are not a whole PNG file.
+  static PicturePtr FromPng(std::string bytes);
+  // One white unit, for plain colour.
+  static const PicturePtr& White();
+
+  // The size in layout units, which is what widgets and sprites are measured in.
+  int Width() const { return std::max(1, pixelWidth_ / kPixelsPerUnit); }
+  int Height() const { return std::max(1, pixelHeight_ / kPixelsPerUnit); }
+  Vec2 Size() const { return Vec2(pixelWidth_, pixelHeight_) / float{kPixelsPerUnit}; }
+
+  int PixelWidth() const { return pixelWidth_; }
+  int PixelHeight() const { return pixelHeight_; }
+  // Reading outside the picture gives the nearest edge pixel; writing there does nothing.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+  std::span<const Pixel> Pixels() const;
+  std::span<Pixel> EditPixels();
+  void ResizeNearest(int pixelWidth, int pixelHeight);
+  std::string ToPng() const;
+
+  // Changes with every edit, and no two pictures share a value.
+  std::uint64_t Stamp() const { return stamp_; }
+  // Frees the pixels of an unedited PNG; they are decoded again on demand.
+  void DropDecodedPixels() const;
+
+  // Whatever the output keeps for this picture.
+  mutable std::shared_ptr<void> uploaded;
+
+ private:
+  int pixelWidth_;
+  int pixelHeight_;
+  std::string png_;
+  mutable std::vector<Pixel> pixels_;
+  std::uint64_t stamp_;
+};

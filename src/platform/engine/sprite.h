@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/picture.h"
+
+// In the world, this many layout units of a sprite make one world unit.
+inline constexpr float kUnitsPerWorldUnit = 100;
+
+// A rectangle of a picture, with a pivot.
+class Sprite : public Asset {
+ public:
+  // The rectangle is in layout units from the picture's bottom left.
+  static SpritePtr Cut(PicturePtr picture, Rect rect, Vec2 pivot = {0.5f, 0.5f});
+  static SpritePtr Whole(PicturePtr picture, Vec2 pivot = {0.5f, 0.5f});
+
+  // In world units, around the pivot.
+  Rect Bounds() const;
+  // The rectangle as fractions of the picture.
+  Rect Uv() const;
+
+  PicturePtr picture;
+  Rect rect;
+  Vec2 pivot{0.5f, 0.5f};
+  Vec4 border{0};  // left, bottom, right, top; for nine-slicing
+};
