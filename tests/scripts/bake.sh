@@ -32,7 +32,7 @@ def expand(content, out):
 END
 put content/tables/names.txt <<<'one two'
 svg _lib/paint "<linearGradient id='fur'><stop stop-color='red'/></linearGradient>"
-svg _lib/parts "<rect id='box' width='9' height='9' fill='url(/_lib/paint.svg#fur)'/><use id='head' href='#box'/>"
+svg _lib/parts "<rect id='box' width='9' height='9' fill='url(paint.svg#fur)'/><use id='head' href='#box'/>"
 svg AB/Parts/fox "<view id='head' viewBox='4 2 10 6' data-pivot='0 1' data-border='1 2 3 4'/><use href='/_lib/parts.svg#head'/>"
 svg AB/Texture/moon "<circle r='9'/>"
 svg Web/news/banner "<rect width='9' height='9' fill='red'/>"

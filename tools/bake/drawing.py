@@ -1,10 +1,11 @@
 """Reads an SVG drawing, copying in what it borrows from other drawings.
 
-A reference is href="/_lib/parts.svg#id" or url(/_lib/parts.svg#id), relative to the art folder.
-An href without "#id" borrows the whole file.
+A reference is href="/_lib/parts.svg#id" or url(/_lib/parts.svg#id): from the art folder with a
+leading slash, else from the file that holds it. An href without "#id" borrows the whole file.
 """
 
 import copy
+import posixpath
 import re
 from pathlib import Path
 from xml.etree import ElementTree
@@ -17,9 +18,12 @@ SVG = "{http://www.w3.org/2000/svg}"
 ElementTree.register_namespace("", SVG.strip("{}"))
 ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
 
-_LIBRARY_NAME = re.compile(r"""["'(](/[^"'()#\s]+\.svg)""")
-_HREF = re.compile(r"^(?=[/#])(/[^#]+\.svg)?(?:#(.+))?$")
-_URL = re.compile(r"""url\(["']?(/[^#)]+\.svg)?#([^"')]+)["']?\)""")
+_REFERENCED_FILE = re.compile(r"""["'(]([^"'()#\s]+\.svg)""")
+_HREF = re.compile(r"^(?=.)([^#]+\.svg)?(?:#(.+))?$")
+_URL = re.compile(r"""url\(["']?([^#)]+\.svg)?#([^"')]+)["']?\)""")
+
+# A drawing's file, then those it borrows from, each by its name from the art folder: "/a/b.svg".
+Files = dict[str, Path]
 
 
 class Libraries:
@@ -27,31 +31,30 @@ class Libraries:
 
     def __init__(self, sources: Sources):
         self._sources = sources
-        self._names: dict[Path, list[str]] = {}
+        self._references: dict[str, list[str]] = {}
 
-    def used_by(self, drawing: Path) -> dict[str, Path]:
-        """Directly or not, by the name that references give. Missing files are left out."""
-        found = {}
-        pending = [drawing]
-        while pending:
-            for name in self._named_in(pending.pop()):
-                if name not in found and "art" + name in self._sources:
-                    found[name] = self._sources["art" + name]
-                    pending.append(found[name])
-        return found
+    def files_of(self, drawing: str) -> Files:
+        """Missing libraries are left out."""
+        names = [drawing]
+        for name in names:
+            names += [other for other in self._named_in(name)
+                      if other not in names and "art" + other in self._sources]
+        return {name: self._sources["art" + name] for name in names}
 
-    def _named_in(self, file: Path) -> list[str]:
-        if file not in self._names:
-            text = file.read_text(encoding="utf-8", errors="replace")
-            self._names[file] = sorted(set(_LIBRARY_NAME.findall(text)))
-        return self._names[file]
+    def _named_in(self, name: str) -> list[str]:
+        if name not in self._references:
+            text = self._sources["art" + name].read_text(encoding="utf-8", errors="replace")
+            written = set(_REFERENCED_FILE.findall(text))
+            self._references[name] = sorted({_seen_from(name, other) for other in written})
+        return self._references[name]
 
 
-def load(source: Path, libraries: dict[str, Path]) -> Element:
+def load(files: Files) -> Element:
     """The drawing's root element, which needs no other file."""
+    name, source = next(iter(files.items()))
     root = _parse(source)
-    borrower = _Borrower(libraries)
-    borrower.resolve(root, "")
+    borrower = _Borrower(name, files)
+    borrower.resolve(root, name)
     root.insert(0, borrower.definitions)
     return root
 
@@ -82,6 +85,10 @@ def _parse(file: Path) -> Element:
         raise BakeError(f"{file.name} is not well-formed: {error}") from error
 
 
+def _seen_from(home: str, reference: str) -> str:
+    return posixpath.normpath(posixpath.join(posixpath.dirname(home), reference))
+
+
 def _local_id(library: str, name: str) -> str:
     return re.sub(r"\W", "_", library) + "-" + name
 
@@ -89,16 +96,18 @@ def _local_id(library: str, name: str) -> str:
 class _Borrower:
     """Collects borrowed elements, under ids that cannot clash with the drawing's own."""
 
-    def __init__(self, files: dict[str, Path]):
+    def __init__(self, drawing: str, files: Files):
         self.definitions = Element(SVG + "defs")
+        self._drawing = drawing
         self._files = files
         self._elements: dict[str, dict[str, Element]] = {}
         self._borrowed: set[str] = set()
 
     def resolve(self, top: Element, home: str) -> None:
-        """Rewrites the references below an element of the library `home` ("" for the drawing)."""
+        """Rewrites the references below an element of the file `home`."""
         def href(match):
-            return "#" + self._borrow(match[1] or home, match[2] or "")
+            library = _seen_from(home, match[1]) if match[1] else home
+            return "#" + self._borrow(library, match[2] or "")
 
         def url(match):
             return f"url({href(match)})"
@@ -111,7 +120,7 @@ class _Borrower:
                 element.text = _URL.sub(url, element.text or "")
 
     def _borrow(self, library: str, name: str) -> str:
-        if not library:
+        if library == self._drawing:
             return name
         if library not in self._elements:
             self._open(library)

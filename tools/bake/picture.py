@@ -12,9 +12,8 @@ PIXELS_PER_UNIT = 2
 _WHOLE_PICTURE = "."
 
 
-def bake(folder: Path, source: Path, libraries: dict[str, Path], output: str,
-         copies: list[str]) -> None:
-    root = drawing.load(source, libraries)
+def bake(folder: Path, files: drawing.Files, output: str, copies: list[str]) -> None:
+    root = drawing.load(files)
     png = output_file(folder, output)
     png.with_suffix(".sheet").write_text(_sheet(root), encoding="utf-8")
     render(root, PIXELS_PER_UNIT, png)

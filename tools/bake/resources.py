@@ -25,7 +25,7 @@ def plan(sources: Sources) -> list[Job]:
         if kind in _COPIED_TO:
             jobs.append(_plan_copy(source, _COPIED_TO[kind] + file_name))
         elif kind == "art" and extension == "svg":
-            jobs.append(_plan_picture(source, path, libraries.used_by(source)))
+            jobs.append(_plan_picture(source, path, libraries.files_of("/" + file_name)))
         elif kind == "sound" and extension in _SOUND_BAKERS:
             jobs.append(_plan_sound(source, path, _SOUND_BAKERS[extension]))
     return jobs
@@ -43,12 +43,11 @@ def _copy(folder: Path, source: Path, output: str) -> None:
     shutil.copyfile(source, output_file(folder, output))
 
 
-def _plan_picture(source: Path, path: str, libraries: dict[str, Path]) -> Job:
+def _plan_picture(source: Path, path: str, files: drawing.Files) -> Job:
     output = f"{FOLDER}{path}.png"
     copies = ["web/" + path.removeprefix("Web/") + ".png"] if path.startswith("Web/") else []
-    key = digest(output, _code_digest(picture, drawing),
-                 *(file_digest(file) for file in [source, *libraries.values()]))
-    return Job(output, source, key, picture.bake, (source, libraries, output, copies))
+    key = digest(output, _code_digest(picture, drawing), *map(file_digest, files.values()))
+    return Job(output, source, key, picture.bake, (files, output, copies))
 
 
 def _plan_sound(source: Path, path: str, baker) -> Job:
