@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ struct Element {
   std::string Value(std::string_view attribute, std::string_view fallback = "") const;
   const std::string& Require(std::string_view attribute) const;
   void Set(Attribute attribute);
+  // Removes the attribute and gives its value.
+  std::optional<std::string> Take(std::string_view attribute);
   [[noreturn]] void Fail(std::string_view message) const;
 
   std::string name;

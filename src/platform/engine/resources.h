@@ -37,6 +37,8 @@ class AssetLibrary {
   template <class T>
   using Cache = std::map<std::string, T, std::less<>>;
 
+  std::vector<SpritePtr> LoadSheet(std::string_view path);
+
   FileReader read_;
   AssetLibrary* fallback_;
   Cache<PicturePtr> pictures_;
@@ -49,3 +51,5 @@ class AssetLibrary {
 
 // The resources that are built into the game.
 AssetLibrary& Resources();
+// The paths of the built-in resources with this extension anywhere below a folder, sorted.
+std::vector<std::string> ListResources(std::string_view folder, std::string_view extension);

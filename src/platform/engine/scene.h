@@ -12,6 +12,7 @@
 class Scene {
  public:
   static void Load(int index);
+  // Takes a name under "Scenes/", or any resource path.
   static void Load(std::string_view name);
   // Reads the file in the next frame and changes over in the one after. Await it with IsLoading.
   static void LoadInBackground(int index);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+#include "platform/engine/report.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/template.h"
+#include "support/folders.h"
+
+// A test with a headless engine, a fresh data folder and a virtual clock that starts at noon on
+// 2026-04-15 in the zone +09:00. An engine report that the test does not take fails it.
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  void RunFrames(int count = 1);
+  void RunSeconds(double realSeconds);
+  // Says whether the condition came true in time.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double realSeconds = 10);
+
+  // Reads a template from text, as the file "test.xml".
+  static TemplatePtr ParseTemplate(std::string_view xml);
+  // Puts a copy of that template into the scene.
+  static Ref<SceneObject> Spawn(std::string_view xml, Ref<SceneObject> parent = {});
+
+  // Real input at a screen point.
+  void Post(InputEvent::Kind kind, Vec2 screenPoint);
+  void TapAt(Vec2 screenPoint);
+
+  TemporaryFolder dataFolder_;
+  std::optional<Engine> engine_;
+};
