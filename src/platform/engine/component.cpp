@@ -61,9 +61,9 @@ void Component::StopAllTasks() {
 }
 
 void Component::CallAfter(float seconds, std::string_view name, std::function<void()> call) {
-  Scheduler::Get().Add(std::make_shared<Scheduler::TimedCall>(
-      this, std::string(name), std::move(call), Time::Now() + seconds, std::nullopt,
-      Time::Frame()));
+  Scheduler::Get().Add(
+      std::make_shared<Scheduler::TimedCall>(this, std::string(name), std::move(call),
+                                             Time::Now() + seconds, std::nullopt, Time::Frame()));
 }
 
 void Component::CallEvery(float firstAfter, float interval, std::string_view name,

@@ -4,7 +4,8 @@
 
 namespace {
 
-// The standard fixes this generator's output but not that of its distributions, so we scale by hand.
+// The standard fixes this generator's output but not that of its distributions, so we scale by
+// hand.
 std::mt19937_64 generator;
 
 }  // namespace

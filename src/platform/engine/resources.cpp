@@ -111,7 +111,8 @@ TemplatePtr AssetLibrary::LoadTemplate(std::string_view path) {
   return Cached(templates_, path, [&](const std::string& key) -> TemplatePtr {
     const auto document = LoadXml(path);
     if (!document) return nullptr;
-    if (std::ranges::count(templatesLoading_, key)) document->Fail("this template refers to itself");
+    if (std::ranges::count(templatesLoading_, key))
+      document->Fail("this template refers to itself");
 
     templatesLoading_.push_back(key);
     const std::shared_ptr<void> done(nullptr, [this](void*) { templatesLoading_.pop_back(); });
@@ -148,7 +149,8 @@ void AssetLibrary::UnloadUnused() {
   const auto isUnused = [](const auto& asset) { return asset.use_count() == 1; };
   const auto holdsUnused = [&](const auto& entry) { return isUnused(entry.second); };
   while (std::erase_if(templates_, holdsUnused) > 0) continue;
-  std::erase_if(sheets_, [&](const auto& each) { return std::ranges::all_of(each.second, isUnused); });
+  std::erase_if(sheets_,
+                [&](const auto& each) { return std::ranges::all_of(each.second, isUnused); });
   std::erase_if(pictures_, holdsUnused);
   std::erase_if(sounds_, holdsUnused);
 }

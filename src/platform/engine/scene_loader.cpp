@@ -6,6 +6,7 @@
 #include "platform/engine/report.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/stage.h"
+#include "platform/engine/template.h"
 #include "platform/engine/tree_builder.h"
 
 SceneLoader& SceneLoader::Get() {

@@ -42,7 +42,8 @@ std::string TemplateParameters::Substitute(const Element::Attribute& attribute) 
     result += rest.substr(0, dollar);
     const bool braced = rest.substr(dollar).starts_with("${");
     rest.remove_prefix(dollar + 1 + braced);
-    const auto name = rest.substr(0, std::ranges::find_if_not(rest, IsNameCharacter) - rest.begin());
+    const auto name =
+        rest.substr(0, std::ranges::find_if_not(rest, IsNameCharacter) - rest.begin());
     const auto value = values_.find(name);
     if (value == values_.end()) {
       throw LoadError(fmt::format("{}: there is no parameter \"{}\"", attribute.where, name));

@@ -39,7 +39,8 @@ bool Camera::Shows(std::string_view layer) const {
 }
 
 Rect Camera::View() const {
-  return Rect::Around(Owner().LocalToWorld().origin, Vec2(Screen::Aspect(), 1) * 2.0f * orthographicSize);
+  return Rect::Around(Owner().LocalToWorld().origin,
+                      Vec2(Screen::Aspect(), 1) * 2.0f * orthographicSize);
 }
 
 Affine Camera::WorldToScreen() const {
