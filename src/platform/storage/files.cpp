@@ -1,0 +1,63 @@
+#include "platform/storage/files.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path chosenDataFolder;
+
+fs::path UsualDataHome() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome) return dataHome;
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".local/share";
+}
+
+bool WriteThrough(const fs::path& path, std::string_view bytes) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                             std::fclose);
+  if (!file) return false;
+  if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) return false;
+  return std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  const fs::path draft = fmt::format("{}.{}.new", path.string(), getpid());
+  if (!WriteThrough(draft, bytes)) {
+    const std::error_code cause(errno, std::generic_category());
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw fs::filesystem_error("cannot write", path, cause);
+  }
+  fs::rename(draft, path);
+}
+
+fs::path DataFolder() {
+  return chosenDataFolder.empty() ? UsualDataHome() / "lantern-lane" : chosenDataFolder;
+}
+
+void SetDataFolder(const fs::path& folder) {
+  chosenDataFolder = folder;
+}

@@ -1,0 +1,71 @@
+#include "platform/storage/preferences.h"
+
+#include <utility>
+
+#include "platform/json/json.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+std::filesystem::path PreferencesPath() {
+  return DataFolder() / "preferences.json";
+}
+
+json::Value Load() {
+  const auto stored = json::TryRead<json::Value>(ReadFile(PreferencesPath()).value_or(""));
+  return stored && stored->IsObject() ? *stored : json::Object();
+}
+
+// Null for a missing key.
+json::Value Get(std::string_view key) {
+  return Load()[key];
+}
+
+void Set(std::string_view key, json::Value value) {
+  json::Value all = Load();
+  if (all[key] == value) return;
+  all[key] = std::move(value);
+  ReplaceFile(PreferencesPath(), json::Print(all));
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+  const json::Value value = Get(key);
+  return value.IsInteger() && std::in_range<int>(value.AsInt64()) ? value.AsInt() : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+  const json::Value value = Get(key);
+  return value.IsNumber() && !value.IsInteger() ? static_cast<float>(value.AsDouble()) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  const json::Value value = Get(key);
+  return value.IsString() ? value.AsString() : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  Set(key, value);
+}
+
+bool Preferences::HasKey(std::string_view key) {
+  return !Get(key).IsNull();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  json::Value all = Load();
+  if (all.Erase(key)) ReplaceFile(PreferencesPath(), json::Print(all));
+}
+
+void Preferences::DeleteAll() {
+  std::filesystem::remove(PreferencesPath());
+}

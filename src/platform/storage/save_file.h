@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text/ordered_map.h"
+
+// A named file of string values under string keys, in the data folder. A file that cannot be read
+// counts as absent.
+class SaveFile {
+ public:
+  using Entries = OrderedMap<std::string, std::string>;
+
+  // Any name is safe: it cannot reach outside the folder.
+  explicit SaveFile(std::string_view name);
+
+  bool Exists() const { return Read().has_value(); }
+  std::optional<Entries> Read() const;
+  // Sets these keys in one atomic step. The file's other keys stay.
+  void Update(const Entries& entries) const;
+  void Delete() const;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};

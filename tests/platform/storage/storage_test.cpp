@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_file.h"
+#include "support/folders.h"
+
+namespace {
+
+class Storage : public testing::Test {
+ protected:
+  Storage() { SetDataFolder(folder_.Path()); }
+  ~Storage() override { SetDataFolder({}); }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(Storage, SaveFileMergesKeysAndReadsDamageAsAbsent) {
+  const SaveFile file("../setup");
+  EXPECT_EQ(file.Path().parent_path(), folder_.Path() / "saves");
+  file.Update({{"bgm", "1"}, {"se", "1"}});
+  file.Update({{"bgm", "0"}});
+  EXPECT_EQ(file.Read(), SaveFile::Entries({{"bgm", "0"}, {"se", "1"}}));
+
+  ReplaceFile(file.Path(), "{\"bgm\":");
+  EXPECT_FALSE(file.Exists());
+  file.Update({{"se", "0"}});
+  EXPECT_EQ(file.Read(), SaveFile::Entries({{"se", "0"}}));
+}
+
+TEST_F(Storage, PreferenceOfAnotherTypeGivesTheFallback) {
+  Preferences::SetString("text", "3");
+  Preferences::SetFloat("speed", 2);
+  EXPECT_EQ(Preferences::GetInt("text", 9), 9);
+  EXPECT_EQ(Preferences::GetInt("speed", 9), 9);
+  EXPECT_EQ(Preferences::GetFloat("speed"), 2);
+  Preferences::DeleteKey("speed");
+  EXPECT_FALSE(Preferences::HasKey("speed"));
+  EXPECT_EQ(Preferences::GetString("text"), "3");
+}
+
+TEST_F(Storage, FailedWriteIsReported) {
+  ReplaceFile(folder_.Path() / "file", "old");
+  EXPECT_THROW(ReplaceFile(folder_.Path() / "file/below", "x"), std::filesystem::filesystem_error);
+  EXPECT_FALSE(ReadFile(folder_.Path()));
+}
+
+}  // namespace
