@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/engine/component.h"
+
+class AnimatorController;
+class Pose;
+struct Clip;
+struct Element;
+struct FieldContext;
+
+// Clips and the transitions between them, shared by every animator that plays them.
+using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
+void ParseField(AnimatorControllerPtr& field, std::string_view path, const FieldContext&);
+void ParseFieldElement(AnimatorControllerPtr& field, const Element& element, const FieldContext&);
+
+// Plays one clip at a time on the objects below it (docs/motion.md). Deactivating its object takes
+// it back to the starting clip and clears its parameters; disabling it only holds the pose.
+class Animator : public Component {
+ public:
+  Animator();
+  ~Animator() override;
+
+  const AnimatorControllerPtr& Controller() const { return controller_; }
+  // Returns to the rest pose and starts afresh.
+  void SetController(AnimatorControllerPtr controller);
+
+  // From the beginning, also when it is playing already. An unknown name is reported.
+  void Play(const std::string& state);
+  // From the end back to the beginning, without events or transitions.
+  void PlayReversed(const std::string& state);
+  bool HasState(std::string_view state) const;
+  // Empty while nothing plays.
+  std::string_view State() const;
+  // The name of the controller's first clip, for an animator that has only one.
+  std::string FirstState() const;
+  // The seconds that a clip takes at animator speed 1; 0 for an unknown one.
+  float ClipLength(std::string_view state) const;
+  // How many times the current clip has played. It grows past 1, whether the clip loops or not.
+  float NormalizedTime() const;
+
+  void SetTrigger(const std::string& name) { triggers_.insert(name); }
+  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+  float GetFloat(const std::string& name) const;
+
+  // Runs on by that much time. The engine does so once a frame.
+  void Advance(float seconds);
+
+  void Bind(Binder& bind) override;
+
+  float speed = 1;  // 0 freezes
+  bool unscaled = false;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Restart();
+  void Enter(const Clip* clip);
+  bool TakeTransition();
+  float RunClip(float seconds);
+  void SendEvent(const std::string& method, const Argument& argument);
+  float ClipTime() const;
+  void ShowPose();
+
+  AnimatorControllerPtr controller_;
+  std::unique_ptr<Pose> pose_;
+  std::set<std::string> triggers_;
+  std::map<std::string, float> floats_;
+
+  const Clip* clip_ = nullptr;
+  bool begun_ = false;
+  bool reversed_ = false;
+  double time_ = 0;        // of the clip, since it was entered
+  size_t eventsSent_ = 0;  // since then, over all rounds
+  int entries_ = 0;        // tells whether an event's handler has changed the clip
+};
