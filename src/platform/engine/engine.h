@@ -33,6 +33,8 @@ class Engine {
   void SetPaused(bool paused);
   void SetFocused(bool focused);
   bool IsPaused() const { return paused_; }
+  // Whether its owner should step it.
+  bool IsRunning() const { return !paused_ && (focused_ || runInBackground); }
 
   // Ends the run after this frame.
   void Quit() { quitRequested_ = true; }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/render/canvas.h"
+#include "platform/render/output/texture_store.h"
+
+// Gathers quads into as few draw calls as the textures and the clipping allow.
+class SdlCanvas : public Canvas {
+ public:
+  explicit SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+  void BeginFrame(Vec2 size);
+  void Quads(const Picture& picture, std::span<const Vertex> vertices, Blend blend) override;
+  void EndFrame();
+  void ForgetTextures() { textures_.Clear(); }
+  int DrawCalls() const { return drawCalls_; }
+
+ private:
+  bool IsVisible(std::span<const Vertex> quad) const;
+  int LevelFor(const Picture& picture, std::span<const Vertex> quad) const;
+  SDL_Color ToOutput(Color color, Blend blend) const;
+  void Flush();
+
+  SDL_Renderer* renderer_;
+  TextureStore textures_;
+  Vec2 size_{0};
+  SDL_Texture* batchTexture_ = nullptr;
+  std::optional<Rect> batchClip_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  int drawCalls_ = 0;
+};

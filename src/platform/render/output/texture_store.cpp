@@ -1,0 +1,154 @@
+#include "platform/render/output/texture_store.h"
+
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr int kLargestPacked = 1024;
+// Pages that a few lasting pictures keep alive would otherwise pile up.
+constexpr int kMostAtlasPages = 8;
+constexpr int kShelfStep = 16;
+
+struct Image {
+  const Pixel& At(int x, int y) const {
+    return pixels[size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
+  }
+
+  int width;
+  int height;
+  std::vector<Pixel> pixels;
+};
+
+struct Uploaded {
+  std::uint64_t stamp = 0;
+  std::array<TextureStore::Placement, TextureStore::kLevels> levels;
+};
+
+void Premultiply(Image& image) {
+  for (Pixel& pixel : image.pixels) {
+    const auto scaled = [&](int part) { return std::uint8_t((part * pixel.a + 127) / 255); };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
+}
+
+Image Halved(const Image& image) {
+  Image half{(image.width + 1) / 2, (image.height + 1) / 2};
+  half.pixels.reserve(size_t(half.width) * half.height);
+  for (int y = 0; y < image.height; y += 2) {
+    for (int x = 0; x < image.width; x += 2) {
+      const auto mean = [&](std::uint8_t Pixel::* part) {
+        return std::uint8_t((image.At(x, y).*part + image.At(x + 1, y).*part +
+                             image.At(x, y + 1).*part + image.At(x + 1, y + 1).*part + 2) / 4);
+      };
+      half.pixels.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+    }
+  }
+  return half;
+}
+
+// Repeats the edge once all round, so that filtering never reads a neighbour in the atlas.
+Image Bordered(const Image& image) {
+  Image larger{image.width + 2, image.height + 2};
+  larger.pixels.reserve(size_t(larger.width) * larger.height);
+  for (int y = -1; y <= image.height; ++y) {
+    for (int x = -1; x <= image.width; ++x) larger.pixels.push_back(image.At(x, y));
+  }
+  return larger;
+}
+
+}  // namespace
+
+struct TextureStore::Page {
+  struct Shelf {
+    int y;
+    int height;
+    int used;
+  };
+
+  std::optional<SDL_Point> Reserve(int wantedWidth, int wantedHeight) {
+    const int shelfHeight = (wantedHeight + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves) {
+      const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
+      if (!suits || shelf.used + wantedWidth > width) continue;
+      return SDL_Point{std::exchange(shelf.used, shelf.used + wantedWidth), shelf.y};
+    }
+    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (y + shelfHeight > height) return std::nullopt;
+    shelves.push_back({y, shelfHeight, wantedWidth});
+    return SDL_Point{0, y};
+  }
+
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture;
+  int width;
+  int height;
+  std::vector<Shelf> shelves;
+};
+
+TextureStore::TextureStore(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      blendMode_(SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+  if (SDL_SetRenderDrawBlendMode(renderer_, blendMode_) != 0) blendMode_ = SDL_BLENDMODE_BLEND;
+}
+
+TextureStore::~TextureStore() {
+  Clear();
+}
+
+const TextureStore::Placement& TextureStore::Place(const Picture& picture, int level) {
+  if (!picture.uploaded) picture.uploaded = std::make_shared<Uploaded>();
+  auto& uploaded = *static_cast<Uploaded*>(picture.uploaded.get());
+  if (uploaded.stamp != picture.Stamp()) uploaded = {picture.Stamp()};
+
+  Placement& placement = uploaded.levels.at(level);
+  if (!placement.page || !placement.page->texture) placement = Upload(picture, level);
+  return placement;
+}
+
+TextureStore::Placement TextureStore::Upload(const Picture& picture, int level) {
+  const auto pixels = picture.Pixels();
+  Image image{picture.PixelWidth(), picture.PixelHeight(), {pixels.begin(), pixels.end()}};
+  picture.DropDecodedPixels();
+  if (IsPremultiplied()) Premultiply(image);
+  for (int i = 0; i < level; ++i) image = Halved(image);
+
+  const bool packed = std::max(image.width, image.height) <= kLargestPacked;
+  std::optional<SDL_Point> corner = SDL_Point{0, 0};
+  if (packed) {
+    image = Bordered(image);
+    corner = atlas_ ? atlas_->Reserve(image.width, image.height) : std::nullopt;
+  }
+  if (!corner) {
+    atlas_ = NewPage(kAtlasSide, kAtlasSide);
+    corner = atlas_->Reserve(image.width, image.height);
+  }
+  const auto page = packed ? atlas_ : NewPage(image.width, image.height);
+  const SDL_Rect area{corner->x, corner->y, image.width, image.height};
+  SDL_UpdateTexture(page->texture.get(), &area, image.pixels.data(), image.width * sizeof(Pixel));
+
+  const Vec2 pageSize(page->width, page->height);
+  const Vec2 origin = Vec2(area.x, area.y) + Vec2(packed ? 1 : 0);
+  const Vec2 size = Vec2(picture.PixelWidth(), picture.PixelHeight()) / float(1 << level);
+  return {page, page->texture.get(), Rect::FromCorners(origin / pageSize, (origin + size) / pageSize)};
+}
+
+std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) throw std::runtime_error(SDL_GetError());
+  SDL_SetTextureBlendMode(texture, blendMode_);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return pages_.emplace_back(new Page{{texture, SDL_DestroyTexture}, width, height});
+}
+
+void TextureStore::Sweep() {
+  std::erase_if(pages_, [](const auto& page) { return page.use_count() == 1; });
+  const auto isAtlas = [](const auto& page) { return !page->shelves.empty(); };
+  if (std::ranges::count_if(pages_, isAtlas) > kMostAtlasPages) Clear();
+}
+
+void TextureStore::Clear() {
+  for (const auto& page : pages_) page->texture.reset();
+  pages_.clear();
+  atlas_.reset();
+}

@@ -1,0 +1,175 @@
+#include "platform/render/output/window.h"
+
+#include <thread>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+#include "platform/render/output/sdl_canvas.h"
+#include "platform/render/output/sdl_input.h"
+#include "platform/render/view.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+constexpr int kLargestSide = 8192;
+
+template <class T>
+T* Checked(T* made, std::string_view what) {
+  if (!made) throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
+  return made;
+}
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags),
+                 "open a window");
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return engine.SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return engine.SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return engine.SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return engine.SetFocused(false);
+  }
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(bool offscreen) {
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Left to itself, SDL would settle for a window that nobody can see. Its Wayland probe complains
+  // aloud, so the environment is asked first.
+  const bool mayHaveDisplay = SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::getenv("DISPLAY") ||
+                              std::getenv("WAYLAND_DISPLAY");
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!mayHaveDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error("no display was found; start the game from a graphical desktop");
+  }
+}
+
+Window::VideoSystem::~VideoSystem() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowOptions& options)
+    : video_(options.offscreen),
+      window_(OpenWindow(options), SDL_DestroyWindow),
+      renderer_(Checked(SDL_CreateRenderer(window_.get(), -1,
+                                           options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
+                        "draw in the window"),
+                SDL_DestroyRenderer),
+      canvas_(std::make_unique<SdlCanvas>(renderer_.get())) {
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+  SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::Run(Engine& engine) {
+  auto lastStep = Clock::now();
+  auto nextFrame = lastStep;
+  while (!engine.IsQuitRequested()) {
+    PollEvents(engine);
+    const auto now = Clock::now();
+    if (engine.IsRunning()) {
+      ReportSize(engine);
+      engine.Step(Seconds(now - std::exchange(lastStep, now)).count());
+      UpdateTextEntry();
+    }
+    if (!engine.IsPaused()) {
+      Draw();
+      SDL_RenderPresent(renderer_.get());
+    }
+
+    const Seconds frame(1.0 / std::max(1, engine.targetFrameRate));
+    nextFrame = std::max(nextFrame + std::chrono::round<Clock::duration>(frame), now);
+    std::this_thread::sleep_until(nextFrame);
+  }
+}
+
+void Window::PollEvents(Engine& engine) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) engine.Quit();
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, engine);
+    if (event.type == SDL_RENDER_DEVICE_RESET) canvas_->ForgetTextures();
+    PostSdlInput(event, Density());
+  }
+}
+
+void Window::UpdateTextEntry() {
+  const std::optional<Rect> area = Input::TextEntryArea();
+  if (area.has_value() == static_cast<bool>(SDL_IsTextInputActive())) return;
+  if (!area) return SDL_StopTextInput();
+
+  const auto points = [this](float pixels) { return static_cast<int>(pixels / Density()); };
+  const SDL_Rect fromTop{points(area->x), points(Screen::Height() - area->Top()),
+                         points(area->width), points(area->height)};
+  SDL_SetTextInputRect(&fromTop);
+  SDL_StartTextInput();
+}
+
+float Window::Density() const {
+  int width = 1;
+  SDL_GetWindowSize(window_.get(), &width, nullptr);
+  return static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, width));
+}
+
+void Window::ReportSize(Engine& engine) const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  engine.Resize(width, height);
+}
+
+int Window::Draw() {
+  canvas_->BeginFrame(Screen::Size());
+  DrawScene(*canvas_);
+  canvas_->EndFrame();
+  return canvas_->DrawCalls();
+}
+
+PicturePtr Window::Capture() {
+  Draw();
+  const int width = Screen::Width();
+  const int height = Screen::Height();
+  std::vector<Pixel> fromTop(size_t(width) * height);
+  const SDL_Rect all{0, 0, width, height};
+  if (SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, fromTop.data(),
+                           width * sizeof(Pixel)) != 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+
+  const auto picture = std::make_shared<Picture>(width, height);
+  auto to = picture->EditPixels().begin();
+  for (int y = height - 1; y >= 0; --y) {
+    for (const Pixel& from : std::span(fromTop).subspan(size_t(y) * width, width)) {
+      *to++ = {from.r, from.g, from.b, SDL_ALPHA_OPAQUE};
+    }
+  }
+  return picture;
+}
+
+void ParseWindowSize(const std::string& text, int& width, int& height) {
+  char surplus = 0;
+  const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &surplus) == 2;
+  if (!read || width < kSmallestWidth || height < kSmallestHeight ||
+      std::max(width, height) > kLargestSide) {
+    throw std::invalid_argument(fmt::format("the size must be WxH, from {}x{} to {}x{}",
+                                            kSmallestWidth, kSmallestHeight, kLargestSide,
+                                            kLargestSide));
+  }
+}

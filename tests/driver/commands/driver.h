@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <random>
+
+#include "driver/commands/script.h"
+#include "platform/engine/input.h"
+
+class BackendHost;
+class Engine;
+class Window;
+
+// Plays the commands of a script (docs/driver.md) on a running game, on the virtual clock.
+class Driver {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  // Thrown when the script needs a new process; what is left of it is then in Pending().
+  struct Restart {};
+
+  Driver(Engine& engine, BackendHost& backend);
+  ~Driver();
+
+  // Throws std::runtime_error, naming the line and describing the screen, at the first failure.
+  void Play(Script script);
+  const Script& Pending() const { return pending_; }
+  void RunFrames(int count = 1);
+
+ private:
+  using Words = std::vector<std::string>;
+
+  void Execute(const ScriptLine& line);
+  void RunSeconds(double seconds);
+  void Post(InputEvent event);
+  void Press(Vec2 point, double seconds);
+  void DragBetween(Vec2 from, Vec2 to);
+  bool Holds(const Words& condition);
+
+  void Tap(const Words& words);
+  void Hold(const Words& words);
+  void Drag(const Words& words);
+  void Wheel(const Words& words);
+  void Type(const Words& words);
+  void Key(const Words& words);
+  void Wait(const Words& words);
+  void Pause(const Words& words);
+  void Resume(const Words& words);
+  void Until(const Words& words);
+  void Expect(const Words& words);
+  void Tree(const Words& words);
+  void Shot(const Words& words);
+  void Record(const Words& words);
+  void MoveClock(const Words& words);
+  void Network(const Words& words);
+  void RestartGame(const Words& words);
+  void Monkey(const Words& words);
+  void Include(const Words& words);
+
+  Engine& engine_;
+  BackendHost& backend_;
+  std::unique_ptr<Window> window_;
+  std::mt19937 monkeyRandom_;
+  Script pending_;
+  ScriptLine current_;
+};
