@@ -3,6 +3,8 @@
 include(GoogleTest)
 
 add_layer(driver LEVEL ${game_level} FOLDERS tests/driver/commands)
+target_sources(driver PRIVATE tests/support/folders.cpp)
+list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/support/folders.cpp)
 add_program(lantern-lane-play tests/driver/play_main.cpp ${all_layers} driver)
 
 add_layer(benchmarks LEVEL ${game_level} FOLDERS bench/cases)

@@ -2,18 +2,25 @@
 
 #include "platform/engine/element.h"
 #include "platform/engine/resources.h"
+#include "platform/storage/files.h"
+#include "platform/time/device_clock.h"
 
 EngineTest::EngineTest() {
+  SetDataFolder(dataFolder_.Path());
+  DeviceClock::SetVirtual(DateTime::Parse("2026-04-15T03:00:00Z"));
+  DeviceClock::SetZone(std::chrono::hours(9));
   engine_.emplace(EngineOptions{.headless = true});
 }
 
 EngineTest::~EngineTest() {
   engine_.reset();
+  DeviceClock::UseSystem();
   EXPECT_THAT(TakeReports(), testing::IsEmpty());
 }
 
 void EngineTest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
+    DeviceClock::Advance(kFrameSeconds);
     engine_->Step(kFrameSeconds);
   }
 }

@@ -4,10 +4,10 @@
 
 #include "platform/storage/install_folder.h"
 
-TemporaryFolder::TemporaryFolder() {
+std::filesystem::path TemporaryFolder::Make() {
   std::string pattern = std::filesystem::temp_directory_path() / "lantern-lane-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
+  return pattern;
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -5,7 +5,10 @@
 // A fresh folder that is removed with this object.
 class TemporaryFolder {
  public:
-  TemporaryFolder();
+  // A fresh folder that the caller removes.
+  static std::filesystem::path Make();
+
+  TemporaryFolder() : path_(Make()) {}
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
   ~TemporaryFolder();

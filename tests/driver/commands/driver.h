@@ -18,7 +18,7 @@ class Driver {
   // Thrown when the script needs a new process; what is left of it is then in Pending().
   struct Restart {};
 
-  Driver(Engine& engine, BackendHost& backend);
+  Driver(Engine& engine, BackendHost* backend);
   ~Driver();
 
   // Throws std::runtime_error, naming the line and describing the screen, at the first failure.
@@ -35,6 +35,9 @@ class Driver {
   void Press(Vec2 point, double seconds);
   void DragBetween(Vec2 from, Vec2 to);
   bool Holds(const Words& condition);
+  void RunUntil(const Words& condition, const std::function<void()>& step);
+  void AwaitAnswers();
+  std::string ReadRecord(const std::string& key);
 
   void Tap(const Words& words);
   void Hold(const Words& words);
@@ -47,6 +50,7 @@ class Driver {
   void Resume(const Words& words);
   void Until(const Words& words);
   void Expect(const Words& words);
+  void KeepTapping(const Words& words);
   void Tree(const Words& words);
   void Shot(const Words& words);
   void Record(const Words& words);
@@ -57,9 +61,10 @@ class Driver {
   void Include(const Words& words);
 
   Engine& engine_;
-  BackendHost& backend_;
+  BackendHost* backend_;
   std::unique_ptr<Window> window_;
   std::mt19937 monkeyRandom_;
   Script pending_;
   ScriptLine current_;
+  double skippedSeconds_ = 0;  // while the game is in the background
 };

@@ -37,7 +37,7 @@ std::vector<Seen<Renderer>> VisibleTexts() {
 // An object that a target may mean, and where it is when it has no collider.
 struct Candidate {
   SceneObject* object;
-  std::optional<Vec2> point;
+  Vec2 point;
 };
 
 // The topmost first; whole texts before those that only contain the wanted one.
@@ -89,8 +89,8 @@ std::optional<Vec2> TouchPointOf(const Candidate& candidate, bool isText) {
   }
   const Ref<Collider> holder = candidate.object->GetInParents<Collider>();
   const bool reached =
-      holder ? Reaches(*candidate.point, *holder) : !HitTest(*candidate.point).empty();
-  return reached ? candidate.point : std::nullopt;
+      holder ? Reaches(candidate.point, *holder) : !HitTest(candidate.point).empty();
+  return reached ? std::optional(candidate.point) : std::nullopt;
 }
 
 std::optional<Vec2> ParsePoint(const std::string& target) {
@@ -98,6 +98,14 @@ std::optional<Vec2> ParsePoint(const std::string& target) {
   char surplus = 0;
   if (std::sscanf(target.c_str(), "%f,%f%c", &point.x, &point.y, &surplus) != 2) return {};
   return Vec2(point.x, Screen::Height() - point.y);
+}
+
+std::optional<Vec2> FindTouchPoint(const std::string& target) {
+  if (const auto point = ParsePoint(target)) return point;
+  for (const Candidate& candidate : Candidates(target)) {
+    if (const auto point = TouchPointOf(candidate, IsQuoted(target))) return point;
+  }
+  return std::nullopt;
 }
 
 std::string Where(Vec2 point) {
@@ -113,6 +121,16 @@ bool IsTextVisible(const std::string& text) {
 bool IsObjectActive(const std::string& path) {
   return std::ranges::any_of(Scene::ActiveObjects(),
                              [&](const SceneObject* object) { return Matches(*object, path); });
+}
+
+bool IsDialogOpen(const std::string& name) {
+  const Ref<SceneObject> stack = Scene::Find("DialogCamera");
+  return stack && std::ranges::any_of(stack->ChildList(),
+                                      [&](const auto& dialog) { return HasName(*dialog, name); });
+}
+
+bool IsTappable(const std::string& target) {
+  return FindTouchPoint(target).has_value();
 }
 
 std::vector<TouchPoint> TouchPoints() {
@@ -137,24 +155,15 @@ std::string DescribeScreen() {
 }
 
 Vec2 AimAt(const std::string& target) {
-  if (const auto point = ParsePoint(target)) return *point;
-  const std::vector<Candidate> candidates = Candidates(target);
-  if (candidates.empty()) throw std::runtime_error(target + " is not on screen");
-  for (const Candidate& candidate : candidates) {
-    if (const auto point = TouchPointOf(candidate, IsQuoted(target))) return *point;
-  }
-
-  const auto hits = HitTest(*candidates[0].point);
+  if (const auto point = FindTouchPoint(target)) return *point;
+  const auto hits = HitTest(PointOf(target));
   throw std::runtime_error(fmt::format("{} is disabled or covered; a touch there lands on {}", target,
                                        hits.empty() ? "nothing" : hits[0].visual->Owner().Path()));
 }
 
 Vec2 PointOf(const std::string& target) {
-  if (const auto point = ParsePoint(target)) return *point;
+  if (const auto point = FindTouchPoint(target)) return *point;
   const std::vector<Candidate> candidates = Candidates(target);
   if (candidates.empty()) throw std::runtime_error(target + " is not on screen");
-  for (const Candidate& candidate : candidates) {
-    if (const auto point = TouchPointOf(candidate, IsQuoted(target))) return *point;
-  }
-  return *candidates[0].point;
+  return candidates[0].point;
 }

@@ -15,6 +15,8 @@ struct TouchPoint {
 
 bool IsTextVisible(const std::string& text);
 bool IsObjectActive(const std::string& path);
+bool IsDialogOpen(const std::string& name);
+bool IsTappable(const std::string& target);
 // Every collider that a touch can reach now, the topmost first.
 std::vector<TouchPoint> TouchPoints();
 // The scene, its visible texts and what can be touched.

@@ -75,3 +75,24 @@ std::string Quoted(const std::string& text) {
   }
   return word + '"';
 }
+
+double ToNumber(const std::string& word) {
+  char* end = nullptr;
+  const double number = std::strtod(word.c_str(), &end);
+  if (word.empty() || *end || !std::isfinite(number)) throw std::runtime_error(word + " is no number");
+  return number;
+}
+
+std::string RestOfLine(const std::string& line, int wordsToSkip) {
+  const std::vector<std::string> words = SplitWords(line);
+  if (std::ssize(words) == wordsToSkip + 1) return Unquoted(words.back());
+
+  size_t start = 0;
+  size_t end = 0;
+  for (int i = 0; i < std::ssize(words); ++i) {
+    end = line.find(words[i], end);
+    if (i == wordsToSkip) start = end;
+    end += words[i].size();
+  }
+  return line.substr(start, end - start);
+}

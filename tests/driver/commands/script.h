@@ -25,3 +25,6 @@ std::vector<std::string> SplitWords(const std::string& line);
 bool IsQuoted(const std::string& word);
 std::string Unquoted(const std::string& word);
 std::string Quoted(const std::string& text);
+double ToNumber(const std::string& word);
+// The rest of the line after its first words, as written, or unquoted if it is one quotation.
+std::string RestOfLine(const std::string& line, int wordsToSkip);
