@@ -61,7 +61,8 @@ std::optional<std::string> ReadLine(int file) {
 
 int SavePending(const Script& script) {
   const int file = memfd_create("pending", 0);
-  for (const ScriptLine& line : script) dprintf(file, "%s\n%s\n", line.where.c_str(), line.text.c_str());
+  for (const ScriptLine& line : script)
+    dprintf(file, "%s\n%s\n", line.where.c_str(), line.text.c_str());
   lseek(file, 0, SEEK_SET);
   return file;
 }

@@ -2,12 +2,12 @@
 
 #include "driver/commands/screen_reader.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/picture.h"
 #include "platform/engine/report.h"
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"
 #include "platform/storage/files.h"
 #include "platform/time/device_clock.h"
-#include "platform/engine/picture.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ void Driver::RunUntil(const Words& condition, const std::function<void()>& step)
   const double seconds = condition.size() > length ? ToNumber(condition[length]) : kDefaultPatience;
   const DateTime end = DeviceClock::UtcNow().AddSeconds(seconds);
   while (!Holds(condition)) {
-    if (DeviceClock::UtcNow() > end) throw std::runtime_error(fmt::format("not so in {} s", seconds));
+    if (DeviceClock::UtcNow() > end)
+      throw std::runtime_error(fmt::format("not so in {} s", seconds));
     step();
   }
 }

@@ -157,7 +157,8 @@ std::string DescribeScreen() {
 Vec2 AimAt(const std::string& target) {
   if (const auto point = FindTouchPoint(target)) return *point;
   const auto hits = HitTest(PointOf(target));
-  throw std::runtime_error(fmt::format("{} is disabled or covered; a touch there lands on {}", target,
+  throw std::runtime_error(fmt::format("{} is disabled or covered; a touch there lands on {}",
+                                       target,
                                        hits.empty() ? "nothing" : hits[0].visual->Owner().Path()));
 }
 

@@ -79,7 +79,8 @@ std::string Quoted(const std::string& text) {
 double ToNumber(const std::string& word) {
   char* end = nullptr;
   const double number = std::strtod(word.c_str(), &end);
-  if (word.empty() || *end || !std::isfinite(number)) throw std::runtime_error(word + " is no number");
+  if (word.empty() || *end || !std::isfinite(number))
+    throw std::runtime_error(word + " is no number");
   return number;
 }
 

@@ -64,7 +64,8 @@ int SdlCanvas::LevelFor(const Picture& picture, std::span<const Vertex> quad) co
   return level;
 }
 
-// With premultiplied colour, adding light is blending with no alpha, so it needs no batch of its own.
+// With premultiplied colour, adding light is blending with no alpha, so it needs no batch of its
+// own.
 SDL_Color SdlCanvas::ToOutput(Color color, Blend blend) const {
   const float opacity = Clamp01(color.a) * Clamp01(alpha);
   Color output = color.WithAlpha(opacity);

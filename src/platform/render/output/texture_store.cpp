@@ -37,7 +37,8 @@ Image Halved(const Image& image) {
     for (int x = 0; x < image.width; x += 2) {
       const auto mean = [&](std::uint8_t Pixel::* part) {
         return std::uint8_t((image.At(x, y).*part + image.At(x + 1, y).*part +
-                             image.At(x, y + 1).*part + image.At(x + 1, y + 1).*part + 2) / 4);
+                             image.At(x, y + 1).*part + image.At(x + 1, y + 1).*part + 2) /
+                            4);
       };
       half.pixels.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
     }
@@ -129,7 +130,8 @@ TextureStore::Placement TextureStore::Upload(const Picture& picture, int level) 
   const Vec2 pageSize(page->width, page->height);
   const Vec2 origin = Vec2(area.x, area.y) + Vec2(packed ? 1 : 0);
   const Vec2 size = Vec2(picture.PixelWidth(), picture.PixelHeight()) / float(1 << level);
-  return {page, page->texture.get(), Rect::FromCorners(origin / pageSize, (origin + size) / pageSize)};
+  return {page, page->texture.get(),
+          Rect::FromCorners(origin / pageSize, (origin + size) / pageSize)};
 }
 
 std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height) {

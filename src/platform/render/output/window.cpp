@@ -51,8 +51,8 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Left to itself, SDL would settle for a window that nobody can see. Its Wayland probe complains
   // aloud, so the environment is asked first.
-  const bool mayHaveDisplay = SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::getenv("DISPLAY") ||
-                              std::getenv("WAYLAND_DISPLAY");
+  const bool mayHaveDisplay =
+      SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
