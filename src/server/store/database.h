@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace server {
+
+// What a committed transaction outlives.
+enum class Durability {
+  kProcessEnd,  // never waits for the disk, so it suits a server inside the game's frame
+  kPowerLoss,
+};
+
+// The server's one SQLite file. A statement is a literal and its values are always bound.
+class Database {
+ public:
+  using Value = std::variant<std::int64_t, std::string_view>;
+  using Values = std::initializer_list<Value>;
+  using Row = std::vector<std::string>;
+
+  // Creates a missing file. Throws for one that cannot be used, and leaves it as it is.
+  Database(const std::filesystem::path& file, Durability durability);
+  ~Database();
+
+  // Commits what the work did, or takes all of it back when it throws.
+  void Transact(const std::function<void()>& work);
+
+  // Gives the number of rows changed.
+  int Run(const char* sql, Values values = {});
+  std::vector<Row> Rows(const char* sql, Values values = {});
+  // The first column of every row.
+  std::vector<std::string> Column(const char* sql, Values values = {});
+  // The first column of the first row.
+  std::optional<std::string> Find(const char* sql, Values values = {});
+
+  // 1 the first time for each name, then 2, and so on.
+  std::int64_t NextNumber(std::string_view counter);
+
+ private:
+  void Prepare(Durability durability);
+  SQLite::Statement& Bound(const char* sql, Values values);
+
+  std::unique_ptr<SQLite::Database> connection_;
+  std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
+};
+
+}  // namespace server
