@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wire {
+
+// 128 bits from the system's secure source, as hexadecimal text. No seed affects it.
+std::string NewSecret();
+
+// What is stored in place of a secret: it tells two secrets apart but does not give them away.
+std::string Digest(std::string_view secret);
+
+}  // namespace wire

@@ -1,0 +1,136 @@
+#include "server/store/player.h"
+
+#include <charconv>
+
+#include "server/store/database.h"
+
+namespace server {
+namespace {
+
+backend::Friend FriendOf(const std::string& id, const std::string& tags) {
+  return {id, json::Read<std::vector<std::string>>(tags)};
+}
+
+}  // namespace
+
+std::optional<std::string> Player::Find(std::string_view key) const {
+  return database_->Find("SELECT value FROM user_data WHERE player = ? AND key = ?", {id_, key});
+}
+
+int Player::Int(std::string_view key) const {
+  const std::string text = Text(key);
+  if (text.empty()) return 0;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || *end != '\0') {
+    throw std::runtime_error("the user data \"" + std::string(key) + "\" is not a number");
+  }
+  return value;
+}
+
+backend::TextMap Player::AllData() const {
+  backend::TextMap data;
+  for (auto& row : database_->Rows("SELECT key, value FROM user_data WHERE player = ?", {id_})) {
+    data[row[0]] = std::move(row[1]);
+  }
+  return data;
+}
+
+void Player::SetText(std::string_view key, std::string_view value) const {
+  database_->Run("INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3",
+                 {id_, key, value});
+}
+
+void Player::SetInt(std::string_view key, std::int64_t value) const {
+  SetText(key, std::to_string(value));
+}
+
+backend::NumberMap Player::Statistics() const {
+  backend::NumberMap statistics;
+  for (auto& row : database_->Rows("SELECT name, value FROM statistics WHERE player = ?", {id_})) {
+    statistics[row[0]] = std::stoi(row[1]);
+  }
+  return statistics;
+}
+
+void Player::SetStatistic(std::string_view name, int value) const {
+  database_->Run("REPLACE INTO statistics VALUES (?, ?, ?)", {id_, name, value});
+}
+
+int Player::Balance(std::string_view currency) const {
+  const auto balance = database_->Find(
+      "SELECT balance FROM currencies WHERE player = ? AND code = ?", {id_, currency});
+  return balance ? std::stoi(*balance) : 0;
+}
+
+void Player::SetBalance(std::string_view currency, int balance) const {
+  database_->Run("REPLACE INTO currencies VALUES (?, ?, ?)", {id_, currency, balance});
+}
+
+std::vector<backend::ItemInstance> Player::Items() const {
+  const auto rows = database_->Rows(
+      "SELECT instance, catalog, item, count FROM inventory WHERE player = ? ORDER BY instance",
+      {id_});
+  std::vector<backend::ItemInstance> items;
+  for (const auto& row : rows) items.push_back({row[0], row[1], row[2], std::stoi(row[3])});
+  return items;
+}
+
+void Player::GrantItem(std::string_view catalog, std::string_view itemId, int count) const {
+  database_->Run(
+      "INSERT INTO inventory (player, catalog, item, count) VALUES (?1, ?2, ?3, ?4) "
+      "ON CONFLICT DO UPDATE SET count = count + ?4",
+      {id_, catalog, itemId, count});
+}
+
+bool Player::ConsumeItem(std::string_view instanceId, int count) const {
+  const int changed = database_->Run(
+      "UPDATE inventory SET count = count - ?3 WHERE player = ?1 AND instance = ?2 AND count >= ?3",
+      {id_, instanceId, count});
+  database_->Run("DELETE FROM inventory WHERE player = ? AND count = 0", {id_});
+  return changed > 0;
+}
+
+std::vector<backend::Friend> Player::Friends() const {
+  const auto rows =
+      database_->Rows("SELECT friend, tags FROM friends WHERE player = ? ORDER BY number", {id_});
+  std::vector<backend::Friend> friends;
+  for (const auto& row : rows) friends.push_back(FriendOf(row[0], row[1]));
+  return friends;
+}
+
+std::optional<backend::Friend> Player::FindFriend(std::string_view friendId) const {
+  const auto tags =
+      database_->Find("SELECT tags FROM friends WHERE player = ? AND friend = ?", {id_, friendId});
+  if (!tags) return std::nullopt;
+  return FriendOf(std::string(friendId), *tags);
+}
+
+std::vector<std::string> Player::Followers() const {
+  return database_->Column("SELECT player FROM friends WHERE friend = ? ORDER BY number", {id_});
+}
+
+void Player::AddFriend(std::string_view friendId) const {
+  database_->Run("INSERT OR IGNORE INTO friends (player, friend, tags) VALUES (?, ?, '[]')",
+                 {id_, friendId});
+}
+
+bool Player::SetFriendTags(std::string_view friendId, const std::vector<std::string>& tags) const {
+  return database_->Run("UPDATE friends SET tags = ? WHERE player = ? AND friend = ?",
+                        {json::Write(tags), id_, friendId}) > 0;
+}
+
+bool Player::RemoveFriend(std::string_view friendId) const {
+  return database_->Run("DELETE FROM friends WHERE player = ? AND friend = ?", {id_, friendId}) > 0;
+}
+
+void Player::Erase() const {
+  database_->Run("DELETE FROM user_data WHERE player = ?", {id_});
+  database_->Run("DELETE FROM statistics WHERE player = ?", {id_});
+  database_->Run("DELETE FROM currencies WHERE player = ?", {id_});
+  database_->Run("DELETE FROM inventory WHERE player = ?", {id_});
+  database_->Run("DELETE FROM friends WHERE player = ?1 OR friend = ?1", {id_});
+  database_->Run("DELETE FROM shared_records WHERE owner = ?", {id_});
+}
+
+}  // namespace server
