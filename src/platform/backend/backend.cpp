@@ -71,7 +71,7 @@ Call<AccountInfo> ReadAccountInfo() {
 
 Call<DateTime> ReadServerTime() {
   return SendAs<DateTime>(calls::ReadServerTime{}, [](const Instant& now) {
-    return DateTime::FromUnixMilliseconds(now.unix_milliseconds);
+    return DateTime::FromTicks(now.utc_ticks, DateTimeKind::Utc);
   });
 }
 

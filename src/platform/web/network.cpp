@@ -29,7 +29,8 @@ std::shared_ptr<Transfer> Network::Send(wire::Request request, Receiver receiver
 
 void Network::Start(const std::shared_ptr<Transfer>& transfer) {
   if (!reachable_ || !transport_) return transfer->Fail("the network cannot be reached");
-  if (transfer->request.target.empty()) return transfer->Fail("not an address of the game's server");
+  if (transfer->request.target.empty())
+    return transfer->Fail("not an address of the game's server");
   if (onSend) onSend(transfer->request);
   transport_->Start(transfer);
 }

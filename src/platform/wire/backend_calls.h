@@ -61,9 +61,9 @@ struct AccountLink {
 BOOST_DESCRIBE_STRUCT(AccountLink, (), (player_id, device_linked))
 
 struct Instant {
-  std::int64_t unix_milliseconds = 0;
+  std::int64_t utc_ticks = 0;
 };
-BOOST_DESCRIBE_STRUCT(Instant, (), (unix_milliseconds))
+BOOST_DESCRIBE_STRUCT(Instant, (), (utc_ticks))
 
 struct CatalogItem {
   std::string item_id;

@@ -31,7 +31,6 @@ enum Status {
   kBadRequest = 400,
   kUnauthorized = 401,
   kNotFound = 404,
-  kTooLarge = 413,
   kServerError = 500,
   kUnavailable = 503,
 };

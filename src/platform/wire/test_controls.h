@@ -4,7 +4,6 @@
 // kControlPath + its kName.
 
 #include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,9 @@ namespace backend::controls {
 
 struct MoveClock {
   static constexpr std::string_view kName = "move_clock";
-  std::int64_t milliseconds = 0;
+  double seconds = 0;
 };
-BOOST_DESCRIBE_STRUCT(MoveClock, (), (milliseconds))
+BOOST_DESCRIBE_STRUCT(MoveClock, (), (seconds))
 
 // Makes the n-th call from now on fail, once. With a name, only calls of that name count: a call's
 // kName or an old-road command.

@@ -1,7 +1,6 @@
 #include "server/store/player.h"
 
-#include <charconv>
-
+#include "platform/text/numbers.h"
 #include "server/store/database.h"
 
 namespace server {
@@ -19,13 +18,7 @@ std::optional<std::string> Player::Find(std::string_view key) const {
 
 int Player::Int(std::string_view key) const {
   const std::string text = Text(key);
-  if (text.empty()) return 0;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || *end != '\0') {
-    throw std::runtime_error("the user data \"" + std::string(key) + "\" is not a number");
-  }
-  return value;
+  return text.empty() ? 0 : ParseInt(text);
 }
 
 backend::TextMap Player::AllData() const {

@@ -17,12 +17,14 @@ class Database;
 // directly, so two views of one player always agree.
 class Player {
  public:
+  static constexpr std::string_view kNicknameKey = "nickname";
+
   Player(Database& database, std::string id) : database_(&database), id_(std::move(id)) {}
 
   const std::string& Id() const { return id_; }
   // An account has no record until its player has chosen a nickname.
   bool IsRegistered() const { return !Nickname().empty(); }
-  std::string Nickname() const { return Text("nickname"); }
+  std::string Nickname() const { return Text(kNicknameKey); }
 
   // User data. A missing key reads as empty text, 0 or an empty model. A value that is there but
   // cannot be read throws, so that nothing is written over it.

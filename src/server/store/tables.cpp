@@ -13,7 +13,7 @@ Tables::Tables(const std::filesystem::path& contentFolder) {
 
 void Tables::Load(TableKind kind, const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) return;
-  for (const std::filesystem::path file : std::filesystem::directory_iterator(folder)) {
+  for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
     if (file.extension() != ".json") continue;
     std::optional<std::string> text = ReadFile(file);
     if (!text) throw std::runtime_error("cannot read the table " + file.string());

@@ -1,0 +1,178 @@
+#include "server/api/player_calls.h"
+
+#include <algorithm>
+
+#include "server/api/call_error.h"
+#include "server/functions/context.h"
+
+namespace server {
+namespace {
+
+using namespace backend;
+
+constexpr std::size_t kMaxKeyBytes = 128;
+constexpr std::size_t kMaxKeysPerRead = 128;
+
+template <class Map>
+void RequireWritable(const Map& entries) {
+  Require(entries.size() <= kMaxKeysPerWrite, kInvalidRequest, "too many keys in one write");
+  for (const auto& [key, value] : entries) {
+    Require(!key.empty() && key.size() <= kMaxKeyBytes, kInvalidRequest, "a key is not valid");
+  }
+}
+
+void RequireReadable(const std::vector<std::string>& keys) {
+  Require(keys.size() <= kMaxKeysPerRead, kInvalidRequest, "too many keys in one read");
+}
+
+void RequireCurrency(std::string_view currency) {
+  Require(currency == kCoins || currency == kSeals, kInvalidRequest, "there is no such currency");
+}
+
+Done Answer(Context& context, const calls::UnlinkDevice& call) {
+  Require(context.UnlinkDevice(call.device_id), kInvalidRequest, "that device is not linked");
+  return {};
+}
+
+AccountLink Answer(Context& context, const calls::ReadAccountInfo&) {
+  return {context.Caller().Id(), context.IsDeviceLinked()};
+}
+
+Instant Answer(Context& context, const calls::ReadServerTime&) {
+  return {context.Now().Ticks()};
+}
+
+TextMap Answer(Context& context, const calls::ReadUserData& call) {
+  RequireReadable(call.keys);
+  const Player player = context.Caller();
+  if (call.keys.empty()) return player.AllData();
+  TextMap data;
+  for (const std::string& key : call.keys) {
+    if (std::optional<std::string> value = player.Find(key)) data[key] = std::move(*value);
+  }
+  return data;
+}
+
+Done Answer(Context& context, const calls::WriteUserData& call) {
+  RequireWritable(call.data);
+  for (const auto& [key, value] : call.data) context.Caller().SetText(key, value);
+  return {};
+}
+
+TextMap Answer(Context& context, const calls::ReadTitleData& call) {
+  RequireReadable(call.keys);
+  TextMap data;
+  for (const std::string& key : call.keys) {
+    if (const std::string* text = context.AllTables().Find(TableKind::kTitle, key)) {
+      data[key] = *text;
+    }
+  }
+  return data;
+}
+
+Done Answer(Context& context, const calls::UpdateStatistics& call) {
+  RequireWritable(call.statistics);
+  for (const auto& [name, value] : call.statistics) context.Caller().SetStatistic(name, value);
+  return {};
+}
+
+NumberMap Answer(Context& context, const calls::ReadStatistics&) {
+  return context.Caller().Statistics();
+}
+
+int Answer(Context& context, const calls::ChangeCurrency& call) {
+  RequireCurrency(call.currency);
+  Require(std::in_range<int>(call.change), kInvalidRequest, "the amount is out of range");
+  const std::int64_t balance = context.Caller().Balance(call.currency) + call.change;
+  Require(std::in_range<int>(balance), kInvalidRequest, "the balance would be out of range");
+  context.Caller().SetBalance(call.currency, static_cast<int>(balance));
+  return static_cast<int>(balance);
+}
+
+Catalog Answer(Context& context, const calls::ReadCatalog& call) {
+  Require(context.AllTables().Find(TableKind::kCatalog, call.catalog), kItemNotFound,
+          "there is no such catalogue");
+  return context.Catalog(call.catalog);
+}
+
+Done Answer(Context& context, const calls::PurchaseItem& call) {
+  RequireCurrency(call.currency);
+  const std::vector<CatalogItem>& items = context.Catalog(call.catalog).items;
+  const auto item = std::ranges::find(items, call.item_id, &CatalogItem::item_id);
+  Require(item != items.end(), kItemNotFound, "the catalogue has no such item");
+  const auto price = item->prices.find(call.currency);
+  Require(price != item->prices.end() && price->second == call.price, kWrongPrice,
+          "that is not the item's price");
+
+  const Player player = context.Caller();
+  const int balance = player.Balance(call.currency);
+  Require(balance >= call.price, kInsufficientFunds, "the balance is too low");
+  player.SetBalance(call.currency, balance - call.price);
+  player.GrantItem(call.catalog, call.item_id, 1);
+  return {};
+}
+
+Inventory Answer(Context& context, const calls::ReadInventory&) {
+  const Player player = context.Caller();
+  return {player.Items(), {{kCoins, player.Balance(kCoins)}, {kSeals, player.Balance(kSeals)}}};
+}
+
+Done Answer(Context& context, const calls::ConsumeItem& call) {
+  Require(call.count > 0, kInvalidRequest, "the count must be positive");
+  Require(context.Caller().ConsumeItem(call.instance_id, call.count), kItemNotFound,
+          "the inventory does not hold that many");
+  return {};
+}
+
+Profile Answer(Context& context, const calls::ReadProfile& call) {
+  if (context.IsBuiltInFriend(call.player_id)) return {call.player_id, call.player_id};
+  const std::optional<Player> player = context.FindPlayer(call.player_id);
+  Require(player.has_value(), kPlayerNotFound, "there is no such player");
+  return {player->Id(), player->Nickname()};
+}
+
+Done Answer(Context& context, const calls::AddFriend& call) {
+  Require(call.friend_id != context.Caller().Id(), kInvalidRequest, "that is the player's own id");
+  Require(context.IsBuiltInFriend(call.friend_id) || context.FindPlayer(call.friend_id),
+          kPlayerNotFound, "there is no such player");
+  context.Caller().AddFriend(call.friend_id);
+  return {};
+}
+
+Done Answer(Context& context, const calls::SetFriendTags& call) {
+  Require(context.Caller().SetFriendTags(call.friend_id, call.tags), kPlayerNotFound,
+          "that player is no friend");
+  return {};
+}
+
+std::vector<Friend> Answer(Context& context, const calls::ReadFriends&) {
+  return context.Caller().Friends();
+}
+
+template <class CallRecord>
+json::Value AnswerAs(Context& context, const json::Value& params) {
+  const typename CallRecord::Answer answer = Answer(context, ReadParams<CallRecord>(params));
+  return json::ToValue(answer);
+}
+
+template <class... CallRecords>
+auto RoutesOf() {
+  using Route = json::Value (*)(Context&, const json::Value&);
+  return std::map<std::string_view, Route>{{CallRecords::kName, AnswerAs<CallRecords>}...};
+}
+
+}  // namespace
+
+json::Value AnswerPlayerCall(Context& context, std::string_view name, const json::Value& params) {
+  using namespace calls;
+  static const auto routes =
+      RoutesOf<UnlinkDevice, ReadAccountInfo, ReadServerTime, ReadUserData, WriteUserData,
+               ReadTitleData, UpdateStatistics, ReadStatistics, ChangeCurrency, ReadCatalog,
+               PurchaseItem, ReadInventory, ConsumeItem, ReadProfile, AddFriend, SetFriendTags,
+               ReadFriends>();
+  const auto route = routes.find(name);
+  Require(route != routes.end(), kUnknownCall, "there is no such call");
+  return route->second(context, params);
+}
+
+}  // namespace server

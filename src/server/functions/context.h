@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/time/date_time.h"
+#include "server/store/accounts.h"
+#include "server/store/collection.h"
+#include "server/store/dice.h"
+#include "server/store/player.h"
+#include "server/store/tables.h"
+
+namespace server {
+
+// What is the same for every step of one call.
+struct Environment {
+  Database& database;
+  Tables& tables;
+  Dice dice;
+  DateTime now;
+  bool maintenance = false;
+};
+
+// All that a signed-in call may touch, inside its one transaction. Nothing from it outlives the
+// call.
+class Context {
+ public:
+  Context(Environment& environment, Login login)
+      : environment_(environment), login_(std::move(login)) {}
+
+  // The caller may not have registered yet.
+  Player Caller() const { return PlayerOf(login_.playerId); }
+  // These three know registered players only, so none of the built-in friends.
+  std::optional<Player> FindPlayer(std::string_view id) const;
+  std::vector<Player> AllPlayers() const;
+  std::vector<Player> PlayersWith(std::string_view key, std::string_view value) const;
+
+  // Whether the title data "npc_friend_id_list" names the id.
+  bool IsBuiltInFriend(std::string_view id) const;
+
+  // These throw when the table is missing.
+  template <class Model>
+  const Model& TitleData(std::string_view key) const {
+    return AllTables().Parsed<Model>(TableKind::kTitle, key);
+  }
+  template <class Model>
+  const Model& ServerTable(std::string_view name) const {
+    return AllTables().Parsed<Model>(TableKind::kServer, name);
+  }
+  // Empty when there is no such catalogue.
+  const backend::Catalog& Catalog(std::string_view name) const;
+  Tables& AllTables() const { return environment_.tables; }
+
+  template <class Record>
+  Collection<Record> Shared(std::string name) const {
+    return Collection<Record>(environment_.database, std::move(name));
+  }
+  // 1 the first time for each name, then 2, and so on.
+  std::int64_t NextNumber(std::string_view counter) const;
+
+  // In UTC. It stands still during the call.
+  DateTime Now() const { return environment_.now; }
+  Dice& Random() const { return environment_.dice; }
+  bool IsMaintenance() const { return environment_.maintenance; }
+
+  bool IsDeviceLinked() const { return login_.deviceLinked; }
+  // False when that is not the device of the caller's account.
+  bool UnlinkDevice(std::string_view deviceId) const;
+  // Account migration: the caller's device signs in as that player from now on, and the player's
+  // old device finds that it has lost the account. The caller's own record is left behind.
+  void MoveDeviceTo(const Player& player) const;
+
+ private:
+  Player PlayerOf(std::string id) const { return Player(environment_.database, std::move(id)); }
+  std::vector<Player> RegisteredAmong(const std::vector<std::string>& ids) const;
+
+  Environment& environment_;
+  Login login_;
+};
+
+}  // namespace server

@@ -1,0 +1,30 @@
+#include "support/backend_test.h"
+
+#include "server/server.h"
+
+BackendTest::BackendTest() : host_(BackendOptions{.dataFolder = dataFolder_.Path(), .seed = 1}) {}
+
+void BackendTest::Step() {
+  host_->WaitForAnswers();
+  RunFrames();
+}
+
+void BackendTest::Settle() {
+  while (!host_->AllAnswersAreIn()) Step();
+}
+
+backend::Session BackendTest::SignInAs(const std::string& deviceId) {
+  return *Await(backend::SignIn({.device_id = deviceId, .with_user_data = true}));
+}
+
+void BackendTest::SetTitleData(const std::string& key, const std::string& text) {
+  host_->LocalServer().AllTables().Set(server::TableKind::kTitle, key, text);
+}
+
+void BackendTest::RemoveTitleData(const std::string& key) {
+  host_->LocalServer().AllTables().Remove(server::TableKind::kTitle, key);
+}
+
+void BackendTest::SetCatalog(const std::string& name, const backend::Catalog& catalog) {
+  host_->LocalServer().AllTables().Set(server::TableKind::kCatalog, name, json::Write(catalog));
+}
