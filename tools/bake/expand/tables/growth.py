@@ -35,9 +35,9 @@ def _sale_prices(sources: Sources, output: Output) -> None:
     table = output.title("unit_sell_price")
     for row in sources.rows(RARITIES):
         first = row.whole("sale_price")
-        series = {"first": first, "step": percent(first, sources.settings["sale_percent_per_level"])}
+        step = percent(first, sources.settings["sale_percent_per_level"])
         for level in range(1, sources.settings["unit_experience"]["levels"] + 1):
-            price = stepped(series, level)
+            price = first + step * (level - 1)
             table.add(row, {"level": level, "rare": row.whole("rarity"), "price": price})
 
 
