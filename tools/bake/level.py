@@ -29,7 +29,7 @@ class Levels:
 
 def sox(*arguments) -> str:
     """Runs sox so that its noise, and so its output, is the same every time."""
-    return run("sox", "-R", "-V1", *arguments)
+    return run("sox", "-R", "-V1", "--single-threaded", *arguments)
 
 
 def measure(sound: Path) -> Levels:

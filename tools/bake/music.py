@@ -16,6 +16,7 @@ _SYNTH_SETTINGS = ["synth.dynamic-sample-loading=1", "synth.chorus.active=0",
                    "synth.reverb.room-size=0.5", "synth.reverb.level=0.6", "synth.gain=0.2"]
 _ONCE = re.compile(r"^% once\s*$", re.MULTILINE)
 _COMPLAINT = re.compile(r"^(?:Error|Warning).*", re.MULTILINE)
+_UNEVEN_VOICES = re.compile(r"Track \d+ is .* long")
 _SET_TEMPO = re.compile(rb"\xff\x51\x03(...)", re.DOTALL)
 _TRACK_END = re.compile(r"^Time=(\d+) +Meta event, end of track", re.MULTILINE)
 _TICKS_PER_QUARTER = 480
@@ -27,9 +28,10 @@ def bake(folder: Path, source: Path, output: str) -> None:
         midi = Path(scratch, "tune.mid")
         played = Path(scratch, "played.wav")
         finished = Path(scratch, "finished.wav")
-        _compile(source, midi)
+        is_jingle = bool(_ONCE.search(source.read_text(encoding="utf-8")))
+        _compile(source, midi, is_jingle)
         _play(midi, played)
-        if _ONCE.search(source.read_text(encoding="utf-8")):
+        if is_jingle:
             level.sox(played, finished, "reverse", "silence", 1, 0.01, "-66d", "reverse")
             levels = level.measure(finished)
             gain = level.EFFECT_LOUDEST - levels.loudest
@@ -40,9 +42,11 @@ def bake(folder: Path, source: Path, output: str) -> None:
         level.encode(finished, gain, levels.peak, output_file(folder, output))
 
 
-def _compile(source: Path, midi: Path) -> None:
+def _compile(source: Path, midi: Path, is_jingle: bool) -> None:
     # A bar of the wrong length is only a warning to abc2midi, but it puts the voices out of step.
     complaints = _COMPLAINT.findall(run("abc2midi", source, "-o", midi))
+    if is_jingle:
+        complaints = [line for line in complaints if not _UNEVEN_VOICES.search(line)]
     if complaints or not midi.exists():
         raise BakeError("\n".join(complaints) or "there is no tune in it")
 
