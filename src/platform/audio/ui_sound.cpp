@@ -19,17 +19,21 @@ struct UiSoundChannels {
 
 }  // namespace
 
-void UiSound::Play(const SoundPtr& clip) {
+void UiSound::Play(const SoundPtr& clip, float volume) {
   auto& state = PerRun<UiSoundChannels>();
   if (!clip || state.volume <= 0) return;
   AudioChannel& channel = state.channels[state.next];
   state.next = (state.next + 1) % kChannelCount;
-  channel.SetVolume(state.volume);
+  channel.SetVolume(state.volume * volume);
   channel.Play(clip);
 }
 
 void UiSound::PlayTap() {
   Play(Resources().LoadSound("Se/tap"));
+}
+
+float UiSound::Volume() {
+  return PerRun<UiSoundChannels>().volume;
 }
 
 void UiSound::SetVolume(float volume) {
