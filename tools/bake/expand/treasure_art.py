@@ -3,8 +3,10 @@
 from pathlib import Path
 from xml.etree import ElementTree
 
-LIBRARY = "_scenery/treasures.svg"
-INPUTS = [f"art/{LIBRARY}"]
+from .scenery_svg import use, write_drawing
+
+LIBRARY = "art/_scenery/treasures.svg"
+INPUTS = [LIBRARY]
 
 PIECES_PER_SET = 5
 CELL = 112
@@ -21,23 +23,17 @@ def piece(drawing: str, area: int, column: int) -> str:
     metal, enamel, sparkles = FINISHES[column // PIECES_PER_SET]
     x = column * CELL
     y = area * CELL
-    glints = "".join(
-        f'<use href="/_scenery/light.svg#spark" x="{left}" y="{top}" fill="#fff"/>'
-        for left, top in sparkles)
+    body = use("treasures", drawing, f'fill="{metal}" color="{enamel}"')
+    glints = "".join(use("light", "spark", f'x="{left}" y="{top}" fill="#fff"')
+                     for left, top in sparkles)
     return (f'<view id="{area * COLUMNS + column + 1}" viewBox="{x} {y} {CELL} {CELL}"/>\n'
-            f'<g transform="translate({x + CELL / 2} {y + CELL / 2})">'
-            f'<use href="/{LIBRARY}#{drawing}" fill="{metal}" color="{enamel}"/>{glints}</g>\n')
+            f'<g transform="translate({x + CELL / 2} {y + CELL / 2})">{body}{glints}</g>\n')
 
 
 def expand(content: Path, out: Path) -> None:
-    drawings = [group.get("id") for group in ElementTree.parse(content / "art" / LIBRARY).getroot()]
+    drawings = [group.get("id") for group in ElementTree.parse(content / LIBRARY).getroot()]
     areas = len(drawings) // PIECES_PER_SET
     pieces = "".join(
         piece(drawings[area * PIECES_PER_SET + column % PIECES_PER_SET], area, column)
         for area in range(areas) for column in range(COLUMNS))
-    sheet = out / "art/Texture/treasures.svg"
-    sheet.parent.mkdir(parents=True, exist_ok=True)
-    sheet.write_text(
-        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {COLUMNS * CELL} {areas * CELL}" '
-        'stroke="#2b2147" stroke-width="4" stroke-linejoin="round" stroke-linecap="round">\n'
-        f"{pieces}</svg>\n", encoding="utf-8")
+    write_drawing(out / "art/Texture/treasures.svg", COLUMNS * CELL, areas * CELL, pieces)
