@@ -1,0 +1,51 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "network/records/api_record.h"
+#include "network/records/reward.h"
+
+// The gift box.
+
+namespace rows {
+
+// One gift that waits.
+struct ListedGift {
+  std::int64_t id = 0;
+  std::string type;  // the reward kind
+  int type_id = 0;
+  int count = 0;
+  std::string title;
+  int receive_date = 0;  // whole days since it arrived
+  std::string message;
+};
+BOOST_DESCRIBE_STRUCT(ListedGift, (), (id, type, type_id, count, title, receive_date, message))
+
+// One gift that was opened.
+struct ReceivedGift {
+  int gift_id = 0;
+  std::vector<NetworkCommClass::Reward> reward;
+};
+BOOST_DESCRIBE_STRUCT(ReceivedGift, (), (gift_id, reward))
+
+}  // namespace rows
+
+struct APIGiftAllReq : APIRequest {};
+BOOST_DESCRIBE_STRUCT(APIGiftAllReq, (APIRequest), ())
+using APIGiftAllRes = RowsResponse<rows::ListedGift>;
+
+struct APIGiftReceiveReq : APIRequest {
+  std::int64_t gift_id = 0;
+  std::string gift_ids;  // several at once, from JoinIds
+};
+BOOST_DESCRIBE_STRUCT(APIGiftReceiveReq, (APIRequest), (gift_id, gift_ids))
+using APIGiftReceiveRes = RowsResponse<rows::ReceivedGift>;
+
+struct APIGiftDeleteMailReq : APIRequest {
+  std::int64_t gift_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(APIGiftDeleteMailReq, (APIRequest), (gift_id))
+using APIGiftDeleteMailRes = APIResponse;

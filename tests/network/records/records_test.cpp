@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "network/models/collection_models.h"
+#include "network/models/daily_bonus_models.h"
+#include "network/models/gashapon_models.h"
+#include "network/models/gift_models.h"
+#include "network/models/growth_models.h"
+#include "network/models/mission_models.h"
+#include "network/models/news_models.h"
+#include "network/models/player_models.h"
+#include "network/models/shop_models.h"
+#include "network/models/stage_models.h"
+#include "network/models/stored_data.h"
+#include "network/models/system_models.h"
+#include "network/models/unit_models.h"
+#include "network/records/account_records.h"
+#include "network/records/arena_records.h"
+#include "network/records/battle_records.h"
+#include "network/records/collection_records.h"
+#include "network/records/friend_records.h"
+#include "network/records/function_records.h"
+#include "network/records/gashapon_records.h"
+#include "network/records/gift_records.h"
+#include "network/records/growth_records.h"
+#include "network/records/master_records.h"
+#include "network/records/mission_records.h"
+#include "network/records/news_records.h"
+#include "network/records/player_records.h"
+#include "network/records/raid_records.h"
+#include "network/records/shop_records.h"
+#include "network/records/stage_records.h"
+#include "network/records/team_records.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Records, RequestStartsWithTheBaseFields) {
+  const APIPlayerUpgradeReq request{.upgrade_type = "tower_hp"};
+  EXPECT_EQ(json::Write(request),
+            R"({"terminal_id":"","platform":"android","token":"","upgrade_type":"tower_hp"})");
+  EXPECT_EQ(RequestStem(typeid(request)), "APIPlayerUpgrade");
+}
+
+TEST(Records, ReplyTakesNumbersAsTextAndSkipsWhatItLacks) {
+  const auto login = json::Read<APIPlayerLoginRes>(R"({"field":[{"level":"12","extra":"x"}]})");
+  EXPECT_EQ(login.result, AKResponse::kNoResult);
+  EXPECT_EQ(login.field.at(0).level, 12);
+  EXPECT_FALSE(json::Read<APIPlayerProfileUnitIdRes>(R"({"result":0,"field":[1]})").IsError());
+  EXPECT_EQ(json::Read<APIPlayerRemoveRes>(R"({"field":[{}]})").field.size(), 1u);
+  EXPECT_TRUE(json::Read<APIMissionDailyRes>(R"({"field":null})").field.empty());
+}
+
+TEST(Records, FunctionAnswerReadsAsItsCommandsReply) {
+  rows::RaidBattleStart start;
+  start.battle_log = {{.battle_token = "abc"}};
+  start.raid_info = {{.raid_hp = 900}};
+  const auto reply = json::Read<APIRaidBattleStartRes>(
+      json::Write(FunctionAnswer<rows::RaidBattleStart>{.field = {start}}));
+  EXPECT_EQ(reply.result, 0);
+  EXPECT_EQ(reply.field.at(0).battle_log.at(0).battle_token, "abc");
+  EXPECT_EQ(reply.field.at(0).raid_info.at(0).raid_hp, 900);
+}
+
+TEST(Records, IdListsSurviveTheirText) {
+  EXPECT_EQ(JoinIds(SplitIds("3,4, 9")), "3, 4, 9");
+  EXPECT_TRUE(SplitIds("").empty());
+}
+
+TEST(Models, EachTeamModelHasItsOwnDefaults) {
+  const UserData data = {{"team", R"({"field":[{}]})"}};
+  EXPECT_EQ(ReadModel<PlayerTeamModel>(data).field.at(0).team_id, 1);
+  EXPECT_EQ(ReadModel<TeamModel>(data).field.at(0).team_id, 0);
+  EXPECT_THAT(ReadModel<TeamModel>(data).field.at(0).slot, ElementsAre(0, 0, 0, 0, 0));
+}
+
+TEST(Models, WrongWrapperOrMissingKeyHasNoRows) {
+  const TitleData data = {{"stage", R"({"field":[{"id":1}]})"}};
+  EXPECT_TRUE(ReadModel<StageModel>(data).fields.empty());
+  EXPECT_TRUE(ReadModel<ItemAll>(data).field.empty());
+}
+
+TEST(Models, GiftsWrittenWithTextDatesReadAsDates) {
+  const std::string time = "2026-05-01 09:00:00";
+  UserData data;
+  WriteModel(data, Gift{{{.id = 4, .created_at = time, .updated_at = time}}});
+  EXPECT_EQ(ReadModel<PlayerGiftModel>(data).field.at(0).created_at, DateTime(2026, 5, 1, 9));
+}
+
+TEST(Models, DaysOfTheBonusCountFromOne) {
+  auto stamps = json::Read<rows::DailyStamps>(R"({"reward_1":1})");
+  stamps.Stamp(7) = 1;
+  EXPECT_TRUE(stamps.IsTaken(1));
+  EXPECT_EQ(stamps.reward_7, 1);
+  EXPECT_EQ(json::Read<rows::DailyBonusSet>(R"({"reward_count_3":5})").RewardOf(3).count, 5);
+  EXPECT_THROW(stamps.IsTaken(0), std::out_of_range);
+}
+
+TEST(Models, OnlyChangedEntriesAreWrittenBack) {
+  EXPECT_EQ(ChangedEntries({{"a", "1"}, {"b", "2"}}, {{"a", "1"}, {"b", "1"}, {"c", "3"}}),
+            (UserData{{"b", "1"}, {"c", "3"}}));
+}
+
+}  // namespace
