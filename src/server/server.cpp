@@ -132,7 +132,7 @@ Environment Server::NewEnvironment() {
 void Server::ActAs(const std::string& playerId, const std::function<void(Context&)>& work) {
   const std::lock_guard lock(mutex_);
   Environment environment = NewEnvironment();
-  Context context(environment, {.playerId = playerId, .deviceLinked = true});
+  Context context(environment, Accounts(database_).LoginOf(playerId));
   database_.Transact([&] { work(context); });
 }
 

@@ -43,15 +43,18 @@ json::Value ParamsOf(std::string_view formBody) {
   return params;
 }
 
-json::Value Run(Environment& environment, const Function& command, const json::Value& params) {
+json::Value Run(Environment& environment, const Registry& registry, const std::string& command,
+                const json::Value& params) {
   if (environment.maintenance) Refuse(kMaintenance);
   json::Value answer;
   environment.database.Transact([&] {
     const std::string token = ReadParams<Credentials>(params).token;
     const std::optional<Login> login = Accounts(environment.database).FindLogin(token);
     if (!login || !login->deviceLinked) Refuse(kNotFoundToken);
+    const auto found = registry.oldRoadCommands.find(command);
+    Require(found != registry.oldRoadCommands.end(), backend::kUnknownCall, "no such command");
     Context context(environment, *login);
-    answer = command(context, params);
+    answer = found->second(context, params);
   });
   return answer;
 }
@@ -66,10 +69,8 @@ json::Value AnswerOf(const Refusal& refusal) {
 
 std::string AnswerOldRoad(Environment& environment, const Registry& registry,
                           const std::string& command, std::string_view formBody) {
-  const auto found = registry.oldRoadCommands.find(command);
-  Require(found != registry.oldRoadCommands.end(), backend::kUnknownCall, "no such command");
   try {
-    return EncodeBase64(json::Print(Run(environment, found->second, ParamsOf(formBody))));
+    return EncodeBase64(json::Print(Run(environment, registry, command, ParamsOf(formBody))));
   } catch (const Refusal& refusal) {
     return EncodeBase64(json::Print(AnswerOf(refusal)));
   }

@@ -13,6 +13,26 @@ using namespace backend;
 constexpr std::size_t kMaxKeyBytes = 128;
 constexpr std::size_t kMaxKeysPerRead = 128;
 
+constexpr char kBuiltInPlayersTable[] = "built_in_player";
+
+// As much of that table as a profile shows.
+struct BuiltInName {
+  std::string player_id;
+  std::string nickname;
+};
+BOOST_DESCRIBE_STRUCT(BuiltInName, (), (player_id, nickname))
+
+struct BuiltInNames {
+  std::vector<BuiltInName> field;
+};
+BOOST_DESCRIBE_STRUCT(BuiltInNames, (), (field))
+
+Profile BuiltInProfile(Context& context, const std::string& id) {
+  const auto& rows = context.ServerTable<BuiltInNames>(kBuiltInPlayersTable).field;
+  const auto row = std::ranges::find(rows, id, &BuiltInName::player_id);
+  return {id, row == rows.end() ? id : row->nickname};
+}
+
 template <class Map>
 void RequireWritable(const Map& entries) {
   Require(entries.size() <= kMaxKeysPerWrite, kInvalidRequest, "too many keys in one write");
@@ -125,7 +145,7 @@ Done Answer(Context& context, const calls::ConsumeItem& call) {
 }
 
 Profile Answer(Context& context, const calls::ReadProfile& call) {
-  if (context.IsBuiltInFriend(call.player_id)) return {call.player_id, call.player_id};
+  if (context.IsBuiltInFriend(call.player_id)) return BuiltInProfile(context, call.player_id);
   const std::optional<Player> player = context.FindPlayer(call.player_id);
   Require(player.has_value(), kPlayerNotFound, "there is no such player");
   return {player->Id(), player->Nickname()};

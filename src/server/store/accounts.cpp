@@ -44,6 +44,12 @@ std::optional<Login> Accounts::FindLogin(std::string_view ticket) const {
   return Login{.playerId = row[0], .deviceDigest = row[1], .deviceLinked = row[1] == row[2]};
 }
 
+Login Accounts::LoginOf(std::string playerId) const {
+  const std::string digest =
+      database_.Find("SELECT device_digest FROM players WHERE id = ?", {playerId}).value_or("");
+  return {std::move(playerId), digest, !digest.empty()};
+}
+
 bool Accounts::Unlink(std::string_view playerId, std::string_view deviceId) const {
   return database_.Run("UPDATE players SET device_digest = NULL WHERE id = ? AND device_digest = ?",
                        {playerId, wire::Digest(deviceId)}) > 0;

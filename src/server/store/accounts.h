@@ -30,6 +30,8 @@ class Accounts {
   // Gives a new ticket. The player's last few stay valid, for calls that are still on their way.
   std::string OpenSession(std::string_view playerId, std::string_view deviceId) const;
   std::optional<Login> FindLogin(std::string_view ticket) const;
+  // As if the account's own device had signed in.
+  Login LoginOf(std::string playerId) const;
 
   // False when that is not the account's device.
   bool Unlink(std::string_view playerId, std::string_view deviceId) const;

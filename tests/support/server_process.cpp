@@ -1,0 +1,62 @@
+#include "support/server_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/storage/install_folder.h"
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder,
+                             std::vector<std::string> options) {
+  options.insert(options.begin(), {InstallFolder() / "lantern-lane-server", "--data-dir",
+                                   dataFolder, "--listen", "127.0.0.1:0"});
+  Start(std::move(options));
+
+  constexpr std::string_view kGreeting = "listening on ";
+  const std::string line = ReadLine();
+  if (!line.starts_with(kGreeting)) {
+    Kill();
+    throw std::runtime_error("the server did not start: " + line);
+  }
+  url_ = line.substr(kGreeting.size());
+}
+
+ServerProcess::~ServerProcess() {
+  Kill();
+}
+
+void ServerProcess::Start(std::vector<std::string> arguments) {
+  std::vector<char*> words;
+  for (std::string& argument : arguments) words.push_back(argument.data());
+  words.push_back(nullptr);
+
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  process_ = fork();
+  if (process_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no server behind
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    execv(words[0], words.data());
+    _exit(1);
+  }
+  close(ends[1]);
+  output_ = ends[0];
+}
+
+std::string ServerProcess::ReadLine() const {
+  std::string line;
+  char letter = 0;
+  while (read(output_, &letter, 1) == 1 && letter != '\n') line += letter;
+  return line;
+}
+
+void ServerProcess::Kill() {
+  if (process_ <= 0) return;
+  kill(process_, SIGKILL);
+  waitpid(std::exchange(process_, 0), nullptr, 0);
+  close(output_);
+}
