@@ -1,0 +1,4 @@
+#pragma once
+
+// The coins that raise one of the player's upgrades from this level to the next.
+int UpgradePrice(int level);
