@@ -1,0 +1,42 @@
+#include "framework/core/cds.h"
+
+#include "framework/core/log.h"
+#include "platform/storage/save_file.h"
+
+CDS::CDS(std::string fileName) : fileName_(std::move(fileName)) {
+  CLog::Log("CDS SetFileName: " + fileName_);
+}
+
+void CDS::AddText(const std::string& key, std::string text) {
+  CLog::Log("CDS AddData: " + key);
+  saveData_[key] = std::move(text);
+}
+
+const std::string* CDS::FindText(const std::string& key) const {
+  CLog::Log("CDS GetData: " + key);
+  if (saveData_.contains(key)) return &saveData_.at(key);
+  CLog::Log("CDS GetData Fail : not found key");
+  return nullptr;
+}
+
+void CDS::Save() {
+  if (saveData_.empty()) saveData_["exist"] = "on";
+  SaveFile(fileName_).Update(saveData_);
+}
+
+bool CDS::Load() {
+  const auto stored = SaveFile(fileName_).Read();
+  if (!stored) return false;
+  for (const auto& [key, text] : *stored) {
+    if (!saveData_.contains(key)) saveData_[key] = text;
+  }
+  return true;
+}
+
+bool CDS::CheckDataFileExists() const {
+  return SaveFile(fileName_).Exists();
+}
+
+void CDS::DeleteDataFile() const {
+  SaveFile(fileName_).Delete();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/json/json.h"
+#include "platform/text/ordered_map.h"
+
+// A local save file of keys and JSON values. Nothing reaches the device before Save. A file or a
+// value that cannot be read counts as absent.
+class CDS {
+ public:
+  CDS() = default;
+  explicit CDS(std::string fileName);
+
+  template <class T>
+  void AddData(const std::string& key, const T& data) {
+    AddText(key, json::Write(data));
+  }
+
+  template <class T>
+  std::optional<T> GetData(const std::string& key) const {
+    const std::string* text = FindText(key);
+    return text ? json::TryRead<T>(*text) : std::nullopt;
+  }
+  template <class T>
+  T GetData(const std::string& key, T defaultData) const {
+    return GetData<T>(key).value_or(std::move(defaultData));
+  }
+  template <class T>
+  std::optional<std::vector<T>> GetListTypeData(const std::string& key) const {
+    return GetData<std::vector<T>>(key);
+  }
+
+  // Keys that only the file has stay in it.
+  void Save();
+  // Keys that are already in memory keep their value. False when there is no file.
+  bool Load();
+  bool CheckDataFileExists() const;
+  void DeleteDataFile() const;
+
+ private:
+  void AddText(const std::string& key, std::string text);
+  const std::string* FindText(const std::string& key) const;
+
+  OrderedMap<std::string, std::string> saveData_;
+  std::string fileName_;
+};

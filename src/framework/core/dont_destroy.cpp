@@ -1,0 +1,8 @@
+#include "platform/engine/binder.h"
+
+// Keeps its object across scene changes.
+class DontDestroy : public Component {
+  void Start() override { Owner().KeepAcrossScenes(); }
+};
+
+REGISTER_COMPONENT(DontDestroy);

@@ -1,0 +1,20 @@
+#include "framework/core/log.h"
+
+#include "platform/engine/engine.h"
+
+namespace {
+
+struct LogOutput {
+  CLog::Listener listener;
+};
+
+}  // namespace
+
+void CLog::Log(std::string_view line, LEVEL level) {
+  if (!Engine::Exists()) return;
+  if (const Listener& listener = PerRun<LogOutput>().listener) listener(line, level);
+}
+
+void CLog::Listen(Listener listener) {
+  PerRun<LogOutput>().listener = std::move(listener);
+}

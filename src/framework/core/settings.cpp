@@ -1,0 +1,32 @@
+#include "framework/core/settings.h"
+
+#include "platform/engine/binder.h"
+#include "platform/engine/game_time.h"
+
+void NetworkSetting::NetworkInfo::Bind(Binder& bind) {
+  BIND_FIELD(appUrl_);
+  BIND_FIELD(resUrl_);
+}
+
+bool NetworkSetting::IsTimedOut(double startTime) const {
+  return timeout_ > 0 && Time::RealNow() - startTime >= timeout_;
+}
+
+void NetworkSetting::Bind(Binder& bind) {
+  BIND_OPTIONAL(connectionView_);
+  BIND_FIELD(timeout_);
+  BIND_FIELD(develop_);
+  BIND_FIELD(test_);
+  BIND_FIELD(staging_);
+  BIND_FIELD(production_);
+}
+
+void DialogSetting::Bind(Binder& bind) {
+  BIND_FIELD(dialogMainUI_);
+  BIND_FIELD(dialogMask_);
+  BIND_FIELD(startAniCurve_);
+  BIND_FIELD(endAniCurve_);
+}
+
+REGISTER_COMPONENT(NetworkSetting);
+REGISTER_COMPONENT(DialogSetting);

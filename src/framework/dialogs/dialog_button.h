@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+// Reports a click on its object to a dialog, by default the one that it lies in.
+class DialogButton : public Component {
+ public:
+  void OnClick();
+  void Bind(Binder& bind) override;
+
+  Ref<SceneObject> targetDialog_;
+  std::string buttonName_;
+  bool close_ = true;
+};
