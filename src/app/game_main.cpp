@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "app/host/backend_host.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"
@@ -51,6 +52,7 @@ void Run(const Options& options) {
 
   Window window(windowOptions);
   Engine engine({.seed = std::random_device()()});
+  const BackendHost backend({.serverUrl = options.server});
   window.ReportSize(engine);
   options.scene.empty() ? Scene::Load(0) : Scene::Load(options.scene);
   window.Run(engine);

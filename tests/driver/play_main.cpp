@@ -5,7 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/host/backend_host.h"
 #include "driver/commands/driver.h"
+#include "framework/core/clog.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"
@@ -25,6 +27,7 @@ struct Options {
   std::string size = "1136x640";
   std::string scene;
   std::string script;
+  bool log = false;
   bool ownsDataDir = false;
   int pendingFile = -1;
 };
@@ -37,6 +40,7 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--zone", options.zone, "The device's time zone")->capture_default_str();
   app.add_option("--size", options.size, "Screen size, WxH")->capture_default_str();
   app.add_option("--scene", options.scene, "Start from this scene resource, such as a fixture");
+  app.add_flag("--log", options.log, "Print the game's log");
   app.add_option("script", options.script, "Commands (default: standard input)");
   app.add_flag("--owns-data-dir", options.ownsDataDir)->group("");
   app.add_option("--pending", options.pendingFile)->group("");
@@ -86,6 +90,7 @@ Script LoadPending(int file) {
       fmt::format("--pending={}", SavePending(pending))};
   if (!options.server.empty()) arguments.push_back("--server=" + options.server);
   if (!options.scene.empty()) arguments.push_back("--scene=" + options.scene);
+  if (options.log) arguments.push_back("--log");
   if (options.ownsDataDir) arguments.push_back("--owns-data-dir");
   if (!options.script.empty()) arguments.push_back(options.script);
 
@@ -118,7 +123,9 @@ void Run(const Options& options) {
   SetDataFolder(options.dataDir);
 
   Engine engine(engineOptions);
-  Driver driver(engine, nullptr);
+  BackendHost backend({.serverUrl = options.server, .seed = options.seed});
+  if (options.log) CLog::Listen([](std::string_view line, auto) { fmt::print("log: {}\n", line); });
+  Driver driver(engine, backend);
   options.scene.empty() ? Scene::Load(0) : Scene::Load(options.scene);
   driver.RunFrames();
   try {

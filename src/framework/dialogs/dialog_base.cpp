@@ -1,6 +1,6 @@
 #include "framework/dialogs/dialog_base.h"
 
-#include "framework/core/settings.h"
+#include "framework/settings/dialog_setting.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/services/sound_manager.h"
 #include "platform/engine/binder.h"
@@ -29,7 +29,7 @@ void DialogBase::SetDialog(int depth, std::string name, const Dialog::Comment& c
 
 void DialogBase::Start() {
   if (bCloseFlag_) return;
-  SoundManager::Instance().PlayEffect(SoundManager::EFFECT_INDEX::DEFAULT_POPUP, false);
+  SoundManager::Instance().PlayEffect(SoundManager::DEFAULT_POPUP);
   PlayTween<TweenScale>(Owner(), kScaleWhenOpening, kFullScale, kTweenSeconds,
                         DialogSetting::Instance()->startAniCurve_);
 }
@@ -47,7 +47,7 @@ void DialogBase::Close(bool bAnimation) {
   } else {
     Owner().Destroy();
   }
-  SoundManager::Instance().PlayEffect(SoundManager::EFFECT_INDEX::POPUP_CLOSE, false);
+  SoundManager::Instance().PlayEffect(SoundManager::POPUP_CLOSE);
 }
 
 void DialogBase::ReleaseTime() const {

@@ -1,7 +1,7 @@
 #include "framework/dialogs/dialog_manager.h"
 
-#include "framework/core/log.h"
-#include "framework/core/settings.h"
+#include "framework/core/clog.h"
+#include "framework/settings/dialog_setting.h"
 #include "framework/core/time_scale_controller.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_panel.h"

@@ -1,22 +1,26 @@
 // The commands that reach the backend.
 
+#include "app/host/backend_host.h"
 #include "driver/commands/driver.h"
-#include "platform/time/device_clock.h"
 
-void Driver::AwaitAnswers() {}
+void Driver::AwaitAnswers() {
+  backend_.WaitForAnswers();
+}
 
 std::string Driver::ReadRecord(const std::string& key) {
-  throw std::runtime_error("there is no backend");
+  return backend_.ReadRecord(key).value_or("");
 }
 
 void Driver::Record(const Words& words) {
-  ReadRecord(words[0]);
+  if (words.size() == 1) return fmt::print("{}\n", ReadRecord(words[0]));
+  backend_.WriteRecord(words[0], RestOfLine(current_.text, 2));
 }
 
 void Driver::MoveClock(const Words& words) {
-  DeviceClock::Advance(ToNumber(words[0]));
+  backend_.MoveBothClocks(ToNumber(words[0]));
 }
 
-void Driver::Network(const Words&) {
-  if (!backend_) throw std::runtime_error("there is no backend");
+void Driver::Network(const Words& words) {
+  if (words[0] != "on" && words[0] != "off") throw std::runtime_error("it is either on or off");
+  backend_.SetNetwork(words[0] == "on");
 }

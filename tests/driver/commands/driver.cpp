@@ -21,7 +21,7 @@ size_t ConditionLength(const std::vector<std::string>& words) {
 
 }  // namespace
 
-Driver::Driver(Engine& engine, BackendHost* backend)
+Driver::Driver(Engine& engine, BackendHost& backend)
     : engine_(engine), backend_(backend), monkeyRandom_(engine.Options().seed) {}
 
 Driver::~Driver() = default;

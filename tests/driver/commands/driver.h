@@ -18,7 +18,7 @@ class Driver {
   // Thrown when the script needs a new process; what is left of it is then in Pending().
   struct Restart {};
 
-  Driver(Engine& engine, BackendHost* backend);
+  Driver(Engine& engine, BackendHost& backend);
   ~Driver();
 
   // Throws std::runtime_error, naming the line and describing the screen, at the first failure.
@@ -61,7 +61,7 @@ class Driver {
   void Include(const Words& words);
 
   Engine& engine_;
-  BackendHost* backend_;
+  BackendHost& backend_;
   std::unique_ptr<Window> window_;
   std::mt19937 monkeyRandom_;
   Script pending_;

@@ -1,4 +1,4 @@
-#include "framework/core/build_setting.h"
+#include "framework/settings/build_setting.h"
 
 #include "platform/engine/binder.h"
 

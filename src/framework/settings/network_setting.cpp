@@ -1,4 +1,4 @@
-#include "framework/core/settings.h"
+#include "framework/settings/network_setting.h"
 
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
@@ -21,12 +21,4 @@ void NetworkSetting::Bind(Binder& bind) {
   BIND_FIELD(production_);
 }
 
-void DialogSetting::Bind(Binder& bind) {
-  BIND_FIELD(dialogMainUI_);
-  BIND_FIELD(dialogMask_);
-  BIND_FIELD(startAniCurve_);
-  BIND_FIELD(endAniCurve_);
-}
-
 REGISTER_COMPONENT(NetworkSetting);
-REGISTER_COMPONENT(DialogSetting);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/core/cds.h"
+#include "framework/core/singleton.h"
+#include "network/records/shop_records.h"
+
+// Keeps the battle items' prices in a save file.
+class SaveFileController : public Singleton<SaveFileController> {
+ public:
+  void InitPriceItems(const std::vector<APIItemAllRes::Field>& listItemsPrice);
+  void LoadPriceItems();
+
+  CDS cdsPriceItems;
+
+ private:
+  void OnAwake() override { Owner().KeepAcrossScenes(); }
+};

@@ -1,0 +1,66 @@
+#include "network/client/ak_request.h"
+
+#include "framework/core/clog.h"
+#include "framework/settings/network_setting.h"
+#include "platform/text/encoding.h"
+#include "platform/time/device_clock.h"
+
+namespace {
+
+struct OldRoad : ConnectionRoad {};
+
+void AddEntry(wire::Form& form, const std::string& name, const json::Value& value) {
+  if (value.IsNull()) return;
+  if (!value.IsString() && !value.IsNumber()) {
+    return CLog::Error("AKConnection Create Failed - Unknown type");
+  }
+  const std::string text = value.IsString() ? value.AsString() : json::Print(value);
+  form.emplace_back(EncodeBase64(name), EncodeBase64(text));
+}
+
+AKConnection& NewConnection(std::string url) {
+  AKConnection& connection = *AKRequest::Road().Object().Add<AKConnection>();
+  connection.Url = std::move(url);
+  return connection;
+}
+
+}  // namespace
+
+ConnectionRoad& AKRequest::Road() {
+  return PerRun<OldRoad>();
+}
+
+std::string AKRequest::UrlOf(std::string_view command) {
+  return NetworkSetting::Data().appUrl_ + std::string(command);
+}
+
+wire::Form AKRequest::CreateParams(const json::Value& record) {
+  wire::Form form;
+  for (const auto& [name, value] : record.AsObject()) {
+    if (!value.IsArray()) {
+      AddEntry(form, name, value);
+      continue;
+    }
+    for (const json::Value& element : value.AsArray()) AddEntry(form, name + "[]", element);
+  }
+  return form;
+}
+
+AKConnection& AKRequest::Create(std::string_view command, wire::Form form) {
+  AKConnection& connection = NewConnection(UrlOf(command));
+  connection.SetPostForm(std::move(form));
+  return connection;
+}
+
+AKConnection& AKRequest::Create(std::string_view command, const json::Object& members) {
+  return Create(command, json::Print(members));
+}
+
+AKConnection& AKRequest::Create(std::string_view command, std::string bytes,
+                                const wire::Headers& headers) {
+  AKConnection& connection =
+      NewConnection(fmt::format("{}&time={}", UrlOf(command), DeviceClock::Now().Ticks()));
+  connection.SetPostBytes(std::move(bytes));
+  connection.AddHeader(headers);
+  return connection;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "network/client/backend_service.h"
+#include "network/client/connection.h"
+
+// A request that a server rule answers.
+class BackendConnection : public Connection {
+ public:
+  // None when the rule failed or the time ran out before it reported.
+  using Subscriber = std::function<void(const std::optional<BackendResult>&)>;
+
+  std::vector<Subscriber> OnResponse;
+
+ private:
+  friend struct BackendRequest;
+
+  ConnectionRoad& Road() const override;
+  Task AwaitAnswer() override;
+  void Deliver() override;
+
+  std::optional<BackendService> service_;
+};
+
+// Makes the connections of the backend road.
+struct BackendRequest {
+  static BackendConnection& Create(std::string apiCommand, BoundRule rule);
+  static ConnectionRoad& Road();
+  static void Delete() { Road().Delete(); }
+};

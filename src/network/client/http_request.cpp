@@ -1,0 +1,59 @@
+#include "network/client/http_request.h"
+
+#include "framework/core/clog.h"
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_manager.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/network_error_dlg.h"
+#include "network/client/ak_request.h"
+#include "network/client/network_processer.h"
+#include "network/shared/string_message.h"
+#include "platform/engine/game_time.h"
+
+namespace {
+
+void ReturnToTitle(const std::string&) {
+  SceneManager::PrepareReturnToTitle();
+  GlobalSceneDataManager::Instance().isReachLobby = false;
+  SceneManager::Instance().LoadScene(Define::SceneIndex::TITLE_SCENE, false);
+}
+
+TaskOf<WebRequest> PostOnce(std::string url, wire::Form form) {
+  const WebRequest request = WebRequest::Post(url, form);
+  const double end = Time::RealNow() + HttpRequestBase::DEFAULT_TIMEOUT;
+  co_await WaitUntil([&] { return request.IsDone() || Time::RealNow() >= end; });
+  if (!request.IsDone()) request.Abort();
+  co_return request;
+}
+
+}  // namespace
+
+TaskOf<std::optional<Reply>> HttpRequestBase::Post(std::string apiCommand, json::Value record) {
+  for (int retries = 0;; ++retries) {
+    const WebRequest request =
+        co_await PostOnce(AKRequest::UrlOf(apiCommand), AKRequest::CreateParams(record));
+    if (request.Outcome() == WebRequest::Result::kSuccess) co_return Reply::From(request);
+
+    const bool refused = request.Outcome() == WebRequest::Result::kProtocolError;
+    if (refused || retries == RETRY_COUNT_FOR_CONNECTION_ERROR) {
+      CLog::Error(refused ? "Protocol Error" : "Retry Connection Error");
+      NetworkErrorDlg::Open();
+      co_return std::nullopt;
+    }
+    CLog::Warning(fmt::format("Retry For Connection Error - Count : {}", retries));
+  }
+}
+
+void HttpRequestBase::HandleRefusal(int result) const {
+  DialogManager& dialogs = DialogManager::Instance();
+  if (result == ResponseCode::EXPIRED_TOKEN || result == ResponseCode::NOT_FOUND_TOKEN) {
+    dialogs.AddDialog("DefaultOk", Define::StringMessage::MOVE_TITLE_SCENE, ReturnToTitle);
+  } else if (result == ResponseCode::MAINTENANCE) {
+    dialogs.AddDialog("MaintenanceDlg", Define::StringMessage::MAINTENACE_MESSAGE,
+                      NetworkProcesser::MaintenaceMsgboxCallback);
+  } else if (failerCallback) {
+    failerCallback(result);
+  } else {
+    NetworkErrorDlg::Open();
+  }
+}
