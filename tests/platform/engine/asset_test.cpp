@@ -1,0 +1,50 @@
+#include "platform/engine/archive.h"
+#include "platform/engine/curve.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/sprite.h"
+#include "platform/storage/files.h"
+#include "platform/storage/install_folder.h"
+#include "support/engine_test.h"
+
+using Assets = EngineTest;
+
+TEST_F(Assets, PicturesCountRowsFromTheBottomAndSizesInUnits) {
+  const SpritePtr post = Resources().LoadSprite("Fixture/shapes#post");
+  EXPECT_EQ(post->Bounds(), (Rect{-0.5f, 0, 1, 1}));
+  EXPECT_EQ(post->picture->Width(), 200);
+  // The triangle is wide at its foot.
+  EXPECT_EQ(post->picture->GetPixel(240, 30).a, 1);
+  EXPECT_EQ(post->picture->GetPixel(240, 170).a, 0);
+
+  Picture made(2, 2);
+  const Color faintRed = Pixel{255, 0, 0, 51}.ToColor();
+  made.SetPixel(1, 0, faintRed);
+  made.ResizeNearest(4, 4);
+  const PicturePtr reread = Picture::FromPng(made.ToPng());
+  EXPECT_EQ(reread->Width(), 2);
+  EXPECT_EQ(reread->GetPixel(2, 1), faintRed);
+  EXPECT_EQ(reread->GetPixel(2, 2), Color::Clear());
+  EXPECT_FALSE(Picture::FromPng(made.ToPng().substr(0, 60)));
+}
+
+TEST_F(Assets, AnArchiveListsItsPictureThenItsSpritesAndRefusesDamage) {
+  std::string bytes = *ReadFile(ContentFolder() / "archives/AB/Sprite/Stage/stage1/stage1.zip");
+  const Archive archive = Archive::Open(bytes);
+  ASSERT_GT(archive.objects.size(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<Sprite>(archive.objects[1])->picture, archive.Main());
+
+  bytes[bytes.size() / 2] ^= 1;
+  EXPECT_FALSE(Archive::IsSound(bytes));
+  EXPECT_THROW(Archive::Open("not an archive"), std::runtime_error);
+}
+
+TEST(Curves, EndExactlyAndKeepWithinTheirKeys) {
+  for (const char* name : {"linear", "spring", "easeOutExpo", "easeInOutBack", "easeOutBounce"}) {
+    EXPECT_EQ(Curve(name)(0), 0) << name;
+    EXPECT_EQ(Curve(name)(1), 1) << name;
+    EXPECT_NEAR(Curve(name)(0.999f), 1, 0.01) << name;
+  }
+  const Curve peak("0 0, 0.7 1.2, 1 1");
+  for (float t = 0; t < 1; t += 0.01f) EXPECT_LE(peak(t), 1.2001f);
+  EXPECT_THROW(Curve("easeSideways"), std::invalid_argument);
+}
