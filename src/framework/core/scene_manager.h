@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/singleton.h"
-#include "network/shared/define.h"
+#include "framework/core/scene_index.h"
 #include "platform/time/date_time.h"
 
 class UITexture;

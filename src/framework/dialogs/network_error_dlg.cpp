@@ -3,6 +3,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "network/client/network_processer.h"
+#include "network/shared/define.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
 

@@ -46,7 +46,7 @@ void Reply::Complete(AKResponse& record, bool fits) const {
     record.result = ResponseCode::NOT_CONNECTION;
     record.result_message = "Not Connection";
   } else if (!fits) {
-    record.result = ResponseCode::EXCEPTION_JSON;
+    record.result = ResponseCode::NOT_JSON;
     record.result_message = "Exception JsonMapper";
   } else if (record.result == AKResponse::kNoResult && url.empty()) {
     record.result = ResponseCode::SUCCESS;

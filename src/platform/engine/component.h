@@ -62,7 +62,7 @@ class Component : public Entity {
   template <class Call>
   auto Callback(Call call) {
     return [keep = shared_from_this(), this, call](auto&&... arguments) {
-      Apply(call, std::forward<decltype(arguments)>(arguments)...);
+      this->Apply(call, std::forward<decltype(arguments)>(arguments)...);
     };
   }
 
@@ -70,7 +70,7 @@ class Component : public Entity {
   template <class Call>
   auto WhileAlive(Call call) {
     return [lifeline = GetLifeline(), this, call](auto&&... arguments) {
-      if (lifeline->entity) Apply(call, std::forward<decltype(arguments)>(arguments)...);
+      if (lifeline->entity) this->Apply(call, std::forward<decltype(arguments)>(arguments)...);
     };
   }
 
