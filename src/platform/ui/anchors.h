@@ -5,6 +5,9 @@
 #include "platform/engine/field.h"
 #include "platform/engine/scene_object.h"
 
+enum class UIAxis { horizontal, vertical };
+BOOST_DESCRIBE_ENUM(UIAxis, horizontal, vertical)
+
 // A point of a rectangle: a pivot, an alignment or the place to hang something on.
 enum class UISide { bottomLeft, left, topLeft, top, topRight, right, bottomRight, bottom, center };
 BOOST_DESCRIBE_ENUM(UISide, bottomLeft, left, topLeft, top, topRight, right, bottomRight, bottom,

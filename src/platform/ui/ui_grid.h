@@ -3,8 +3,10 @@
 #include "platform/engine/component.h"
 #include "platform/ui/anchors.h"
 
-enum class UIAxis { horizontal, vertical };
-BOOST_DESCRIBE_ENUM(UIAxis, horizontal, vertical)
+// The children that are active and not being destroyed.
+std::vector<Ref<SceneObject>> ShownChildren(const SceneObject& parent);
+// -1 for any other object.
+int IndexAmongShown(const SceneObject& parent, const Ref<SceneObject>& child);
 
 // Puts its active children in cells, rightwards and downwards. It does so before it is first drawn
 // and whenever it is asked to.
@@ -15,9 +17,7 @@ class UIGrid : public Component {
   // Before the next drawing, so that children made or destroyed later in this frame count.
   void RepositionLater() { pending_ = true; }
   void RepositionIfPending();
-  // The children that have a cell: those that are active and not being destroyed.
   std::vector<Ref<SceneObject>> Items() const;
-  // -1 for any other object.
   int IndexOf(const Ref<SceneObject>& item) const;
 
   void Bind(Binder& bind) override;

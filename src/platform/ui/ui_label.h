@@ -3,6 +3,7 @@
 #include "platform/render/text/font.h"
 #include "platform/ui/ui_widget.h"
 
+struct TextFormat;
 struct TextLayout;
 
 // Text. It wraps at its width and shrinks until it fits its box. With height 0 it grows downwards
@@ -23,6 +24,7 @@ class UILabel : public UIWidget {
   Vec2 Size() const override;
   // The size that the text takes up.
   Vec2 PrintedSize() const;
+  TextFormat Format() const;
   // Made anew only when the text, the style or the box has changed.
   std::shared_ptr<const TextLayout> Layout() const;
   // The top left corner of the layout, in the object's space.

@@ -2,8 +2,8 @@
 
 #include "platform/ui/ui_rect.h"
 
-// Orders, fades and clips its tree. Without a size it is as large as the screen. At alpha 0 nothing
-// in it is drawn or touched.
+// Orders, fades and clips its tree. Without a size it is as large as its object's widget, or else
+// as the screen. At alpha 0 nothing in it is drawn or touched.
 // Fields: those of UIRect, depth, alpha, clip.
 class UIPanel : public UIRect {
  public:

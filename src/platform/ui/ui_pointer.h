@@ -18,8 +18,9 @@
 // A drag that nobody captures in OnDragStart goes to the nearest scroll view around the pressed
 // object that moves in that direction.
 
-#include "platform/engine/scene_object.h"
+#include "platform/ui/anchors.h"
 
+// What is known of the press that is going on.
 class UIPointer {
  public:
   // The topmost object under the pointer.
@@ -27,6 +28,8 @@ class UIPointer {
   // The topmost object that the current press landed on.
   static Ref<SceneObject> Pressed();
   static bool IsDragging();
+  // The axis along which it has come farther.
+  static UIAxis DragAxis();
   // Screen pixels.
   static Vec2 PressPosition();
   static Vec2 TotalDelta();

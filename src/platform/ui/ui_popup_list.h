@@ -4,7 +4,7 @@
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 
-// A drop-down. A click opens its items under its widget as the child "Drop-down List", whose rows
+// A drop-down. A click opens its items under its widget as the object "Drop-down List", whose rows
 // are named "Item0", "Item1" and so on. A tap elsewhere closes it.
 // Fields: items, value, label, background, highlight, textColor, fontSize, rowHeight, padding,
 // onChange.

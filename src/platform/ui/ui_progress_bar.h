@@ -28,5 +28,8 @@ class UIProgressBar : public Component {
   float Along(Vec2 worldPoint) const;
 
  private:
+  Ref<UIRect> Track() const;
+  Vec2 PointAt(float along) const;
+
   float value_ = 0;
 };

@@ -39,6 +39,10 @@ class UIRect : public Renderer {
  protected:
   void OnEnable() override;
   Vec2 GivenSize() const { return size_; }
+  // The given size, with the content's where none is given.
+  Vec2 SizeOr(Vec2 content) const {
+    return {size_.x > 0 ? size_.x : content.x, size_.y > 0 ? size_.y : content.y};
+  }
 
  private:
   using Edges = std::array<std::optional<float>, 4>;

@@ -8,6 +8,8 @@ class Camera;
 // Fields: referenceHeight, minWidth.
 class UIRoot : public Component {
  public:
+  static constexpr float kReferenceHeight = 640;
+
   // The root of the camera that shows the object.
   static Ref<UIRoot> Showing(const SceneObject& object);
   // The screen's size in the units of the camera that shows the object.
@@ -16,7 +18,7 @@ class UIRoot : public Component {
   Vec2 ViewSize() const;
   void Bind(Binder& bind) override;
 
-  float referenceHeight = 640;
+  float referenceHeight = kReferenceHeight;
   float minWidth = 0;  // a screen that would be narrower shows more height instead
 
  private:

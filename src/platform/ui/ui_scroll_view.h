@@ -13,6 +13,10 @@ class UIScrollBar;
 // Fields: movement, bar, hideIdleBar, padding, draggable. Methods: ResetPosition.
 class UIScrollView : public Collider {
  public:
+  // For the pointer: a press stops the views around it, and one of them takes its drag.
+  static void StopMomentumAround(const SceneObject& pressed);
+  static void OfferDrag(const SceneObject& pressed);
+
   UIPanel& Panel() const;
 
   // How far the content has moved: x falls as it goes left, y rises as it goes up.
@@ -51,6 +55,9 @@ class UIScrollView : public Collider {
   struct Range {
     float Clamp(float progress) const { return std::clamp(progress, start, end); }
     float Length() const { return end - start; }
+    float FractionAt(float progress) const {
+      return Length() > 0 ? Clamp01((progress - start) / Length()) : 0;
+    }
 
     float start = 0;
     float end = 0;
@@ -58,12 +65,15 @@ class UIScrollView : public Collider {
 
   void OnCreate() override;
   void OnDisable() override;
-  void OnDragStart();
   void OnDrag(Vec2 screenDelta);
   void OnDragEnd();
   void OnScroll(float steps);
 
-  Vec2 Forward() const;
+  // Grows towards the end of the content.
+  float Along(Vec2 point) const;
+  Range Extent(Rect rect) const;
+  Rect Window() const;
+  void Place(Vec2 offset);
   float Progress() const;
   void SetProgress(float progress);
   float ProgressCentring(const SceneObject& item) const;
@@ -71,7 +81,11 @@ class UIScrollView : public Collider {
   Ref<UICenterOnChild> Centring() const;
   void Stop();
   void LeaveStart();
+  bool TakesDrags() const;
+  void BeginDrag();
   void Advance();
+  void TrackVelocity(float seconds);
+  void Glide(Range limits, float seconds);
   void Coast(Range limits, float seconds);
   void FollowBar();
   void ShowOnBar(Range limits);
@@ -81,6 +95,7 @@ class UIScrollView : public Collider {
   float dragProgress_ = 0;
   float lastProgress_ = 0;
   float velocity_ = 0;
+  float wheelSteps_ = 0;
   std::optional<float> glideTarget_;
   Ref<UIScrollBar> shownBar_;
   float shownBarValue_ = 0;

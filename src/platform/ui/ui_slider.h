@@ -38,6 +38,7 @@ class UIScrollBar : public UISlider {
   void Grab(float along) override;
   void MoveTo(float along) override;
   float HandleSize() const;
+  float HandleCentre() const;
 
   float grabbedAt_ = 0;
 };
