@@ -23,7 +23,8 @@ TEST_F(Content, EveryTemplateAndSceneLoads) {
   int loaded = 0;
   for (const std::string& path : ListResources("", ".xml")) {
     try {
-      if (StandsAlone(*Resources().LoadXml(path))) loaded += Resources().LoadTemplate(path) != nullptr;
+      if (StandsAlone(*Resources().LoadXml(path)))
+        loaded += Resources().LoadTemplate(path) != nullptr;
     } catch (const LoadError& error) {
       ADD_FAILURE() << path << ": " << error.what();
     }

@@ -1,11 +1,11 @@
 #include "framework/core/scene_manager.h"
 
-#include "framework/core/global_scene_data_manager.h"
 #include "framework/core/clog.h"
-#include "framework/settings/dialog_setting.h"
+#include "framework/core/global_scene_data_manager.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/settings/dialog_setting.h"
 #include "network/shared/string_message.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
@@ -20,7 +20,8 @@ constexpr Color kMaskColor{1, 0, 0, 0.01f};
 constexpr int kMaskDepth = 100;
 
 bool IsNewDay(DateTime serverTime) {
-  return serverTime.ToLocal().Date() != UserInfoManager::Instance().LastLoginTime().ToLocal().Date();
+  return serverTime.ToLocal().Date() !=
+         UserInfoManager::Instance().LastLoginTime().ToLocal().Date();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "framework/dialogs/dialog_base.h"
 
-#include "framework/settings/dialog_setting.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/services/sound_manager.h"
+#include "framework/settings/dialog_setting.h"
 #include "platform/engine/binder.h"
 #include "platform/render/collider.h"
 #include "platform/ui/ui_label.h"

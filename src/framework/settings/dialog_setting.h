@@ -8,7 +8,6 @@ class DialogSetting : public SettingAsset<DialogSetting> {
  public:
   static constexpr char kPath[] = "Setting/Dialog";
 
-
   void Bind(Binder& bind) override;
 
   TemplatePtr dialogMainUI_;

@@ -27,4 +27,3 @@ class NetworkSetting : public SettingAsset<NetworkSetting> {
   NetworkInfo staging_;
   NetworkInfo production_;
 };
-

@@ -68,7 +68,8 @@ void Transmit(const Request& request) {
   request->inFlight = true;
   const auto deliver = [request](const auto& answer) { Deliver(request, Reply::From(answer)); };
   if (IsOldRoad(*request)) {
-    auto& connection = AKRequest::Create(request->apiCommand_, AKRequest::CreateParams(request->param_));
+    auto& connection =
+        AKRequest::Create(request->apiCommand_, AKRequest::CreateParams(request->param_));
     connection.OnResponse.push_back(deliver);
     connection.Send(request->bShowLoading_);
   } else {

@@ -72,9 +72,13 @@ class NetworkProcesser {
                           Rule<RuleRequest> rule, bool bShowLoading,
                           std::function<void()> onGiveUp = {}) {
     Identify(param);
-    Send({RequestStem(typeid(Req)), std::string(apiCommand), {},
+    Send({RequestStem(typeid(Req)),
+          std::string(apiCommand),
+          {},
           [param, rule](BackendService& service) { return rule(param, service); },
-          std::move(handler), bShowLoading, std::move(onGiveUp)});
+          std::move(handler),
+          bShowLoading,
+          std::move(onGiveUp)});
   }
 
   // The old road.
@@ -82,8 +86,13 @@ class NetworkProcesser {
   static void SendProcess(std::string_view apiCommand, Req param, AnswerHandler handler,
                           bool bShowLoading, std::function<void()> onGiveUp = {}) {
     Identify(param);
-    Send({RequestStem(typeid(Req)), std::string(apiCommand), json::ToValue(param), {},
-          std::move(handler), bShowLoading, std::move(onGiveUp)});
+    Send({RequestStem(typeid(Req)),
+          std::string(apiCommand),
+          json::ToValue(param),
+          {},
+          std::move(handler),
+          bShowLoading,
+          std::move(onGiveUp)});
   }
 
   // Reads the answer and deals with what concerns the whole game. A failure that is not listed and
@@ -137,7 +146,8 @@ class NetworkProcesser {
   template <class T>
   static AnswerHandler Completing(backend::Call<T> call, RequestOptions options) {
     return [call, options](const Answer& answer) {
-      T record = RecvProcess<T>(answer, options.handledCodes, options.retry, options.retryFailGoTop);
+      T record =
+          RecvProcess<T>(answer, options.handledCodes, options.retry, options.retryFailGoTop);
       if (IsSettled(record.result, options)) return call.Complete(std::move(record));
       if (EndsSession(record.result)) call.Complete(backend::Error{record.result});
     };

@@ -5,9 +5,8 @@
 
 std::vector<Ref<SceneObject>> ShownChildren(const SceneObject& parent) {
   std::vector<Ref<SceneObject>> children = parent.Children();
-  std::erase_if(children, [](const auto& child) {
-    return !child->IsActiveSelf() || child->IsDoomed();
-  });
+  std::erase_if(children,
+                [](const auto& child) { return !child->IsActiveSelf() || child->IsDoomed(); });
   return children;
 }
 

@@ -48,7 +48,8 @@ struct PointerPress {
   void Begin() {
     *this = {.hits = Hits::UnderPointer(), .start = Input::PointerPosition(), .held = true};
     last = start;
-    for (const Ref<Collider>& collider : hits.ui) UIScrollView::StopMomentumAround(collider->Owner());
+    for (const Ref<Collider>& collider : hits.ui)
+      UIScrollView::StopMomentumAround(collider->Owner());
     SendAll(hits.ui, "OnPress", true);
     SendAll(hits.world, "OnMouseDown");
   }

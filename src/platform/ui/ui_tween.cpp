@@ -47,7 +47,8 @@ void UITween::Update() {
 
 void UITween::Advance(float seconds) {
   waited_ = delay;
-  const float way = (forward_ ? progress_ : 1 - progress_) + (duration > 0 ? seconds / duration : 1);
+  const float way =
+      (forward_ ? progress_ : 1 - progress_) + (duration > 0 ? seconds / duration : 1);
   const bool finished = style == TweenStyle::once && way >= 1;
   if (style == TweenStyle::pingPong && static_cast<int>(way) % 2 == 1) forward_ = !forward_;
   const float along = finished ? 1 : way - std::floor(way);

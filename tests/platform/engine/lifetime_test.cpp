@@ -20,8 +20,9 @@ TEST_F(Lifetime, HooksRunInsideInstantiationButStartWaits) {
   RunFrames();
   object->SetActive(true);
   RunFrames();
-  EXPECT_THAT(Probe::TakeTrace(), ElementsAre("B.Create", "B.Enable", "A(Clone).Disable",
-                                              "B.Disable", "A(Clone).Enable", "B.Enable", "B.Start"));
+  EXPECT_THAT(Probe::TakeTrace(),
+              ElementsAre("B.Create", "B.Enable", "A(Clone).Disable", "B.Disable",
+                          "A(Clone).Enable", "B.Enable", "B.Start"));
 }
 
 TEST_F(Lifetime, ASceneLoadWaitsForTheFrameEndAndKeepsItsOrder) {
