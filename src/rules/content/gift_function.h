@@ -1,0 +1,11 @@
+#pragma once
+
+#include "network/client/backend_service.h"
+
+struct APIGiftReceiveReq;
+
+// The rule that opens gifts.
+class GiftFunction {
+ public:
+  static RuleTask gift_receive(APIGiftReceiveReq request, BackendService& service);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "network/client/backend_service.h"
+
+struct APIGcmIdRegistReq;
+
+// The rule that registers the device for push messages.
+class PushMessageFunction {
+ public:
+  static RuleTask gcm_id_regist(APIGcmIdRegistReq request, BackendService& service);
+};
