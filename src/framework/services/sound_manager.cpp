@@ -4,10 +4,13 @@
 #include <span>
 
 #include "framework/core/clog.h"
+#include "framework/services/asset_bundle_manager.h"
 #include "framework/settings/sound_setting.h"
+#include "network/shared/define.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/ui_sound.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/sound.h"
 
 namespace {
 
@@ -45,6 +48,35 @@ void SoundManager::PlayBGM(int bgmId) {
   const SoundPtr clip = SoundSetting::Instance()->GetBgm(bgmId);
   if (!clip) return CLog::Log("PlayBGM BGM NULL", CLog::WARNING);
   StartBgm(bgmId, clip);
+}
+
+void SoundManager::PlayAssetbundleBGM(int bgmId) {
+  requestLoadAbBgmId_ = bgmId;
+  const auto stored = assetbundleBgmList_.find(bgmId);
+  if (stored == assetbundleBgmList_.end()) return LoadBgm(bgmId);
+  if (bgmId == playBgmId_) return;
+  if (!stored->second) return CLog::Log("PlayAssetbundleBGM BGM NULL", CLog::WARNING);
+  StartBgm(bgmId, stored->second);
+}
+
+void SoundManager::LoadBgm(int bgmId) {
+  const std::string path = fmt::format("{}{}Bgm/bgm{}.mp3", Define::ResourcePath::ASSETBUNDLE_PATH,
+                                       Define::ResourcePath::RES_SOUND, bgmId);
+  AssetBundleManager::LoadSingleAssetbundle(
+      path, WhileAlive([this, bgmId](const auto& output, const std::string& error) {
+        LoadBgmResourceComplete(bgmId, output, error);
+      }));
+}
+
+void SoundManager::LoadBgmResourceComplete(int bgmId,
+                                           const AssetBundleManager::SingleOutput& output,
+                                           const std::string& error) {
+  if (!error.empty()) {
+    return CLog::Log("LoadBgmResourceComplete Fail - Error : " + error, CLog::ERROR);
+  }
+  if (output.empty()) return;
+  assetbundleBgmList_.emplace(bgmId, std::dynamic_pointer_cast<Sound>(output.begin()->second));
+  if (bgmId == requestLoadAbBgmId_) PlayAssetbundleBGM(bgmId);
 }
 
 void SoundManager::StartBgm(int bgmId, const SoundPtr& clip) {

@@ -5,6 +5,7 @@
 
 #include "framework/core/singleton.h"
 #include "platform/audio/audio_channel.h"
+#include "platform/text/ordered_map.h"
 
 // Plays the music and the sound effects, and keeps their mute switches.
 class SoundManager : public Singleton<SoundManager> {
@@ -78,6 +79,8 @@ class SoundManager : public Singleton<SoundManager> {
 
   // Music that is already playing is not restarted.
   void PlayBGM(int bgmId);
+  // Loads the music on first use. Of several requests that wait for a load, the last one plays.
+  void PlayAssetbundleBGM(int bgmId);
   void StopBGM();
   // Stops the music, but it still counts as playing.
   void PauseBGM();
@@ -110,12 +113,17 @@ class SoundManager : public Singleton<SoundManager> {
   void OnCreate() override;
   void OnAppPause(bool paused) override;
 
+  void LoadBgm(int bgmId);
+  void LoadBgmResourceComplete(int bgmId, const OrderedMap<std::string, AssetPtr>& output,
+                               const std::string& error);
   void StartBgm(int bgmId, const SoundPtr& clip);
 
   AudioChannel bgmAudioSource_;
   std::array<AudioChannel, EFFECT_POOL_SIZE> effectAudioSourcePool_;
   std::array<AudioChannel, OVERLAP_POOL_SIZE> overlapAudioSourcePool_;
   std::array<AudioChannel, EFFECT_LOOP_POOL_SIZE> effectAudioLoop_;
+  std::map<int, SoundPtr> assetbundleBgmList_;
+  int requestLoadAbBgmId_ = kNoBgm;
   int playBgmId_ = kNoBgm;
   bool bBgmMute_ = false;
   bool bEffectMute_ = false;
