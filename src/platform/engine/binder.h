@@ -30,6 +30,7 @@ struct BoundField {
   void (*parseElement)(void* value, const Element&, const FieldContext&) = nullptr;
   void (*copy)(void* to, const void* from, const CopyMap&) = nullptr;
   bool (*isMissing)(const void* value) = nullptr;
+  const std::type_info* type = nullptr;
 };
 
 // Collects a component's fields, or looks for one of its methods.
@@ -133,6 +134,7 @@ void Binder::Optional(std::string_view name, T& value) {
   if (wanted_) return;
 
   BoundField& field = fields_.emplace_back(name, &value);
+  field.type = &typeid(T);
   field.copy = [](void* to, const void* from, const CopyMap& copies) {
     CopyField(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
   };

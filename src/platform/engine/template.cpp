@@ -11,17 +11,21 @@ const SceneObject& RootOf(const TemplatePtr& original) {
   return original->Root();
 }
 
-Ref<SceneObject> Place(const SceneObject& original, Ref<SceneObject> parent,
-                       std::optional<Vec3> position) {
+Ref<SceneObject> AddInactiveCopy(const SceneObject& original, Ref<SceneObject> parent) {
   const auto copy = TreeBuilder::Copy(original);
   copy->SetName(original.Name() + "(Clone)");
-
-  // The copy sleeps until it stands in its place.
   copy->SetActive(false);
   Stage::Get().Add(copy, parent.Get());
+  return copy.get();
+}
+
+// The copy sleeps until it stands in its place.
+Ref<SceneObject> Place(const SceneObject& original, Ref<SceneObject> parent,
+                       std::optional<Vec3> position) {
+  const Ref<SceneObject> copy = AddInactiveCopy(original, parent);
   if (position) copy->SetPosition(*position);
   copy->SetActive(original.IsActiveSelf());
-  return copy.get();
+  return copy;
 }
 
 }  // namespace
@@ -44,4 +48,8 @@ Ref<SceneObject> Instantiate(const SceneObject& original, Ref<SceneObject> paren
 Ref<SceneObject> InstantiateAt(const TemplatePtr& original, Vec3 position,
                                Ref<SceneObject> parent) {
   return Place(RootOf(original), parent, position);
+}
+
+Ref<SceneObject> InstantiateInactive(const TemplatePtr& original, Ref<SceneObject> parent) {
+  return AddInactiveCopy(RootOf(original), parent);
 }

@@ -32,3 +32,5 @@ Ref<SceneObject> Instantiate(const SceneObject& original, Ref<SceneObject> paren
 // The same, at a position in the world.
 Ref<SceneObject> InstantiateAt(const TemplatePtr& original, Vec3 position,
                                Ref<SceneObject> parent = {});
+// The same, but no hook runs until the caller activates the copy.
+Ref<SceneObject> InstantiateInactive(const TemplatePtr& original, Ref<SceneObject> parent = {});

@@ -6,7 +6,7 @@ class Collider;
 
 // The settings that all bodies share.
 struct Physics {
-  static constexpr Vec3 kNormalGravity{0, -9.81f, 0};
+  static constexpr Vec3 kNormalGravity{0, -9.8f, 0};
 
   static Vec3 Gravity();
   static void SetGravity(Vec3 gravity);

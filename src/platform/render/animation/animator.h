@@ -10,6 +10,7 @@ class Pose;
 struct Clip;
 struct Element;
 struct FieldContext;
+struct Transition;
 
 // Clips and the transitions between them, shared by every animator that plays them.
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
@@ -20,9 +21,6 @@ void ParseFieldElement(AnimatorControllerPtr& field, const Element& element, con
 // it back to the starting clip and clears its parameters; disabling it only holds the pose.
 class Animator : public Component {
  public:
-  Animator();
-  ~Animator() override;
-
   const AnimatorControllerPtr& Controller() const { return controller_; }
   // Returns to the rest pose and starts afresh.
   void SetController(AnimatorControllerPtr controller);
@@ -39,7 +37,7 @@ class Animator : public Component {
   // The seconds that a clip takes at animator speed 1; 0 for an unknown one.
   float ClipLength(std::string_view state) const;
   // How many times the current clip has played. It grows past 1, whether the clip loops or not.
-  float NormalizedTime() const;
+  float NormalizedTime() const { return static_cast<float>(time_); }
 
   void SetTrigger(const std::string& name) { triggers_.insert(name); }
   void ResetTrigger(const std::string& name) { triggers_.erase(name); }
@@ -58,23 +56,27 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void Restart();
+  void Forget();
+  void BeginIfNew();
+  void Jump(const std::string& state, bool reversed);
   void Enter(const Clip* clip);
   bool TakeTransition();
+  bool Allows(const Transition& transition) const;
+  // Stops at the clip's first end, and gives the seconds that are left then.
   float RunClip(float seconds);
-  void SendEvent(const std::string& method, const Argument& argument);
-  float ClipTime() const;
+  // Says whether the clip is still playing afterwards.
+  bool SendEventsUntil(double time);
   void ShowPose();
 
   AnimatorControllerPtr controller_;
-  std::unique_ptr<Pose> pose_;
+  std::shared_ptr<Pose> pose_;
   std::set<std::string> triggers_;
   std::map<std::string, float> floats_;
 
   const Clip* clip_ = nullptr;
   bool begun_ = false;
   bool reversed_ = false;
-  double time_ = 0;        // of the clip, since it was entered
+  double time_ = 0;        // in lengths of the clip, since it was entered
   size_t eventsSent_ = 0;  // since then, over all rounds
   int entries_ = 0;        // tells whether an event's handler has changed the clip
 };

@@ -1,0 +1,190 @@
+#include "platform/render/animation/animator.h"
+
+#include "platform/engine/binder.h"
+#include "platform/engine/game_time.h"
+#include "platform/engine/roster.h"
+#include "platform/engine/system.h"
+#include "platform/render/animation/animator_controller.h"
+#include "platform/render/animation/pose.h"
+
+namespace {
+
+void RunAnimators() {
+  Roster<Animator>::ForEach([](Animator& animator) {
+    animator.Advance(animator.unscaled ? Time::RealDelta() : Time::Delta());
+  });
+}
+
+REGISTER_SYSTEM(Phase::kAnimation, RunAnimators);
+
+void Send(const ClipEvent& event, Ref<SceneObject> receiver) {
+  while (receiver && !receiver->SendMessage(event.method, event.argument)) {
+    receiver = receiver->Parent();
+  }
+}
+
+}  // namespace
+
+void Animator::SetController(AnimatorControllerPtr controller) {
+  if (const auto pose = std::exchange(pose_, nullptr)) {
+    pose->BeginBlend(0);
+    pose->Show(nullptr, 0);
+  }
+  controller_ = std::move(controller);
+  Forget();
+  ShowPose();
+}
+
+void Animator::Play(const std::string& state) {
+  Jump(state, false);
+}
+
+void Animator::PlayReversed(const std::string& state) {
+  Jump(state, true);
+}
+
+void Animator::Jump(const std::string& state, bool reversed) {
+  if (!HasState(state)) return Report(*this, fmt::format("there is no clip \"{}\"", state));
+  Enter(controller_->Find(state));
+  reversed_ = reversed;
+  ShowPose();
+}
+
+bool Animator::HasState(std::string_view state) const {
+  return controller_ && controller_->Find(state);
+}
+
+std::string_view Animator::State() const {
+  return clip_ ? std::string_view(clip_->name) : std::string_view();
+}
+
+std::string Animator::FirstState() const {
+  return controller_ && !controller_->clips.empty() ? controller_->clips.front().name : "";
+}
+
+float Animator::ClipLength(std::string_view state) const {
+  const Clip* clip = controller_ ? controller_->Find(state) : nullptr;
+  return clip ? clip->length / clip->speed : 0;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+  const auto entry = floats_.find(name);
+  return entry == floats_.end() ? 0 : entry->second;
+}
+
+void Animator::OnEnable() {
+  Roster<Animator>::Join(*this);
+  ShowPose();
+}
+
+void Animator::OnDisable() {
+  Roster<Animator>::Leave(*this);
+  if (!Owner().IsActive()) Forget();
+}
+
+void Animator::Forget() {
+  Enter(nullptr);
+  begun_ = false;
+  triggers_.clear();
+  floats_.clear();
+}
+
+void Animator::BeginIfNew() {
+  if (!begun_) Enter(controller_->StartingClip());
+}
+
+void Animator::Enter(const Clip* clip) {
+  if (pose_) pose_->BeginBlend(clip && begun_ ? clip->blend : 0);
+  clip_ = clip;
+  begun_ = true;
+  reversed_ = false;
+  time_ = 0;
+  eventsSent_ = 0;
+  ++entries_;
+}
+
+void Animator::Advance(float seconds) {
+  // An event's handler may swap the controller.
+  const AnimatorControllerPtr keep = controller_;
+  if (!keep) return;
+  BeginIfNew();
+  TakeTransition();
+
+  float left = seconds * speed;
+  if (pose_ && left > 0) pose_->AdvanceBlend(left);
+  while (clip_ && left > 0) left = RunClip(left);
+  ShowPose();
+}
+
+float Animator::RunClip(float seconds) {
+  const double rate = clip_->speed / double{clip_->length};
+  const double goal = time_ + seconds * rate;
+  const bool reachesEnd = time_ < 1 && goal >= 1;
+  const double stop = reachesEnd ? 1 : goal;
+  if (!reversed_ && !SendEventsUntil(stop)) return 0;
+
+  time_ = stop;
+  if (reachesEnd) TakeTransition();
+  return static_cast<float>((goal - stop) / rate);
+}
+
+bool Animator::SendEventsUntil(double time) {
+  const std::vector<ClipEvent>& events = clip_->events;
+  const int entry = entries_;
+  while (!events.empty()) {
+    const size_t round = eventsSent_ / events.size();
+    const ClipEvent& event = events[eventsSent_ % events.size()];
+    if ((round > 0 && !clip_->loop) || static_cast<double>(round) + event.time > time) break;
+
+    ++eventsSent_;
+    Send(event, Owner());
+    if (entries_ != entry || !IsActiveAndEnabled() || TakeTransition()) return false;
+  }
+  return true;
+}
+
+bool Animator::TakeTransition() {
+  if (reversed_) return false;
+  for (const Transition& transition : controller_->transitions) {
+    if (!Allows(transition)) continue;
+    triggers_.erase(transition.trigger);
+    Enter(controller_->Find(transition.to));
+    return true;
+  }
+  if (!clip_ || time_ < 1 || clip_->loop || clip_->next.empty()) return false;
+  Enter(controller_->Find(clip_->next));
+  return true;
+}
+
+bool Animator::Allows(const Transition& transition) const {
+  if (!transition.trigger.empty() && !triggers_.contains(transition.trigger)) return false;
+  if (transition.atEnd && time_ < 1) return false;
+  if (!transition.from.empty() && !std::ranges::count(transition.from, State())) return false;
+  // A condition that stays true must not restart its clip in every frame.
+  if (transition.trigger.empty() && !transition.atEnd && transition.to == State()) return false;
+  return std::ranges::all_of(transition.when, [&](const FloatCondition& condition) {
+    return condition.HoldsFor(GetFloat(condition.parameter));
+  });
+}
+
+void Animator::ShowPose() {
+  if (!controller_ || !IsActiveAndEnabled()) return;
+  BeginIfNew();
+  if (!pose_) pose_ = std::make_shared<Pose>(Owner(), controller_->properties);
+
+  const bool wraps = clip_ && clip_->loop;
+  const double time = wraps ? time_ - std::floor(time_) : std::min(time_, 1.0);
+  // Activating a part runs hooks, which may swap the controller.
+  const auto keep = std::pair(controller_, pose_);
+  keep.second->Show(clip_, static_cast<float>(reversed_ ? 1 - time : time));
+}
+
+void Animator::Bind(Binder& bind) {
+  bind.Optional("controller", controller_);
+  BIND_FIELD(speed);
+  BIND_FIELD(unscaled);
+  BIND_METHOD(Play);
+  BIND_METHOD(SetTrigger);
+}
+
+REGISTER_COMPONENT(Animator);

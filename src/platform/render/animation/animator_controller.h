@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/engine/argument.h"
+#include "platform/render/animation/track.h"
+
+// A call that a clip makes at a fraction of its length.
+struct ClipEvent {
+  float time = 0;
+  std::string method;
+  Argument argument;
+};
+
+// One state of an animator, with what it shows.
+struct Clip {
+  std::string name;
+  float length = 1;
+  float speed = 1;
+  float blend = 0;
+  bool loop = false;
+  std::string next;
+  std::string ease = "linear";
+  std::vector<Track> tracks;
+  std::vector<ClipEvent> events;  // in the order of their times
+};
+
+// A test of a float parameter. In a template: "speed above 0" or "speed below 0.1".
+struct FloatCondition {
+  bool HoldsFor(float value) const { return above ? value > limit : value < limit; }
+
+  std::string parameter;
+  bool above = true;
+  float limit = 0;
+};
+
+// A way from some clips to another.
+struct Transition {
+  std::vector<std::string> from;  // empty for any
+  std::string to;
+  std::string trigger;
+  std::vector<FloatCondition> when;
+  bool atEnd = false;
+};
+
+// A <controller> element as it is read (docs/motion.md).
+class AnimatorController {
+ public:
+  // Both throw LoadError.
+  AnimatorController(const Element& element, const FieldContext& context, int depth = 0);
+  static AnimatorController Load(std::string_view path, const FieldContext& context, int depth = 0);
+
+  const Clip* Find(std::string_view name) const;
+  // None for a controller that waits to be played.
+  const Clip* StartingClip() const;
+
+  std::vector<Clip> clips;
+  std::vector<Transition> transitions;
+  std::vector<AnimatedProperty> properties;  // everything that any clip drives
+
+ private:
+  void ReadChildren(const Element& element, const FieldContext& context, int depth);
+  Clip ReadClip(Element element, const FieldContext& context, int depth) const;
+  Clip CopyOf(const std::string& source, const FieldContext& context, int depth) const;
+  void CheckNames(const Element& element) const;
+  void NumberProperties();
+
+  std::string start_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/render/animation/track.h"
+
+struct FieldValue;
+
+// Reads and writes one animated property of a live object.
+class Channel {
+ public:
+  Channel(SceneObject& root, const AnimatedProperty& property);
+
+  // False when the figure lacks the part, or has lost it.
+  bool IsLive() const { return bool(target_); }
+  AnimatedProperty::Kind GetKind() const { return kind_; }
+
+  Vec4 Read() const;
+  void Write(Vec4 value) const;
+  SpritePtr ReadSprite() const;
+  void WriteSprite(const SpritePtr& sprite) const;
+
+ private:
+  void FindField(const SceneObject& object, const AnimatedProperty& property);
+  template <class T>
+  T& Target() const {
+    return static_cast<T&>(*target_);
+  }
+
+  AnimatedProperty::Kind kind_;
+  Ref<Entity> target_;
+  void* field_ = nullptr;  // within the target
+  const FieldValue* fieldValue_ = nullptr;
+};

@@ -1,0 +1,67 @@
+#include "platform/render/animation/pose.h"
+
+#include "platform/render/animation/animator_controller.h"
+
+namespace {
+
+using Kind = AnimatedProperty::Kind;
+
+}  // namespace
+
+Pose::Pose(SceneObject& root, const std::vector<AnimatedProperty>& properties) {
+  parts_.reserve(properties.size());
+  for (const AnimatedProperty& property : properties) {
+    Part& part = parts_.emplace_back(Channel(root, property));
+    if (!part.channel.IsLive()) continue;
+    part.rest = part.channel.Read();
+    part.shown = part.rest;
+    if (property.kind == Kind::kSprite) part.restSprite = part.channel.ReadSprite();
+  }
+}
+
+void Pose::BeginBlend(float seconds) {
+  blendLength_ = seconds;
+  blendLeft_ = seconds;
+  for (Part& part : parts_) part.blendFrom = part.shown;
+}
+
+void Pose::Show(const Clip* clip, float time) {
+  for (Part& part : parts_) {
+    part.wanted = part.rest;
+    part.wantedSprite = &part.restSprite;
+    part.tracked = false;
+  }
+  if (clip) {
+    for (const Track& track : clip->tracks) Sample(track, time, clip->loop);
+  }
+  for (Part& part : parts_) {
+    if ((part.tracked || !part.atRest) && part.channel.IsLive()) Write(part);
+  }
+}
+
+void Pose::Sample(const Track& track, float time, bool loop) {
+  Part& part = parts_[track.channel];
+  if (!part.channel.IsLive()) return;
+
+  time -= track.offset;
+  if (loop && time < 0) time -= std::floor(time);
+  const Vec4 value = track.Sample(time);
+  part.tracked = true;
+  if (track.property.kind == Kind::kSprite) {
+    part.wantedSprite = &track.sprites[static_cast<size_t>(value.x)];
+  } else if (!track.relative) {
+    part.wanted = value;
+  } else {
+    part.wanted = track.property.kind == Kind::kScale ? part.wanted * value : part.wanted + value;
+  }
+}
+
+void Pose::Write(Part& part) const {
+  const Kind kind = part.channel.GetKind();
+  const bool blending = blendLeft_ > 0 && kind != Kind::kActive;
+  part.atRest = !part.tracked && !blending;
+  if (kind == Kind::kSprite) return part.channel.WriteSprite(*part.wantedSprite);
+
+  part.shown = blending ? Mix(part.wanted, part.blendFrom, blendLeft_ / blendLength_) : part.wanted;
+  part.channel.Write(part.shown);
+}
