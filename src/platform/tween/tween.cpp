@@ -100,10 +100,11 @@ REGISTER_SYSTEM(Phase::kAnimation, RunTweens);
 
 void Tween::MoveTo(SceneObject& object, Vec3 position, TweenOptions options) {
   const bool local = options.local;
-  Start({object, TweenKind::kMove, position,
-         [&object, local] { return local ? object.LocalPosition() : object.Position(); },
-         [&object, local](Vec3 at) { local ? object.SetLocalPosition(at) : object.SetPosition(at); },
-         std::move(options)});
+  Start(
+      {object, TweenKind::kMove, position,
+       [&object, local] { return local ? object.LocalPosition() : object.Position(); },
+       [&object, local](Vec3 at) { local ? object.SetLocalPosition(at) : object.SetPosition(at); },
+       std::move(options)});
 }
 
 void Tween::ScaleTo(SceneObject& object, Vec3 scale, TweenOptions options) {

@@ -53,26 +53,41 @@ void Channel::FindField(const SceneObject& object, const AnimatedProperty& prope
 
 Vec4 Channel::Read() const {
   switch (kind_) {
-    case Kind::kPosition: return Vec4(Target<SceneObject>().LocalPosition(), 0);
-    case Kind::kRotation: return Vec4(Target<SceneObject>().Rotation());
-    case Kind::kScale: return Vec4(Target<SceneObject>().LocalScale(), 0);
-    case Kind::kActive: return Vec4(Target<SceneObject>().IsActiveSelf() ? 1 : 0);
-    case Kind::kAlpha: return Vec4(Target<AnimatedAlpha>().alpha);
-    case Kind::kField: return fieldValue_->read(field_);
-    case Kind::kSprite: break;
+    case Kind::kPosition:
+      return Vec4(Target<SceneObject>().LocalPosition(), 0);
+    case Kind::kRotation:
+      return Vec4(Target<SceneObject>().Rotation());
+    case Kind::kScale:
+      return Vec4(Target<SceneObject>().LocalScale(), 0);
+    case Kind::kActive:
+      return Vec4(Target<SceneObject>().IsActiveSelf() ? 1 : 0);
+    case Kind::kAlpha:
+      return Vec4(Target<AnimatedAlpha>().alpha);
+    case Kind::kField:
+      return fieldValue_->read(field_);
+    case Kind::kSprite:
+      break;
   }
   return Vec4(0);
 }
 
 void Channel::Write(Vec4 value) const {
   switch (kind_) {
-    case Kind::kPosition: return Target<SceneObject>().SetLocalPosition(Vec2(value));
-    case Kind::kRotation: return Target<SceneObject>().SetRotation(value.x);
-    case Kind::kScale: return Target<SceneObject>().SetLocalScale({value.x, value.y, 1});
-    case Kind::kActive: return Target<SceneObject>().SetActive(value.x != 0);
-    case Kind::kField: return fieldValue_->write(field_, value);
-    case Kind::kAlpha: Target<AnimatedAlpha>().alpha = value.x; break;
-    case Kind::kSprite: break;
+    case Kind::kPosition:
+      return Target<SceneObject>().SetLocalPosition(Vec2(value));
+    case Kind::kRotation:
+      return Target<SceneObject>().SetRotation(value.x);
+    case Kind::kScale:
+      return Target<SceneObject>().SetLocalScale({value.x, value.y, 1});
+    case Kind::kActive:
+      return Target<SceneObject>().SetActive(value.x != 0);
+    case Kind::kField:
+      return fieldValue_->write(field_, value);
+    case Kind::kAlpha:
+      Target<AnimatedAlpha>().alpha = value.x;
+      break;
+    case Kind::kSprite:
+      break;
   }
 }
 

@@ -118,7 +118,8 @@ struct TrackReader {
     }
 
     std::string_view easing = ease;
-    if (const size_t blank = item.rfind(' '); blank != item.npos && IsEasing(item.substr(blank + 1))) {
+    if (const size_t blank = item.rfind(' ');
+        blank != item.npos && IsEasing(item.substr(blank + 1))) {
       easing = item.substr(blank + 1);
       item = item.substr(0, item.find_last_not_of(' ', blank) + 1);
     }
