@@ -3,16 +3,12 @@
 #include "platform/audio/ui_sound.h"
 #include "platform/engine/binder.h"
 
-float UIPlaySound::MasterVolume() {
-  return UiSound::Volume();
-}
-
-void UIPlaySound::SetMasterVolume(float volume) {
-  UiSound::SetVolume(volume);
-}
-
 void UIPlaySound::Play() {
-  sound ? UiSound::Play(sound, volume) : UiSound::PlayTap();
+  if (sound) {
+    UiSound::Play(sound, volume);
+  } else {
+    UiSound::PlayTap();
+  }
 }
 
 void UIPlaySound::OnClick() {
@@ -22,8 +18,8 @@ void UIPlaySound::OnClick() {
 void UIPlaySound::Bind(Binder& bind) {
   BIND_OPTIONAL(sound);
   BIND_FIELD(volume);
-  BIND_METHOD(Play);
   BIND_METHOD(OnClick);
+  BIND_METHOD(Play);
 }
 
 REGISTER_COMPONENT(UIPlaySound);

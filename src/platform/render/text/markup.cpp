@@ -1,8 +1,8 @@
 #include "platform/render/text/markup.h"
 
-#include <utf8.h>
-
 #include <charconv>
+
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ std::optional<Color> ColorTagAt(std::u32string_view text) {
   if (text.size() < kColorTagLength || text[0] != U'[' || text[kColorTagLength - 1] != U']') {
     return {};
   }
-  const std::string digits = FromCharacters(text.substr(1, kColorDigits));
+  const std::string digits = EncodeUtf8(text.substr(1, kColorDigits));
   const char* const end = digits.data() + digits.size();
   unsigned rgb = 0;
   if (std::from_chars(digits.data(), end, rgb, 16).ptr != end) return {};
@@ -24,16 +24,8 @@ std::optional<Color> ColorTagAt(std::u32string_view text) {
 
 }  // namespace
 
-std::u32string ToCharacters(std::string_view text) {
-  return utf8::utf8to32(utf8::replace_invalid(text));
-}
-
-std::string FromCharacters(std::u32string_view characters) {
-  return utf8::utf32to8(characters);
-}
-
 std::vector<StyledCharacter> ReadText(std::string_view text, bool markup) {
-  const std::u32string characters = ToCharacters(text);
+  const std::u32string characters = DecodeUtf8(text);
   std::vector<StyledCharacter> styled;
   std::vector<std::optional<Color>> colors(1);
   for (std::u32string_view rest = characters; !rest.empty();) {
@@ -54,13 +46,13 @@ std::vector<StyledCharacter> ReadText(std::string_view text, bool markup) {
 std::string StripMarkup(std::string_view text) {
   std::u32string characters;
   for (const StyledCharacter& styled : ReadText(text, true)) characters += styled.character;
-  return FromCharacters(characters);
+  return EncodeUtf8(characters);
 }
 
 std::string EscapeMarkup(std::string_view text) {
   std::string escaped;
   for (const char byte : text) {
-    escaped += byte == '[' ? FromCharacters(kBracket) : std::string(1, byte);
+    escaped += byte == '[' ? EncodeUtf8(kBracket) : std::string(1, byte);
   }
   return escaped;
 }

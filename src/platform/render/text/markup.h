@@ -6,10 +6,6 @@
 
 #include "platform/engine/math.h"
 
-// Bytes that are not UTF-8 become replacement characters.
-std::u32string ToCharacters(std::string_view text);
-std::string FromCharacters(std::u32string_view characters);
-
 struct StyledCharacter {
   char32_t character;
   std::optional<Color> color;
