@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/picture.h"
+
+// Pixel work on pictures. Every result is a new picture.
+struct ImageEffecter {
+  static PicturePtr CopyTexture(const Picture& srcTex);
+  // The source, with its alpha multiplied by that of the stamp stretched over it.
+  static PicturePtr AlphaStamp(const Picture& srcTex, const Picture& stampTex);
+  // srcTex stretched over originTex.
+  static PicturePtr MergeTexture(const Picture& originTex, const Picture& srcTex);
+  // The square at the source's left, cleared outside a circle. The radius is in layout units.
+  static PicturePtr CalculateTexture(const Picture& srcTex, float radius);
+  static PicturePtr CalculateTexture(const Picture& srcTex);
+};

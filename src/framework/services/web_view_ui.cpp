@@ -1,0 +1,28 @@
+#include "framework/services/web_view_ui.h"
+
+#include "platform/engine/binder.h"
+#include "platform/engine/resources.h"
+#include "platform/ui/ui_label.h"
+
+void WebViewUI::SetTitle(const std::string& title) {
+  titleLabel_->SetText(title);
+}
+
+void WebViewUI::SetUrl(const std::string& url) {
+  const std::filesystem::path address = url.substr(0, url.find_first_of("?#"));
+  if (const auto page = Resources().LoadText("Page/" + address.stem().string())) {
+    pageLabel_->SetText(page->text);
+  }
+}
+
+void WebViewUI::OnClose() {
+  Owner().Destroy();
+}
+
+void WebViewUI::Bind(Binder& bind) {
+  BIND_FIELD(titleLabel_);
+  BIND_FIELD(pageLabel_);
+  BIND_METHOD(OnClose);
+}
+
+REGISTER_COMPONENT(WebViewUI);

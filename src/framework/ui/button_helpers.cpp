@@ -1,0 +1,80 @@
+#include "framework/ui/button_helpers.h"
+
+#include "framework/dialogs/dialog_manager.h"
+#include "network/shared/string_message.h"
+#include "platform/device/desktop.h"
+#include "platform/engine/binder.h"
+#include "platform/ui/ui_center_on_child.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_play_sound.h"
+#include "platform/ui/ui_scroll_view.h"
+#include "platform/ui/ui_toggle.h"
+
+namespace {
+
+constexpr float kQuietSeconds = 2;
+
+}  // namespace
+
+bool ScrollArrowButton::HasMoreToSee() const {
+  const std::vector<Ref<SceneObject>> pages = grid_->Items();
+  if (pages.empty()) return false;
+  const Rect window = scrollView_->Panel().WorldBounds();
+  const SceneObject& outermost = *(dir == DIRECTION::RIGHT ? pages.back() : pages.front());
+  const float beyond = outermost.Position().x - window.Center().x;
+  return (dir == DIRECTION::RIGHT ? beyond : -beyond) > window.width / 2;
+}
+
+void ScrollArrowButton::Update() {
+  const bool more = HasMoreToSee();
+  Get<Collider>()->SetEnabled(more);
+  Get<UIWidget>()->SetAlpha(more ? alphaValue_ : 0);
+}
+
+void ScrollArrowButton::OnClick() {
+  UICenterOnChild& pager = *grid_->Get<UICenterOnChild>();
+  dir == DIRECTION::RIGHT ? pager.Next() : pager.Previous();
+}
+
+void ScrollArrowButton::Bind(Binder& bind) {
+  BIND_FIELD(grid_);
+  BIND_FIELD(scrollView_);
+  BIND_FIELD(dir);
+  BIND_FIELD(alphaValue_);
+  BIND_METHOD(OnClick);
+}
+
+void AutoOnclickSoundDisableInterval::OnClick() {
+  const Ref<UIPlaySound> sound = Get<UIPlaySound>();
+  sound->SetEnabled(false);
+  CallAfter(kQuietSeconds, "Enable", [sound] { sound->SetEnabled(true); });
+}
+
+void AutoOnclickSoundDisableInterval::Bind(Binder& bind) {
+  BIND_METHOD(OnClick);
+}
+
+void ToggleButtonSetHelper::OnClick() {
+  targetToggle->SetValue(true);
+}
+
+void ToggleButtonSetHelper::Bind(Binder& bind) {
+  BIND_FIELD(targetToggle);
+  BIND_METHOD(OnClick);
+}
+
+void UITextClipCopyButton::OnClick() {
+  device::SetClipboard(targetUilabel->Text());
+  DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::CLIPBOARD_COPY_COMPLETE);
+}
+
+void UITextClipCopyButton::Bind(Binder& bind) {
+  BIND_FIELD(targetUilabel);
+  BIND_METHOD(OnClick);
+}
+
+REGISTER_COMPONENT(ScrollArrowButton);
+REGISTER_COMPONENT(AutoOnclickSoundDisableInterval);
+REGISTER_COMPONENT(ToggleButtonSetHelper);
+REGISTER_COMPONENT(UITextClipCopyButton);

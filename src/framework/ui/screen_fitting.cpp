@@ -1,0 +1,100 @@
+// Components that fit their element to the shape of the screen.
+
+#include "platform/engine/binder.h"
+#include "platform/engine/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/ui_sprite.h"
+
+namespace {
+
+constexpr float kTabletAspect = 1.4f;
+constexpr float kLaptopAspect = 1.61f;
+constexpr float kWideAspect = 2.15f;
+constexpr float kWidestAspect = 2.2f;
+
+}  // namespace
+
+// Keeps a scroll view's window just narrower than the screen.
+class AutoScrollPanelFixToScreenWidth : public Component {
+  void Start() override { Update(); }
+  void Update() override { Get<UIPanel>()->SetWidth(UIRoot::ViewSizeFor(Owner()).x * kShare); }
+
+  static constexpr float kShare = 0.995f;
+};
+
+// Gives its widget the screen's size in pixels.
+class AutoFitScreen : public Component {
+  void Start() override { Get<UIWidget>()->SetSize(Screen::Size()); }
+};
+
+// Shows more height on a squarer screen.
+class AutoConvertUIRootSizeForIPAD : public Component {
+  void OnCreate() override {
+    if (Screen::Aspect() >= kLaptopAspect) return;
+    Get<UIRoot>()->referenceHeight =
+        Screen::Aspect() < kTabletAspect ? kTabletHeight : kLaptopHeight;
+  }
+
+  static constexpr float kTabletHeight = 720;
+  static constexpr float kLaptopHeight = 800;
+};
+
+// Shrinks its element on a tablet's screen.
+class AutoConvertUIWidgetSizeForIPAD : public Component {
+  void OnCreate() override {
+    if (Screen::Aspect() < kTabletAspect) Owner().SetLocalScale(Owner().LocalScale() * kShrink);
+  }
+
+  static constexpr Vec3 kShrink{0.76f, 0.76f, 1};
+};
+
+// Narrows the logo on very wide screens.
+class FixedLogoSizeForCinemaScope : public Component {
+  void Start() override {
+    const float aspect = Screen::Aspect();
+    if (aspect <= kWideAspect || aspect == kWidestAspect) return;
+    UIWidget& widget = *Get<UIWidget>();
+    widget.SetWidth(std::trunc(widget.Width() * (aspect < kWidestAspect ? kWide : kWidest)));
+  }
+
+  static constexpr float kWide = 0.9f;
+  static constexpr float kWidest = 0.72f;
+};
+
+// Scales its element with the battle camera's zoom.
+class IngamePanelAutoScalerByCameraSize : public Component {
+ public:
+  void Bind(Binder& bind) override {
+    BIND_FIELD(camera_);
+    BIND_FIELD(defaultSize);
+  }
+
+ private:
+  void Update() override { Owner().SetLocalScale(Vec3(defaultSize / camera_->orthographicSize)); }
+
+  Ref<Camera> camera_;
+  float defaultSize = 5;
+};
+
+// Shows this platform's premium stone at the height that the sprite was given.
+class DiamondIconPlatformConverter : public Component {
+  void Start() override {
+    UISprite& sprite = *Get<UISprite>();
+    const float height = sprite.Height();
+    sprite.SetSpriteName("dia_android");
+    if (const auto other = Owner().FindChild("ios")) other->SetActive(false);
+    sprite.MakePixelPerfect();
+    sprite.aspectLock = AspectLock::fromHeight;
+    sprite.SetHeight(height);
+  }
+};
+
+REGISTER_COMPONENT(AutoScrollPanelFixToScreenWidth);
+REGISTER_COMPONENT(AutoFitScreen);
+REGISTER_COMPONENT(AutoConvertUIRootSizeForIPAD);
+REGISTER_COMPONENT(AutoConvertUIWidgetSizeForIPAD);
+REGISTER_COMPONENT(FixedLogoSizeForCinemaScope);
+REGISTER_COMPONENT(IngamePanelAutoScalerByCameraSize);
+REGISTER_COMPONENT(DiamondIconPlatformConverter);
