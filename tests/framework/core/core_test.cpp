@@ -1,0 +1,89 @@
+#include "framework/core/cds.h"
+#include "framework/core/csv_writer.h"
+#include "framework/core/object_pool.h"
+#include "framework/core/singleton.h"
+#include "framework/core/time_scale_controller.h"
+#include "platform/engine/binder.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_file.h"
+#include "support/engine_test.h"
+
+class CountingManager : public Singleton<CountingManager> {
+ public:
+  int wakings = 0;
+
+ private:
+  void OnAwake() override { ++wakings; }
+};
+
+class EarlyAsker : public Component {
+  void OnCreate() override { CountingManager::Instance(); }
+};
+
+REGISTER_COMPONENT(CountingManager);
+REGISTER_COMPONENT(EarlyAsker);
+
+using Core = EngineTest;
+
+TEST_F(Core, TheFirstSingletonWinsAlsoWhenItIsFoundBeforeItWakes) {
+  const auto scene = Spawn(R"(<object><EarlyAsker/>
+      <object name="First"><CountingManager/></object>
+      <object name="Second"><CountingManager/></object></object>)");
+  RunFrames();
+  EXPECT_EQ(scene->ChildCount(), 1);
+  EXPECT_EQ(CountingManager::Instance().Owner().Name(), "First");
+  EXPECT_EQ(CountingManager::Instance().wakings, 1);
+
+  scene->DestroyImmediately();
+  EXPECT_EQ(CountingManager::Instance().Owner().Name(), "CountingManager");
+}
+
+TEST_F(Core, TheTimeScaleFollowsFromAllRequests) {
+  const std::pair<std::map<std::string, float>, float> cases[] = {
+      {{{"dialog", 0}, {"battle_speed", 2}}, 0},
+      {{{"battle_speed", 2}}, 2},
+      {{{"battle_speed", 0.5f}, {"cinematic", 0.25f}}, 0.5f},
+      {{{"battle_pause", 0.3f}, {"dialog", 0}}, 0.3f},
+      {{{"cinematic", 2}}, 1},
+  };
+  for (const auto& [requests, scale] : cases) {
+    TimeScaleController::ForceSetTimeScale(1);
+    for (const auto& [id, value] : requests) TimeScaleController::AddTimeScale(id, value);
+    EXPECT_EQ(TimeScaleController::GetTimeScale(), scale);
+  }
+}
+
+TEST_F(Core, ASaveFileKeepsOtherKeysAndReadsDamageAsAbsent) {
+  CDS first("setup");
+  first.AddData("bgm", 1);
+  first.AddData("se", std::vector{4, 5});
+  first.Save();
+
+  CDS second("setup");
+  second.AddData("bgm", 0);
+  second.Save();
+  ASSERT_TRUE(second.Load());
+  EXPECT_EQ(second.GetData("bgm", 7), 0);
+  EXPECT_EQ(second.GetListTypeData<int>("se"), (std::vector{4, 5}));
+  EXPECT_EQ(second.GetData("se", 7), 7);
+
+  ReplaceFile(SaveFile("setup").Path(), "{\"bgm\":");
+  EXPECT_FALSE(CDS("setup").Load());
+
+  CDS("ferms").Save();
+  EXPECT_TRUE(CDS("ferms").CheckDataFileExists());
+}
+
+TEST_F(Core, CsvValuesAreQuoted) {
+  CsvWriter writer(DataFolder() / "out.csv");
+  writer.WriteLine({"a", "b\"c", ""});
+  writer.Close();
+  EXPECT_EQ(ReadFile(DataFolder() / "out.csv"), "\"a\",\"b\"\"c\",\"\"\n");
+}
+
+TEST_F(Core, APoolRefillsByItsAdditionCount) {
+  int made = 0;
+  ObjectPool<int> pool(3, 2, [&] { return ++made; });
+  for (const int expected : {3, 2, 1, 5}) EXPECT_EQ(pool.Pop(), expected);
+  EXPECT_EQ(made, 5);
+}

@@ -1,0 +1,68 @@
+#include "framework/dialogs/dialog_manager.h"
+
+#include "framework/core/time_scale_controller.h"
+#include "framework/dialogs/network_error_dlg.h"
+#include "platform/ui/ui_panel.h"
+#include "support/game_test.h"
+
+class Dialogs : public GameTest {
+ protected:
+  Ref<DialogBase> Ask(Dialog::Option option = Dialog::NONE) {
+    const auto note = [this](const std::string& button) { pressed_.push_back(button); };
+    return dialogs_.AddDialog<DialogBase>("DefaultYesNo", "いいかな？", note, option);
+  }
+
+  DialogManager& dialogs_ = DialogManager::Instance();
+  std::vector<std::string> pressed_;
+};
+
+TEST_F(Dialogs, StackTenApartWithTheirMasksJustBelow) {
+  for (const int depth : {0, 10, 20}) {
+    const Ref<DialogBase> dialog = Ask();
+    EXPECT_EQ(dialog->Get<UIPanel>()->Depth(), depth);
+    EXPECT_EQ(dialog->Owner().FindChild("Mask(Clone)")->Get<UIPanel>()->Depth(), depth - 1);
+  }
+  EXPECT_EQ(dialogs_.GetDialog<DialogBase>("DefaultYesNo")->DlgDepth(), 20);
+
+  // The ones it replaces still count in this frame.
+  EXPECT_EQ(Ask(Dialog::CLOSE_ALL_DLG)->DlgDepth(), 30);
+  dialogs_.CloseAll(true);
+  RunSeconds(0.3);
+  const Ref<DialogBase> bare = Ask(Dialog::BLACK_MASK | Dialog::NO_MASK);
+  EXPECT_EQ(bare->DlgDepth(), 0);
+  EXPECT_FALSE(bare->Owner().FindChild("Mask(Clone)"));
+  EXPECT_THAT(pressed_, testing::IsEmpty());
+}
+
+TEST_F(Dialogs, OnlyTheTopOneTakesTapsEvenWhileTimeStands) {
+  const Ref<DialogBase> lower = Ask();
+  const Ref<DialogBase> upper = Ask(Dialog::STOP_TIME_SCAIL);
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 0);
+  Play("wait 0.3\nexpect text \"いいかな？\"\ntap Yes");
+  EXPECT_TRUE(lower);
+  EXPECT_FALSE(upper);
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 1);
+  Play("tap \"いいえ\"");
+  EXPECT_THAT(pressed_, testing::ElementsAre("Yes", "No"));
+}
+
+TEST_F(Dialogs, AMissingTemplateOpensNothingAndLeavesTimeRunning) {
+  EXPECT_FALSE(dialogs_.AddDialog("NoSuchDlg", {}, {}, Dialog::STOP_TIME_SCAIL));
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 1);
+}
+
+TEST_F(Dialogs, WhatAnAlertOpensLiesAboveIt) {
+  dialogs_.AddDialog("MaintenanceDlg");
+  Ask();
+  Play("wait 0.3\nexpect not tappable Quit\ntap Yes\ntap Quit\nexpect game ended");
+}
+
+TEST_F(Dialogs, TheThirdFailureInARowOfOneRequestSaysMore) {
+  const std::pair<std::string, bool> failures[] = {
+      {"A", false}, {"B", false}, {"A", false}, {"A", false}, {"A", true}};
+  for (const auto& [request, saysMore] : failures) {
+    NetworkErrorDlg::Open()->SetRetryInfo({}, request, true);
+    Play(
+        fmt::format("wait 0.3\nexpect {} object CountoverPanel\ntap Retry", saysMore ? "" : "not"));
+  }
+}

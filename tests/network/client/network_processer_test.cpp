@@ -1,0 +1,168 @@
+#include "network/client/network_processer.h"
+
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_manager.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/services/backend_auth_service.h"
+#include "network/client/backend_connection.h"
+#include "network/records/battle_records.h"
+#include "network/records/gift_records.h"
+#include "network/records/shop_records.h"
+#include "platform/device/identity.h"
+#include "platform/text/encoding.h"
+#include "platform/web/network.h"
+#include "support/game_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// What the fixture rule has done, and what it is to answer next.
+struct Till {
+  std::vector<int> sold;
+  std::deque<int> refusals;
+  bool cutsNetwork = false;
+};
+
+RuleTask Sell(APIItemBuyReq request, BackendService& service) {
+  Till& till = PerRun<Till>();
+  co_await WaitRealSeconds(static_cast<float>(request.count));
+  if (request.item_id < 0) throw std::runtime_error("no such item");
+  if (!till.refusals.empty()) {
+    const int code = till.refusals.front();
+    till.refusals.pop_front();
+    co_return service.Fail(code);
+  }
+  till.sold.push_back(request.item_id);
+  if (till.cutsNetwork) Network::Get().SetReachable(false);
+  co_return service.Succeed();
+}
+
+}  // namespace
+
+class Sender : public GameTest {
+ protected:
+  Sender() { Await(BackendAuthService::Instance().SilentlyAuthenticate()); }
+
+  // Every result that the handler sees goes into results_, and a give-up as -1.
+  void Buy(int itemId, int seconds = 0, std::vector<int> handled = {}) {
+    APIItemBuyReq request;
+    request.item_id = itemId;
+    request.count = seconds;
+    const auto handler = [this, handled](const Answer& answer) {
+      results_.push_back(NetworkProcesser::RecvProcess<APIItemBuyRes>(answer, handled).result);
+    };
+    NetworkProcesser::SendProcess("buy_item/", request, handler, Sell, true,
+                                  [this] { results_.push_back(-1); });
+  }
+
+  Till& till_ = PerRun<Till>();
+  std::vector<int> results_;
+};
+
+TEST_F(Sender, ResendsThreeTimesThenAsksOnceAndActsOnce) {
+  Play("network off");
+  Buy(7);
+  Play("until tappable Retry\nwait 1");
+  EXPECT_THAT(results_, ElementsAre(12, 12, 12, 12));
+  EXPECT_EQ(DialogManager::Instance().GetDialogCount(), 1);
+
+  Play("network on\ntap Retry\nwait 1");
+  EXPECT_THAT(till_.sold, ElementsAre(7));
+  EXPECT_EQ(results_.back(), 0);
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+  EXPECT_FALSE(BackendRequest::Road().IsViewVisible());
+}
+
+TEST_F(Sender, ARetryThatFailsAgainAsksAgain) {
+  Play("network off");
+  Buy(7);
+  Play("until tappable Retry\ntap Retry\nwait 1\nnetwork on\ntap Retry\nwait 1");
+  EXPECT_THAT(till_.sold, ElementsAre(7));
+}
+
+TEST_F(Sender, ARequestThatWasGivenUpIsNeverReplayed) {
+  till_.refusals = {ResponseCode::NO_COIN};
+  Buy(1);
+  Play("until tappable Cancel\ntap Cancel");
+  EXPECT_THAT(results_, ElementsAre(10, -1));
+
+  till_.refusals = {ResponseCode::NOT_CONNECTION};
+  Buy(2);
+  Play("wait 1");
+  EXPECT_THAT(till_.sold, ElementsAre(2));
+}
+
+TEST_F(Sender, ALostConnectionDoesNotResendWhatIsStillInFlight) {
+  till_.refusals = {ResponseCode::NOT_CONNECTION};
+  Buy(1, 2);
+  Play("wait 3");
+  till_.refusals = {ResponseCode::NOT_CONNECTION};
+  Buy(2);
+  Play("wait 5");
+  EXPECT_THAT(till_.sold, ElementsAre(2, 1));
+}
+
+TEST_F(Sender, AFinishedSuccessIsDeliveredThoughTheNetworkHasJustDropped) {
+  till_.cutsNetwork = true;
+  Buy(3);
+  Play("wait 1");
+  EXPECT_THAT(results_, ElementsAre(0));
+}
+
+TEST_F(Sender, AHandledCodeAndASendWithoutHandlerLeaveNothingPending) {
+  till_.refusals = {ResponseCode::NO_COIN};
+  Buy(1, 0, {ResponseCode::NO_COIN});
+  NetworkProcesser::SendProcess("buy_item/", APIItemBuyReq{}, {}, Sell, false);
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 1);
+  Play("wait 1\nexpect not dialog NetworkErrorDlg");
+  EXPECT_THAT(results_, ElementsAre(ResponseCode::NO_COIN));
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+}
+
+TEST_F(Sender, AFaultyRuleAndATimeOutReadAsALostConnection) {
+  Buy(-1);
+  Play("until tappable Cancel\ntap Cancel");
+  Buy(1, 3600);
+  Play("until dialog NetworkErrorDlg 40");
+  EXPECT_THAT(results_, ElementsAre(12, 12, 12, 12, -1, 12));
+  EXPECT_THAT(till_.sold, IsEmpty());
+}
+
+TEST_F(Sender, TheLoadingViewSwallowsTaps) {
+  DialogManager::Instance().AddDialog("DefaultYesNo");
+  Buy(1, 2);
+  Play("wait 1\nexpect not tappable Yes\nexpect text \"通信中\"\nwait 2\ntap Yes");
+}
+
+TEST_F(Sender, MaintenanceOverridesASuccessAndDropsLaterSends) {
+  host_->SetMaintenance(true);
+  Buy(1);
+  Play("until dialog MaintenanceDlg\nwait 1\nexpect text \"メンテナンス中\"");
+  Buy(2);
+  Play("wait 1\ntap Quit\nexpect game ended");
+  EXPECT_THAT(results_, ElementsAre(ResponseCode::MAINTENANCE, -1));
+}
+
+TEST_F(Sender, RequestHandsOverOnlyTheFinalAnswer) {
+  till_.refusals = {ResponseCode::NOT_CONNECTION, ResponseCode::NO_COIN};
+  const auto mended = NetworkProcesser::Request<APIItemBuyRes>("buy_item/", APIItemBuyReq{}, Sell);
+  Play("until tappable Retry");
+  EXPECT_FALSE(mended.IsDone());
+  Play("tap Retry\nwait 1");
+  EXPECT_EQ(mended.Outcome()->result, 0);
+
+  till_.refusals = {ResponseCode::NO_COIN};
+  const auto givenUp = NetworkProcesser::Request<APIItemBuyRes>("buy_item/", APIItemBuyReq{}, Sell);
+  Play("until tappable Cancel\ntap Cancel");
+  EXPECT_EQ(givenUp.Outcome().Failure().code, ResponseCode::CLIENT_FAIL);
+}
+
+TEST_F(Sender, AnOldRoadSendWithoutNetworkIsDroppedWithAMessage) {
+  Play("network off");
+  const auto call =
+      NetworkProcesser::Request<APIGiftDeleteMailRes>("gift_delete_mail/", APIGiftDeleteMailReq{});
+  EXPECT_FALSE(call.Outcome());
+  Play("wait 1\nexpect text \"通信環境の良い所で\"");
+}
