@@ -13,7 +13,7 @@ constexpr char kName[] = "NetworkErrorDlg";
 
 // The request that failed last, and how often in a row it was reported again.
 struct LastFailure {
-  std::string networkApi_;
+  std::optional<std::string> networkApi_;
   int retryCount_ = 0;
 };
 
@@ -60,7 +60,7 @@ void NetworkErrorDlg::OnRetry() {
 }
 
 void NetworkErrorDlg::OnCancel() {
-  PerRun<LastFailure>() = {};
+  PerRun<LastFailure>() = {"", 0};
   Close(false);
   NetworkProcesser::ClearRetryList();
   if (onCancel) onCancel();
