@@ -27,7 +27,8 @@ std::string Repeat(std::string_view xml, int count) {
 // A window of 300 on rows of 100.
 std::string List(int rows) {
   return R"(<list size="200 300" padding="0"><grid arrangement="vertical" cell="200 100">)" +
-         Repeat(R"xml(<box name="Row#" size="200 100"><UIButton onClick="Note(#)"/></box>)xml", rows) +
+         Repeat(R"xml(<box name="Row#" size="200 100"><UIButton onClick="Note(#)"/></box>)xml",
+                rows) +
          "</grid></list>";
 }
 
@@ -127,7 +128,8 @@ TEST_F(WidgetScroll, CentringPicksUpWhereCodeMovedTheViewWhileItWasOff) {
 }
 
 TEST_F(WidgetScroll, ACardIsCarriedUpwardsAsACopyButScrollsSideways) {
-  Show(Strip(Repeat(R"(<box name="Card#" size="400 300"><CarriedCard restriction="vertical"/></box>)", 3)) +
+  Show(Strip(Repeat(
+           R"(<box name="Card#" size="400 300"><CarriedCard restriction="vertical"/></box>)", 3)) +
        R"(<box name="Slot" size="100" at="0 250"><TapArea/></box>)");
   Drag({0, 0}, {0, 250});
   EXPECT_EQ(TouchLog::Take(), "Card0(Clone):lifted Card0>Slot");
