@@ -42,7 +42,8 @@ RuleTask EventFunction::event_battle_start(APIEventBattleStartReq request, Backe
 }
 
 RuleTask EventFunction::event_battle_end(APIEventBattleEndReq request, BackendService&) {
-  return RunFunction<parameters::BattleEnd>(BackendFunction::EVENT_BATTLE_END, request, Stream::kOn);
+  return RunFunction<parameters::BattleEnd>(BackendFunction::EVENT_BATTLE_END, request,
+                                            Stream::kOn);
 }
 
 RuleTask StageFunction::event_stage_continue(APIStageContinueReq request, BackendService&) {
@@ -50,11 +51,13 @@ RuleTask StageFunction::event_stage_continue(APIStageContinueReq request, Backen
 }
 
 RuleTask EventFunction::event_stage_reward(APIEventStageRewardReq request, BackendService&) {
-  return RunFunction<parameters::EventStageReward>(BackendFunction::EVENT_STAGE_REWARD, request, Stream::kOn);
+  return RunFunction<parameters::EventStageReward>(BackendFunction::EVENT_STAGE_REWARD, request,
+                                                   Stream::kOn);
 }
 
 RuleTask RaidBattleFunction::raid_battle_start(APIRaidBattleStartReq request, BackendService&) {
-  const parameters::RaidBattleStart start = {request.raid_uuid, request.player_team, request.select_friend_id};
+  const parameters::RaidBattleStart start = {request.raid_uuid, request.player_team,
+                                             request.select_friend_id};
   return RunFunction(BackendFunction::RAID_BATTLE_START, json::ToValue(start));
 }
 
@@ -68,7 +71,8 @@ RuleTask StageFunction::check_raid_time(APICheckRaidTimeReq request, BackendServ
 
 // This function answers its rows bare, as a list or as one object, unless it refuses.
 RuleTask StageFunction::raid_json(APIRaidJsonReq request, BackendService& service) {
-  const auto reply = co_await CallFunction(BackendFunction::RAID_JSON, json::ToValue(parameters::RaidJson{request.raid_id}));
+  const auto reply = co_await CallFunction(BackendFunction::RAID_JSON,
+                                           json::ToValue(parameters::RaidJson{request.raid_id}));
   if (!reply) co_return service.Fail(TemplateText::SOURCE_ERROR);
   if (reply->IsArray()) co_return service.Rows(reply->AsArray());
   const json::Value* code = reply->Find("result");
@@ -85,7 +89,8 @@ RuleTask StageFunction::raid_history(APIRaidAllReq, BackendService&) {
 }
 
 RuleTask StageFunction::raid_reward(APIRaidRewardReq request, BackendService&) {
-  return RunFunction(BackendFunction::RAID_REWARD, json::ToValue(parameters::RaidReward{request.level}));
+  return RunFunction(BackendFunction::RAID_REWARD,
+                     json::ToValue(parameters::RaidReward{request.level}));
 }
 
 RuleTask StageFunction::raid_record(APIRaidRecordReq request, BackendService&) {

@@ -13,10 +13,12 @@ using namespace TemplateText;
 namespace {
 
 // One flag a page. A stored flag belongs to its position, not to the page that it names.
-CollectionReward Realigned(const CollectionReward& stored, std::span<const rows::CollectionPage> pages) {
+CollectionReward Realigned(const CollectionReward& stored,
+                           std::span<const rows::CollectionPage> pages) {
   CollectionReward flags = stored;
   flags.field.resize(pages.size());
-  for (std::size_t index = 0; index < pages.size(); ++index) flags.field[index].collection_id = pages[index].id;
+  for (std::size_t index = 0; index < pages.size(); ++index)
+    flags.field[index].collection_id = pages[index].id;
   return flags;
 }
 
@@ -27,14 +29,17 @@ bool IsComplete(const rows::CollectionPage& page, const CollectionUnit& collecte
 }
 
 // Always free seals, whatever kind the page names.
-NetworkCommClass::Reward GrantSeals(const UserData& record, const rows::CollectionPage& page, UserData& changes) {
+NetworkCommClass::Reward GrantSeals(const UserData& record, const rows::CollectionPage& page,
+                                    UserData& changes) {
   const Purse seals = Purse::Seals(record);
   RequireKeys(record, {UserKey::kPlatform, seals.PaidKey(), seals.FreeKey()});
   const int free = seals.Free() + ZetoUtility::check_max_seal(record, page.reward_count);
   WriteInt(changes, seals.FreeKey(), free);
 
   // A reward names the balances as the record does.
-  const json::Value reward = json::Object{{"reward_type", ToUpper(page.reward_type)}, {seals.PaidKey(), seals.Paid()}, {seals.FreeKey(), free}};
+  const json::Value reward = json::Object{{"reward_type", ToUpper(page.reward_type)},
+                                          {seals.PaidKey(), seals.Paid()},
+                                          {seals.FreeKey(), free}};
   return json::FromValue<NetworkCommClass::Reward>(reward);
 }
 
@@ -43,7 +48,8 @@ NetworkCommClass::Reward GrantSeals(const UserData& record, const rows::Collecti
 RuleTask ItemFunction::collection_all(APICollectionAllReq, BackendService& service) {
   const auto titles = co_await backend::ReadTitleData({TitleKey::kCollection});
   if (!titles) co_return service.Fail(SOURCE_ERROR);
-  const auto record = co_await backend::ReadUserData({UserKey::kCollectionUnit, UserKey::kCollectionReward});
+  const auto record =
+      co_await backend::ReadUserData({UserKey::kCollectionUnit, UserKey::kCollectionReward});
   if (!record) co_return service.Fail(SOURCE_ERROR);
 
   auto pages = StoredRows<Collection>(*titles);
@@ -59,11 +65,14 @@ RuleTask ItemFunction::collection_all(APICollectionAllReq, BackendService& servi
     collected.field.push_back({.unit_id = GAME_START_GET_UNIT_ID_1});
     WriteModel(changes, collected);
   }
-  co_return co_await Commit(changes, service.Row(rows::CollectionBook{pages, flags.field, collected.field}));
+  co_return co_await Commit(changes,
+                            service.Row(rows::CollectionBook{pages, flags.field, collected.field}));
 }
 
 RuleTask ItemFunction::collection_reward(APICollectionRewardReq request, BackendService& service) {
-  const auto record = co_await backend::ReadUserData({UserKey::kCollectionUnit, UserKey::kCollectionReward, UserKey::kPlatform, UserKey::kAndroidSealFree, UserKey::kAndroidSeal, UserKey::kIosSealFree, UserKey::kIosSeal});
+  const auto record = co_await backend::ReadUserData(
+      {UserKey::kCollectionUnit, UserKey::kCollectionReward, UserKey::kPlatform,
+       UserKey::kAndroidSealFree, UserKey::kAndroidSeal, UserKey::kIosSealFree, UserKey::kIosSeal});
   if (!record) co_return service.Fail(SOURCE_ERROR);
   const auto titles = co_await backend::ReadTitleData({TitleKey::kCollection});
   if (!titles) co_return service.Fail(SOURCE_ERROR);
@@ -74,7 +83,8 @@ RuleTask ItemFunction::collection_reward(APICollectionRewardReq request, Backend
   const auto pages = StoredRows<Collection>(*titles);
   const auto* page = FindRow(pages, &rows::CollectionPage::id, request.collection_id);
   if (!page || !flag) co_return service.Fail(WRONG_PARAMETER);
-  if (!IsComplete(*page, ReadModel<CollectionUnit>(*record))) co_return service.Fail(COLLECT_NO_COMPLETE);
+  if (!IsComplete(*page, ReadModel<CollectionUnit>(*record)))
+    co_return service.Fail(COLLECT_NO_COMPLETE);
 
   flag->reward = 1;
   UserData changes;

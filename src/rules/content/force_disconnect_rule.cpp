@@ -18,11 +18,13 @@ RuleTask ConsumeFromInventory(std::vector<int> usedItems) {
   std::vector<backend::ItemInstance> instances = inventory->items;
   for (const int itemId : usedItems) {
     const auto instance = std::ranges::find_if(instances, [itemId](const auto& held) {
-      return held.catalog == CatalogName::kItem && held.item_id == std::to_string(itemId) && held.count > 0;
+      return held.catalog == CatalogName::kItem && held.item_id == std::to_string(itemId) &&
+             held.count > 0;
     });
     if (instance == instances.end()) continue;
     --instance->count;
-    if (!co_await backend::ConsumeItem(instance->instance_id, 1)) co_return Refuse(WRONG_PARAMETER, "{0} failed to use items in stage battle");
+    if (!co_await backend::ConsumeItem(instance->instance_id, 1))
+      co_return Refuse(WRONG_PARAMETER, "{0} failed to use items in stage battle");
   }
   co_return BackendService::Succeed();
 }
@@ -45,7 +47,8 @@ RuleTask StageFunction::force_disconnect(APIForceDisconnectReq request, BackendS
   const std::string& token = request.battle_token;
   rows::LoggedBattle* battle = FindRow(log.field, &rows::LoggedBattle::battle_token, token);
   if (!battle) co_return Refuse(WRONG_PARAMETER, "{0} not found battle log: {1}", token);
-  if (battle->battle_status != BATTLE_STATUS_PLAYING) co_return Refuse(WRONG_PARAMETER, "{0} invalid battle status {1}", token);
+  if (battle->battle_status != BATTLE_STATUS_PLAYING)
+    co_return Refuse(WRONG_PARAMETER, "{0} invalid battle status {1}", token);
 
   UserData changes;
   if (!request.use_item_list.empty()) {

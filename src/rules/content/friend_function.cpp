@@ -19,9 +19,11 @@ RuleTask FriendFunction::friend_request(APIFriendRequestReq request, BackendServ
 }
 
 RuleTask FriendFunction::friend_delete(APIFriendDeleteReq request, BackendService&) {
-  return RunFunction<parameters::FriendRemove>(BackendFunction::FRIEND_REMOVE, request, Stream::kOn);
+  return RunFunction<parameters::FriendRemove>(BackendFunction::FRIEND_REMOVE, request,
+                                               Stream::kOn);
 }
 
 RuleTask FriendFunction::current_team_unit(APICurrentTeamUnitReq request, BackendService&) {
-  return RunFunction<parameters::CurrentTeamUnit>(BackendFunction::CURRENT_TEAM_UNIT, request, Stream::kOn);
+  return RunFunction<parameters::CurrentTeamUnit>(BackendFunction::CURRENT_TEAM_UNIT, request,
+                                                  Stream::kOn);
 }

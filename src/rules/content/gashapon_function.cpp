@@ -59,11 +59,14 @@ RuleTask GashaponFunction::gashapon(APIGashaponReq request, BackendService&) {
   return RunFunction<parameters::Gashapon>(BackendFunction::GASHAPON, request);
 }
 
-RuleTask GashaponFunction::gashapon_probability(APIGashaponProbabilityReq request, BackendService&) {
-  return RunFunction<parameters::GashaponProbability>(BackendFunction::GASHAPON_PROBABILITY, request);
+RuleTask GashaponFunction::gashapon_probability(APIGashaponProbabilityReq request,
+                                                BackendService&) {
+  return RunFunction<parameters::GashaponProbability>(BackendFunction::GASHAPON_PROBABILITY,
+                                                      request);
 }
 
-RuleTask GashaponFunction::gashapon_rarity_probability(APIGashaponRarityProbabilityReq, BackendService&) {
+RuleTask GashaponFunction::gashapon_rarity_probability(APIGashaponRarityProbabilityReq,
+                                                       BackendService&) {
   return ListOdds<GashaponRarityProbabilityModel>(/*logLotteries=*/true);
 }
 

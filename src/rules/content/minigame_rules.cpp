@@ -30,7 +30,11 @@ UserData Payout(int count, DateTime now) {
 
 json::Value GrantRow(int credit, int freeCoins, const UserData& record) {
   const auto pvpExpiry = DateTime::TryParse(ReadText(record, UserKey::kPvpExpiryAt));
-  const json::Object reward = {{"coin", credit}, {"reward_type", COIN}, {"coin_free", freeCoins}, {"pvp_expiry_at", pvpExpiry.value_or(DeviceClock::Now()).ToIsoString()}};
+  const json::Object reward = {
+      {"coin", credit},
+      {"reward_type", COIN},
+      {"coin_free", freeCoins},
+      {"pvp_expiry_at", pvpExpiry.value_or(DeviceClock::Now()).ToIsoString()}};
   json::Value row;
   row["reward"] = json::Array(1, reward);
   return row;
@@ -51,7 +55,8 @@ RuleTask ItemFunction::remain_minigame_coin(APIRemainMinigameCoinReq, BackendSer
 
 RuleTask ItemFunction::gain_minigame_coin(APIGainMinigameCoinReq request, BackendService& service) {
   const auto clock = backend::ReadServerTime();
-  const auto record = co_await backend::ReadUserData({UserKey::kPvpExpiryAt, UserKey::kCoinFree, UserKey::kCoin, UserKey::kMinigame});
+  const auto record = co_await backend::ReadUserData(
+      {UserKey::kPvpExpiryAt, UserKey::kCoinFree, UserKey::kCoin, UserKey::kMinigame});
   const auto now = co_await clock;
   if (!record || !now) co_return service.Fail(SOURCE_ERROR);
   const auto payouts = StoredRows<Minigame>(*record);

@@ -25,17 +25,26 @@ struct MissionList {
 };
 
 Standing StandingOf(const UserData& record, std::string_view listType) {
-  Standing standing = {.counters = StoredRows<MissionRecord>(record).at(0), .taken = StoredRows<MissionReward>(record)};
-  std::erase_if(standing.taken, [&](const auto& entry) { return ToUpper(entry.mission_type) != listType; });
+  Standing standing = {.counters = StoredRows<MissionRecord>(record).at(0),
+                       .taken = StoredRows<MissionReward>(record)};
+  std::erase_if(standing.taken,
+                [&](const auto& entry) { return ToUpper(entry.mission_type) != listType; });
   return standing;
 }
 
 rows::LastingMission Unstarted(const rows::Mission& mission) {
-  return {{.mission_id = mission.ID, .mission_detail = mission.mission_detail, .reward_type = mission.reward_type, .reward_id = mission.reward_id, .reward_count = mission.reward_count, .desc = mission.desc, .mission_count = mission.mission_count}};
+  return {{.mission_id = mission.ID,
+           .mission_detail = mission.mission_detail,
+           .reward_type = mission.reward_type,
+           .reward_id = mission.reward_id,
+           .reward_count = mission.reward_count,
+           .desc = mission.desc,
+           .mission_count = mission.mission_count}};
 }
 
 void MarkIfReceived(rows::LastingMission& row, const Standing& standing) {
-  const auto* entry = FindRow(standing.taken, &rows::TakenMissionReward::mission_id, row.mission_id);
+  const auto* entry =
+      FindRow(standing.taken, &rows::TakenMissionReward::mission_id, row.mission_id);
   if (!entry) return;
   row.received = true;
   row.progress_count = row.mission_count;
@@ -44,7 +53,8 @@ void MarkIfReceived(rows::LastingMission& row, const Standing& standing) {
 
 rows::LastingMission Judge(const rows::Mission& mission, const Standing& standing) {
   rows::LastingMission row = Unstarted(mission);
-  row.progress_count = MissionCounter(standing.counters, mission.mission_detail) - MissionCounter(standing.baseline, mission.mission_detail);
+  row.progress_count = MissionCounter(standing.counters, mission.mission_detail) -
+                       MissionCounter(standing.baseline, mission.mission_detail);
   MarkIfReceived(row, standing);
   return row;
 }
@@ -53,7 +63,8 @@ bool IsDone(const rows::LastingMission& row) {
   return row.progress_count >= row.mission_count;
 }
 
-MissionList JudgeList(std::span<const rows::Mission> table, const Standing& standing, std::string_view completionName) {
+MissionList JudgeList(std::span<const rows::Mission> table, const Standing& standing,
+                      std::string_view completionName) {
   MissionList list;
   for (const rows::Mission& mission : table) {
     if (mission.mission_detail == completionName) {
@@ -97,33 +108,40 @@ TaskOf<rows::MissionSnapshot> Baseline(UserData record, MissionPeriod period, Da
 }
 
 using PeriodAt = MissionPeriod (*)(DateTime now);
-using PeriodJudge = std::vector<rows::LastingMission> (*)(std::span<const rows::Mission>, const Standing&);
+using PeriodJudge = std::vector<rows::LastingMission> (*)(std::span<const rows::Mission>,
+                                                          const Standing&);
 
 template <class Table, class Snapshot>
 RuleTask ListPeriod(std::string listType, PeriodAt periodAt, PeriodJudge judge) {
   const auto clock = backend::ReadServerTime();
   const auto titleRead = backend::ReadTitleData({Table::kKey});
-  const UserData record = *co_await backend::ReadUserData({UserKey::kMissionRecord, UserKey::kMissionReward, Snapshot::kKey});
+  const UserData record = *co_await backend::ReadUserData(
+      {UserKey::kMissionRecord, UserKey::kMissionReward, Snapshot::kKey});
   const auto table = StoredRows<Table>(*co_await titleRead);
   const DateTime now = *co_await clock;
 
   const MissionPeriod period = periodAt(now);
   Standing standing = StandingOf(record, listType);
   standing.baseline = co_await Baseline<Snapshot>(record, period, now);
-  std::erase_if(standing.taken, [&](const auto& entry) { return !period.Contains(DateTime::Parse(entry.received_at)); });
+  std::erase_if(standing.taken, [&](const auto& entry) {
+    return !period.Contains(DateTime::Parse(entry.received_at));
+  });
 
   BackendResult answer;
-  for (const rows::MissionProgress& row : judge(table, standing)) answer.AddRow(rows::PeriodMission{row, period.start.ToString()});
+  for (const rows::MissionProgress& row : judge(table, standing))
+    answer.AddRow(rows::PeriodMission{row, period.start.ToString()});
   co_return answer;
 }
 
-std::vector<rows::LastingMission> JudgeDay(std::span<const rows::Mission> table, const Standing& standing) {
+std::vector<rows::LastingMission> JudgeDay(std::span<const rows::Mission> table,
+                                           const Standing& standing) {
   std::vector<rows::LastingMission> missions;
   for (const rows::Mission& mission : table) missions.push_back(Judge(mission, standing));
   return missions;
 }
 
-std::vector<rows::LastingMission> JudgeWeek(std::span<const rows::Mission> table, const Standing& standing) {
+std::vector<rows::LastingMission> JudgeWeek(std::span<const rows::Mission> table,
+                                            const Standing& standing) {
   MissionList list = JudgeList(table, standing, MISSION_WEEKLY_COMPLETE);
   list.missions.push_back(list.completion.value());
   return list.missions;
@@ -133,11 +151,13 @@ std::vector<rows::LastingMission> JudgeWeek(std::span<const rows::Mission> table
 
 RuleTask MissionFunction::mission_beginner(APIMissionBeginnerReq, BackendService& service) {
   const auto titleRead = backend::ReadTitleData({TitleKey::kBeginnerMission});
-  const auto record = co_await backend::ReadUserData({UserKey::kMissionRecord, UserKey::kMissionReward});
+  const auto record =
+      co_await backend::ReadUserData({UserKey::kMissionRecord, UserKey::kMissionReward});
   auto table = StoredRows<BeginnerMission>(*co_await titleRead);
   for (rows::Mission& mission : table) mission.mission_count = 1;
 
-  const MissionList list = JudgeList(table, StandingOf(*record, BEGINNER_MISSION), MISSION_BEGINNER_COMPLETE);
+  const MissionList list =
+      JudgeList(table, StandingOf(*record, BEGINNER_MISSION), MISSION_BEGINNER_COMPLETE);
   BackendResult answer = service.Row<rows::MissionProgress>(list.completion.value());
   for (const rows::LastingMission& mission : list.missions) answer.AddRow(BeginnerRow(mission));
   co_return answer;
@@ -145,10 +165,12 @@ RuleTask MissionFunction::mission_beginner(APIMissionBeginnerReq, BackendService
 
 RuleTask MissionFunction::mission_common(APIMissionCommonReq, BackendService& service) {
   const auto titleRead = backend::ReadTitleData({TitleKey::kNormalMission});
-  const auto record = co_await backend::ReadUserData({UserKey::kMissionRecord, UserKey::kMissionReward});
+  const auto record =
+      co_await backend::ReadUserData({UserKey::kMissionRecord, UserKey::kMissionReward});
   const auto table = StoredRows<NormalMission>(*co_await titleRead);
 
-  const MissionList list = JudgeList(table, StandingOf(*record, NORMAL_MISSION), MISSION_COMMON_COMPLETE);
+  const MissionList list =
+      JudgeList(table, StandingOf(*record, NORMAL_MISSION), MISSION_COMMON_COMPLETE);
   BackendResult answer = service.Rows(list.missions);
   if (list.completion) answer.AddRow(*list.completion);
   co_return answer;

@@ -6,6 +6,7 @@
 
 // A token that could not be stored is offered again at the next sign-in.
 RuleTask PushMessageFunction::gcm_id_regist(APIGcmIdRegistReq request, BackendService& service) {
-  if (co_await rule::Write({{UserKey::kPushToken, request.gcm_id}})) CLog::Log("update push_token success");
+  if (co_await rule::Write({{UserKey::kPushToken, request.gcm_id}}))
+    CLog::Log("update push_token success");
   co_return service.Succeed();
 }

@@ -18,7 +18,8 @@ RuleTask ListCatalog(std::string name) {
   if (!catalog) co_return BackendService::Fail(SOURCE_ERROR);
 
   std::vector<CustomData> offers;
-  for (const backend::CatalogItem& item : catalog->items) offers.push_back(json::Read<CustomData>(item.custom_data));
+  for (const backend::CatalogItem& item : catalog->items)
+    offers.push_back(json::Read<CustomData>(item.custom_data));
   co_return RowsAs<Row>(offers);
 }
 
@@ -50,7 +51,11 @@ void MirrorPurchases(const backend::CatalogItem& offer, int count) {
 }
 
 void LogSpending(const Purse& coins, const std::string& platform, int itemId) {
-  json::Value body = json::Object{{"count", coins.PaidSpent()}, {"count_free", coins.FreeSpent()}, {"type", "item"}, {"platform", platform}, {"mixed_id", itemId}};
+  json::Value body = json::Object{{"count", coins.PaidSpent()},
+                                  {"count_free", coins.FreeSpent()},
+                                  {"type", "item"},
+                                  {"platform", platform},
+                                  {"mixed_id", itemId}};
   const std::string content = json::Print(body);
   body.Erase("platform");
   UserInfoManager::Instance().SendUpdateLogEventReq("used_coin_log", content, json::Print(body));
@@ -83,14 +88,16 @@ RuleTask ItemFunction::buy_coin(APIBuyCoinReq request, BackendService&) {
 }
 
 RuleTask ItemFunction::buy_item(APIItemBuyReq request, BackendService& service) {
-  if (request.count <= 0) co_return Refuse(FAILED_BUY_ITEM, "{0} count is 0: {1}", std::to_string(request.count));
+  if (request.count <= 0)
+    co_return Refuse(FAILED_BUY_ITEM, "{0} count is 0: {1}", std::to_string(request.count));
   const std::string itemText = std::to_string(request.item_id);
   const auto catalog = co_await backend::ReadCatalog(CatalogName::kItem);
   if (!catalog) co_return Refuse(FAILED_BUY_ITEM, "{0} not found item master data: {1}", itemText);
   const backend::CatalogItem* offer = FindOffer(*catalog, request.item_id);
   if (!offer) co_return Refuse(FAILED_BUY_ITEM, "Invalid item id: {1}", itemText);
 
-  const auto record = co_await backend::ReadUserData({UserKey::kCoin, UserKey::kCoinFree, UserKey::kItem, UserKey::kPlatform});
+  const auto record = co_await backend::ReadUserData(
+      {UserKey::kCoin, UserKey::kCoinFree, UserKey::kItem, UserKey::kPlatform});
   if (!record) co_return service.Fail(SOURCE_ERROR);
   const std::string& platform = StoredText(*record, UserKey::kPlatform);
   const std::int64_t price = std::int64_t{offer->prices.at(backend::kCoins)} * request.count;
@@ -106,5 +113,6 @@ RuleTask ItemFunction::buy_item(APIItemBuyReq request, BackendService& service) 
 
   MirrorPurchases(*offer, request.count);
   LogSpending(coins, platform, request.item_id);
-  co_return service.Row(rows::ItemPurchase{.player = {{coins.Paid(), coins.Free()}}, .item = {{request.item_id, held}}});
+  co_return service.Row(rows::ItemPurchase{.player = {{coins.Paid(), coins.Free()}},
+                                           .item = {{request.item_id, held}}});
 }

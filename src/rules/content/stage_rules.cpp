@@ -14,14 +14,17 @@ constexpr int kShown = 1;
 
 // The list leaves out the instants at which an event starts and ends.
 bool IsListed(const rows::EventStageEntry& event, DateTime now) {
-  return DateTime::Parse(event.start_date) < now && now < DateTime::Parse(event.end_date) && event.is_show == kShown;
+  return DateTime::Parse(event.start_date) < now && now < DateTime::Parse(event.end_date) &&
+         event.is_show == kShown;
 }
 
-std::optional<rows::EventPresentation> OpenEvent(const TitleData& titles, int eventId, DateTime now) {
+std::optional<rows::EventPresentation> OpenEvent(const TitleData& titles, int eventId,
+                                                 DateTime now) {
   for (const rows::EventStageEntry& event : StoredRows<EventStage>(titles)) {
     if (event.event_id != eventId || event.is_show != kShown) continue;
     if (!IsWithin(now, event.start_date, event.end_date)) continue;
-    return {{event.event_id, event.event_link, event.detail_image_url, event.event_name, event.event_image_name}};
+    return {{event.event_id, event.event_link, event.detail_image_url, event.event_name,
+             event.event_image_name}};
   }
   return std::nullopt;
 }
@@ -29,7 +32,8 @@ std::optional<rows::EventPresentation> OpenEvent(const TitleData& titles, int ev
 // Adds an entry for an event that is opened for the first time. Of several, the last counts.
 int ClearedStep(PlayerEventStageStepClear& progress, int eventId) {
   auto& entries = progress.field;
-  const auto last = std::ranges::find(entries.rbegin(), entries.rend(), eventId, &rows::EventProgress::event_id);
+  const auto last =
+      std::ranges::find(entries.rbegin(), entries.rend(), eventId, &rows::EventProgress::event_id);
   if (last != entries.rend()) return last->step_id;
   entries.push_back({.event_id = eventId});
   return 0;
@@ -53,15 +57,18 @@ RuleTask StageFunction::stage_state_all(APIStageStateAllReq, BackendService& ser
 
   BackendResult answer;
   for (const rows::Stage& stage : StoredRows<StageModel>(*titles)) {
-    answer.AddRow(rows::StageState{stage.id, stage.difficulty, stage.state, stage.place_name, stage.playerlevel});
+    answer.AddRow(rows::StageState{stage.id, stage.difficulty, stage.state, stage.place_name,
+                                   stage.playerlevel});
   }
   co_return answer;
 }
 
 RuleTask StageFunction::treasure_all(APITreasureAllReq, BackendService& service) {
-  const auto titles = co_await backend::ReadTitleData({TitleKey::kBigTreasure, TitleKey::kSmallTreasure});
+  const auto titles =
+      co_await backend::ReadTitleData({TitleKey::kBigTreasure, TitleKey::kSmallTreasure});
   if (!titles) co_return service.Fail(NOT_FOUND_MASTER_DATA);
-  co_return service.Row(rows::Treasures{StoredRows<BigTreasure>(*titles), StoredRows<SmallTreasure>(*titles)});
+  co_return service.Row(
+      rows::Treasures{StoredRows<BigTreasure>(*titles), StoredRows<SmallTreasure>(*titles)});
 }
 
 RuleTask StageFunction::treasure_find_position(APITeasureFindPositionReq, BackendService&) {
@@ -77,13 +84,16 @@ RuleTask StageFunction::event_stage_all(APIEventStageAllReq, BackendService& ser
   BackendResult answer;
   for (const rows::EventStageEntry& event : StoredRows<EventStage>(*titles)) {
     if (!IsListed(event, *now)) continue;
-    answer.AddRow(rows::OpenEventStage{event.event_id, event.event_name, event.event_image_name, event.end_date, event.start_date});
+    answer.AddRow(rows::OpenEventStage{event.event_id, event.event_name, event.event_image_name,
+                                       event.end_date, event.start_date});
   }
   co_return answer;
 }
 
-RuleTask StageFunction::event_stage_detail(APIEventStageDetailReq request, BackendService& service) {
-  const auto titles = co_await backend::ReadTitleData({TitleKey::kEventStage, TitleKey::kEventStageStep});
+RuleTask StageFunction::event_stage_detail(APIEventStageDetailReq request,
+                                           BackendService& service) {
+  const auto titles =
+      co_await backend::ReadTitleData({TitleKey::kEventStage, TitleKey::kEventStageStep});
   if (!titles) co_return service.Fail(SOURCE_ERROR);
   const auto now = co_await backend::ReadServerTime();
   if (!now) co_return service.Fail(SOURCE_ERROR);
@@ -96,5 +106,6 @@ RuleTask StageFunction::event_stage_detail(APIEventStageDetailReq request, Backe
   const int cleared = ClearedStep(progress, request.event_id);
   UserInfoManager::Instance().currentEventStep = cleared;
   co_await WriteStored(progress);
-  co_return service.Row(rows::EventStageDetail{.step_info = OpenSteps(*titles, request.event_id, cleared), .detail_info = {*event}});
+  co_return service.Row(rows::EventStageDetail{
+      .step_info = OpenSteps(*titles, request.event_id, cleared), .detail_info = {*event}});
 }

@@ -14,10 +14,12 @@ constexpr char kOwnPlatform[] = "android";
 
 }  // namespace
 
-int SystemFunction::CompareVersionString(std::string_view currentAppVersion, std::string_view masterVersion, int number) {
+int SystemFunction::CompareVersionString(std::string_view currentAppVersion,
+                                         std::string_view masterVersion, int number) {
   const std::vector<std::string> current = Split(currentAppVersion, '.');
   const std::vector<std::string> master = Split(masterVersion, '.');
-  const std::size_t parts = number > 0 ? std::min<std::size_t>(number, current.size()) : current.size();
+  const std::size_t parts =
+      number > 0 ? std::min<std::size_t>(number, current.size()) : current.size();
   for (std::size_t part = 0; part < parts; ++part) {
     if (part >= master.size()) return 1;
     const int ours = TryParseInt(current[part]).value_or(0);
@@ -36,7 +38,8 @@ RuleTask SystemFunction::destination(APIDestinationReq request, BackendService& 
   BackendResult answer;
   for (const rows::Version& latest : StoredRows<VersionMasterModel>(*titles)) {
     if (latest.platform != kOwnPlatform) continue;
-    answer.AddRow(rows::VersionCheck{CompareVersionString(request.version, latest.version, 0) >= 0});
+    answer.AddRow(
+        rows::VersionCheck{CompareVersionString(request.version, latest.version, 0) >= 0});
   }
   co_return answer;
 }
@@ -44,11 +47,14 @@ RuleTask SystemFunction::destination(APIDestinationReq request, BackendService& 
 RuleTask SystemFunction::server_time(APIServerTimeReq, BackendService& service) {
   const auto now = co_await backend::ReadServerTime();
   if (!now) co_return service.Fail(TemplateText::SOURCE_ERROR);
-  co_return service.Row(rows::ServerTime{now->Year(), now->Month(), now->Day(), now->Hour(), now->Minute(), now->Second()});
+  co_return service.Row(rows::ServerTime{now->Year(), now->Month(), now->Day(), now->Hour(),
+                                         now->Minute(), now->Second()});
 }
 
 RuleTask SystemFunction::tip_all(APITipAllReq, BackendService& service) {
   const auto titles = co_await backend::ReadTitleData({TitleKey::kTips1, TitleKey::kTips2});
   if (!titles) co_return service.Fail(TemplateText::SOURCE_ERROR);
-  co_return service.Row(rows::TipSets{.tip1 = StoredRows<TipModel>(*titles, TitleKey::kTips1), .tip2 = ReadModel<TipModel>(*titles, TitleKey::kTips2).fields});
+  co_return service.Row(
+      rows::TipSets{.tip1 = StoredRows<TipModel>(*titles, TitleKey::kTips1),
+                    .tip2 = ReadModel<TipModel>(*titles, TitleKey::kTips2).fields});
 }

@@ -15,5 +15,6 @@ class SystemFunction {
 
   // 1 when the current version is newer, -1 when it is older, otherwise 0. A number above 0 limits
   // how many parts are compared. With equal parts, a different count of them reads as older.
-  static int CompareVersionString(std::string_view currentAppVersion, std::string_view masterVersion, int number);
+  static int CompareVersionString(std::string_view currentAppVersion,
+                                  std::string_view masterVersion, int number);
 };

@@ -23,8 +23,10 @@ RuleTask PlayerFunction::player_remove(APIPlayerRemoveReq, BackendService&) {
   return RunFunction(BackendFunction::PLAYER_REMOVE);
 }
 
-RuleTask PlayerFunction::progress_tutorial_step(APIProgressTutorialStepReq request, BackendService&) {
-  return RunFunction<parameters::TutorialStep>(BackendFunction::PROGRESS_TUTORIAL_STEP, request, Stream::kOn);
+RuleTask PlayerFunction::progress_tutorial_step(APIProgressTutorialStepReq request,
+                                                BackendService&) {
+  return RunFunction<parameters::TutorialStep>(BackendFunction::PROGRESS_TUTORIAL_STEP, request,
+                                               Stream::kOn);
 }
 
 RuleTask PlayerFunction::update_event_log(APIUpdateEventLogReq request, BackendService&) {
@@ -32,7 +34,8 @@ RuleTask PlayerFunction::update_event_log(APIUpdateEventLogReq request, BackendS
 }
 
 RuleTask PlayerFunction::update_event_log_list(APIUpdateEventLogListReq request, BackendService&) {
-  return RunFunction<parameters::UpdateEventLogList>(BackendFunction::UPDATE_EVENT_LOG_LIST, request);
+  return RunFunction<parameters::UpdateEventLogList>(BackendFunction::UPDATE_EVENT_LOG_LIST,
+                                                     request);
 }
 
 RuleTask PlayerFunction::monthly_ticket_reward(APIMonthlyTicketRewardReq, BackendService&) {

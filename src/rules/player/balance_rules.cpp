@@ -25,16 +25,20 @@ Task Mirror(std::string currency, int balance, int total) {
 }  // namespace
 
 RuleTask PlayerFunction::player_heart(APIPlayerHeartReq, BackendService& service) {
-  const UserData stored = *co_await backend::ReadUserData({kHeart, kRaidHeart, kHeartRechargeTime, kRaidHeartRechargeTime});
+  const UserData stored = *co_await backend::ReadUserData(
+      {kHeart, kRaidHeart, kHeartRechargeTime, kRaidHeartRechargeTime});
   RequireKeys(stored, {kHeart, kRaidHeart, kHeartRechargeTime, kRaidHeartRechargeTime});
   const DateTime now = *co_await backend::ReadServerTime();
-  UserInfoManager::Instance().LastLoginTime = now;
+  UserInfoManager::Instance().lastLoginTime_ = now;
 
   UserData record = stored;
   const auto hearts = PlayerUtility::heart_recovery(record, now);
   const auto raidHearts = PlayerUtility::raid_heart_recovery(record, now);
   if (record != stored) co_await Write(record);
-  co_return service.Row(rows::Stamina{.heart = hearts.count, .next_recovery_sec = hearts.secondsToNext, .raid_heart = raidHearts.count, .raid_next_recovery_sec = raidHearts.secondsToNext});
+  co_return service.Row(rows::Stamina{.heart = hearts.count,
+                                      .next_recovery_sec = hearts.secondsToNext,
+                                      .raid_heart = raidHearts.count,
+                                      .raid_next_recovery_sec = raidHearts.secondsToNext});
 }
 
 // The backend's currencies follow the profile's totals, never the other way round.

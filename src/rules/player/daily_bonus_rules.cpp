@@ -55,7 +55,14 @@ std::optional<int> FirstOpenSlot(Week week) {
 }
 
 void AddGift(Gift& box, const rows::DailyReward& reward, const std::string& title, DateTime now) {
-  const rows::TextGift gift = {.id = NextGiftId(box), .type_id = reward.id, .count = reward.count, .title = title, .type = reward.type, .from_gift = GIFT::GIFT_FROM_DAILY_BONUS, .created_at = now.ToString(), .updated_at = now.ToString()};
+  const rows::TextGift gift = {.id = NextGiftId(box),
+                               .type_id = reward.id,
+                               .count = reward.count,
+                               .title = title,
+                               .type = reward.type,
+                               .from_gift = GIFT::GIFT_FROM_DAILY_BONUS,
+                               .created_at = now.ToString(),
+                               .updated_at = now.ToString()};
   box.field.push_back(gift);
   LogPresent("add", gift, gift.created_at);
 }

@@ -15,7 +15,11 @@ int NextGiftId(const Box& box) {
 
 template <class BoxedGift>
 void LogPresent(const char* action, const BoxedGift& gift, const std::string& createdAt) {
-  LogEvent("present_log", json::Object{{"action", action}, {"type", gift.type}, {"mixed_id", gift.type_id}, {"count", gift.count}, {"created_at", createdAt}});
+  LogEvent("present_log", json::Object{{"action", action},
+                                       {"type", gift.type},
+                                       {"mixed_id", gift.type_id},
+                                       {"count", gift.count},
+                                       {"created_at", createdAt}});
 }
 
 }  // namespace rule

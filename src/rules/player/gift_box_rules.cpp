@@ -12,14 +12,22 @@ using namespace TemplateText;
 
 namespace {
 
-const std::string& NoticeOf(const rows::LoginEvent& event, const std::vector<rows::Message>& messages) {
+const std::string& NoticeOf(const rows::LoginEvent& event,
+                            const std::vector<rows::Message>& messages) {
   const rows::Message* row = FindRow(messages, &rows::Message::msg_key, event.msg_key);
   if (!row) throw std::out_of_range("there is no message " + event.msg_key);
   return row->message;
 }
 
-void AddGift(PlayerGiftModel& box, const rows::LoginEvent& event, const std::string& title, DateTime now) {
-  box.field.push_back({.type = event.reward_type, .title = title, .from_gift = GIFT::GIFT_FROM_LOGIN_EVENT, .id = NextGiftId(box), .type_id = event.reward_id, .count = event.reward_count, .created_at = now});
+void AddGift(PlayerGiftModel& box, const rows::LoginEvent& event, const std::string& title,
+             DateTime now) {
+  box.field.push_back({.type = event.reward_type,
+                       .title = title,
+                       .from_gift = GIFT::GIFT_FROM_LOGIN_EVENT,
+                       .id = NextGiftId(box),
+                       .type_id = event.reward_id,
+                       .count = event.reward_count,
+                       .created_at = now});
   LogPresent("add", box.field.back(), now.ToString());
 }
 
@@ -45,7 +53,8 @@ RuleTask PlayerFunction::particular_login_reward(APIParticularLoginRewardReq, Ba
     granted.field.push_back({.event_key = event.event_key});
     const std::string& notice = NoticeOf(event, messages);
     AddGift(box, event, notice, now);
-    answer.AddRow(rows::LoginReward{event.reward_count, notice, event.reward_type, event.reward_id});
+    answer.AddRow(
+        rows::LoginReward{event.reward_count, notice, event.reward_type, event.reward_id});
   }
 
   UserData changes;

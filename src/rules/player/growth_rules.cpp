@@ -29,32 +29,39 @@ RuleTask ListOrStart(Model start) {
 
 std::string UpgradeKind(std::string_view name) {
   const std::string kind = ToLower(name);
-  if (std::ranges::count(kUpgradeKinds, kind) == 0) throw std::invalid_argument("no such upgrade: " + kind);
+  if (std::ranges::count(kUpgradeKinds, kind) == 0)
+    throw std::invalid_argument("no such upgrade: " + kind);
   return kind;
 }
 
 }  // namespace
 
 RuleTask PlayerFunction::player_upgrade(APIPlayerUpgradeReq request, BackendService& service) {
-  const auto record = co_await backend::ReadUserData({UserKey::kUpgrade, UserKey::kLevel, UserKey::kCoin, UserKey::kCoinFree, UserKey::kPlayerId});
+  const auto record = co_await backend::ReadUserData(
+      {UserKey::kUpgrade, UserKey::kLevel, UserKey::kCoin, UserKey::kCoinFree, UserKey::kPlayerId});
   if (!record) co_return service.Fail(NOT_FOUND_PLAYER);
   const std::string kind = UpgradeKind(request.upgrade_type);
   auto upgrades = Stored<PlayerUpgrade>(*record);
   rows::UpgradeLevel* upgrade = FindRow(upgrades.field, &rows::UpgradeLevel::type, kind);
-  if (!upgrade) co_return Abort(NOT_FOUND_MASTER_DATA, "{0} not find upgrade sigen-speed data {1}", kind);
-  if (upgrade->level == StoredInt(*record, UserKey::kLevel)) co_return Abort(NOT_FOUND_MASTER_DATA, "{0} no more upgrade {1}", kind);
+  if (!upgrade)
+    co_return Abort(NOT_FOUND_MASTER_DATA, "{0} not find upgrade sigen-speed data {1}", kind);
+  if (upgrade->level == StoredInt(*record, UserKey::kLevel))
+    co_return Abort(NOT_FOUND_MASTER_DATA, "{0} no more upgrade {1}", kind);
 
   const auto titles = co_await backend::ReadTitleData({TitleKey::kUpgrade});
   if (!titles) co_return service.Fail(NOT_FOUND_MASTER_DATA);
   const auto steps = StoredRows<Upgrade>(*titles);
   const int nextLevel = upgrade->level + 1;
-  if (!FindRow(steps, &rows::UpgradeStep::level, nextLevel)) co_return Abort(ALREADY_MAX_LEVEL, "{0} already max level {1}", std::to_string(nextLevel));
+  if (!FindRow(steps, &rows::UpgradeStep::level, nextLevel))
+    co_return Abort(ALREADY_MAX_LEVEL, "{0} already max level {1}", std::to_string(nextLevel));
 
   const int price = UpgradePrice(upgrade->level);
   Purse coins = StoredCoins(*record);
   if (!coins.Spend(price)) co_return RefuseForCoins(price);
-  const rows::Upgraded row = {StoredText(*record, UserKey::kPlayerId), kind, nextLevel, coins.Paid(), coins.Free()};
-  if (!co_await backend::SubtractCurrency(backend::kCoins, price)) co_return service.Fail(SOURCE_ERROR);
+  const rows::Upgraded row = {StoredText(*record, UserKey::kPlayerId), kind, nextLevel,
+                              coins.Paid(), coins.Free()};
+  if (!co_await backend::SubtractCurrency(backend::kCoins, price))
+    co_return service.Fail(SOURCE_ERROR);
 
   upgrade->level = nextLevel;
   UserData changes;
@@ -73,7 +80,8 @@ RuleTask PlayerFunction::player_treasure_all(APIPlayerTreasureAllReq, BackendSer
   return ListOrStart(PlayerTreasureModel{{kFirstTreasure}});
 }
 
-RuleTask PlayerFunction::player_stage_clear_info(APIPlayerStageClearInfoReq, BackendService& service) {
+RuleTask PlayerFunction::player_stage_clear_info(APIPlayerStageClearInfoReq,
+                                                 BackendService& service) {
   const auto record = co_await backend::ReadUserData({UserKey::kStageStepClear});
   if (!record) co_return service.Fail(NOT_FOUND_MASTER_DATA);
   const auto cleared = ReadModel<StageClear>(*record);
@@ -99,6 +107,7 @@ RuleTask PlayerFunction::composition_rare_exp_all(APICompositionRareExpAllReq, B
   return ListTitleData<CompositionRareExp>();
 }
 
-RuleTask PlayerFunction::composition_sc_percent_all(APICompositionScPercentAllReq, BackendService&) {
+RuleTask PlayerFunction::composition_sc_percent_all(APICompositionScPercentAllReq,
+                                                    BackendService&) {
   return ListTitleData<CompositionUnitScPercent>();
 }

@@ -43,16 +43,22 @@ RuleTask PowerUp(UserData record, TitleData titles, int uniqueId, Purse coins, i
   UserData changes = {{UserKey::kUnit, record.at(UserKey::kUnit)}};
   coins.StoreIn(changes);
   if (!co_await Write(changes)) co_return BackendService::Fail(SOURCE_ERROR);
-  LogEvent("unit_level_log", json::Object{{"unit_id", unit->unit_id}, {"add", exp}, {"before", unit->exp - exp}, {"type", "coin"}});
-  co_return BackendService::Row(rows::Composition{.unit_info = {Project<rows::PlayerUnit>(*unit)}, .player = {{coins.Paid(), coins.Free()}}});
+  LogEvent(
+      "unit_level_log",
+      json::Object{
+          {"unit_id", unit->unit_id}, {"add", exp}, {"before", unit->exp - exp}, {"type", "coin"}});
+  co_return BackendService::Row(rows::Composition{.unit_info = {Project<rows::PlayerUnit>(*unit)},
+                                                  .player = {{coins.Paid(), coins.Free()}}});
 }
 
 }  // namespace
 
-RuleTask PlayerFunction::player_unit_composition(APIPlayerUnitCompositionReq request, BackendService& service) {
+RuleTask PlayerFunction::player_unit_composition(APIPlayerUnitCompositionReq request,
+                                                 BackendService& service) {
   if (request.coin < 0) co_return service.Fail(WRONG_PARAMETER);
   const auto clock = backend::ReadServerTime();
-  const auto recordRead = backend::ReadUserData({UserKey::kUnit, UserKey::kCoin, UserKey::kCoinFree, UserKey::kBooster});
+  const auto recordRead = backend::ReadUserData(
+      {UserKey::kUnit, UserKey::kCoin, UserKey::kCoinFree, UserKey::kBooster});
   const auto titles = co_await backend::ReadTitleData({TitleKey::kUnit, TitleKey::kUnitExpMaster});
   const auto record = co_await recordRead;
   const auto now = co_await clock;
@@ -75,7 +81,8 @@ RuleTask PlayerFunction::player_unit_sell(APIPlayerUnitSellReq request, BackendS
   const auto masters = StoredRows<TitleDataUnitModel>(*titles);
   const UnitInfo* master = FindRow(masters, &UnitInfo::unit_id, request.unit_unique_id);
   if (!master) co_return service.Fail(WRONG_PARAMETER);
-  const auto price = UnitSellPrice(StoredRows<TitleDataUnitSellPrice>(*titles), master->rare, kSaleLevel);
+  const auto price =
+      UnitSellPrice(StoredRows<TitleDataUnitSellPrice>(*titles), master->rare, kSaleLevel);
   if (!price) co_return service.Fail(DB_DATA_ERROR);
 
   UserData changes = {{UserKey::kCoinFree, StoredText(*record, UserKey::kCoinFree)}};

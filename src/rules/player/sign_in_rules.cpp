@@ -4,8 +4,6 @@
 #include "framework/player/mission_record_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/backend_auth_service.h"
-#include "framework/services/game_notification_manager.h"
-#include "framework/services/gcm_manager.h"
 #include "network/models/system_models.h"
 #include "network/records/player_records.h"
 #include "network/shared/zeto_utility.h"
@@ -19,10 +17,11 @@ using namespace UserKey;
 namespace {
 
 // The sign-in row carries these under their own names, as the texts that they are stored as.
-constexpr const char* kStatusKeys[] = {
-    kPlayerId, kLevel, kExp, kCoin, kCoinFree, kIosSeal, kIosSealFree, kAndroidSeal,
-    kAndroidSealFree, kStageId, kProfileUnitId, kMonthlyTicketExpiryAt, kClearTicket,
-    kTutorialStep, kBooster};
+constexpr const char* kStatusKeys[] = {kPlayerId,    kLevel,         kExp,
+                                       kCoin,        kCoinFree,      kIosSeal,
+                                       kIosSealFree, kAndroidSeal,   kAndroidSealFree,
+                                       kStageId,     kProfileUnitId, kMonthlyTicketExpiryAt,
+                                       kClearTicket, kTutorialStep,  kBooster};
 
 // A text that is no date has expired.
 int SecondsLeft(std::string_view expiryText, DateTime now) {
@@ -95,19 +94,17 @@ RuleTask PlayerFunction::player_login(APIPlayerLoginReq, BackendService& service
   auth.InfoRequestParams.GetUserData = true;
   const auto session = co_await auth.SilentlyAuthenticate([](const auto&) {});
   const DateTime now = *co_await backend::ReadServerTime();
-  UserInfoManager::Instance().LastLoginTime = now;
+  UserInfoManager::Instance().lastLoginTime_ = now;
 
   UserData record = session->user_data;
   if (!record.contains(kNickname)) co_return service.Fail(TemplateText::NOT_REGIST_PLAYER);
   auth._lastLogin = PreviousSignIn(record, now);
   co_await StampSignIn(now);
   MissionRecordManager::Instance().Init(record);
-  GCMManager::Instance().Init(record);
   const int boosterSeconds = co_await BoosterSecondsLeft(&record, now);
 
   const auto titles = co_await backend::ReadTitleData({TitleKey::kItem});
   const OrderedUserData added = FillInDefaults(record, Stored<ItemAll>(*titles));
-  GameNotificationManager::Instance().Init(record);
   for (const UserData& batch : Batches(added)) co_await Write(batch);
   co_return service.Row(StatusRow(record, boosterSeconds, now));
 }

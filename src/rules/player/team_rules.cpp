@@ -28,7 +28,8 @@ bool IsWellFormed(const APIPlayerTeamEditReq& edit) {
 }
 
 // Gives a result code. A team holds owned units, no two of one kind.
-int CheckMembers(const APIPlayerTeamEditReq& edit, const UserData& record, const TitleData& titles) {
+int CheckMembers(const APIPlayerTeamEditReq& edit, const UserData& record,
+                 const TitleData& titles) {
   const auto owned = StoredRows<PlayerUnitModel>(record);
   const auto masters = StoredRows<TitleDataUnitModel>(titles);
   std::vector<int> kinds;
@@ -45,7 +46,8 @@ int CheckMembers(const APIPlayerTeamEditReq& edit, const UserData& record, const
 
 // A team that the player does not have yet is bought.
 RuleTask PlayerFunction::player_team_edit(APIPlayerTeamEditReq request, BackendService& service) {
-  const auto recordRead = backend::ReadUserData({UserKey::kUnit, UserKey::kTeam, UserKey::kCoin, UserKey::kCoinFree});
+  const auto recordRead =
+      backend::ReadUserData({UserKey::kUnit, UserKey::kTeam, UserKey::kCoin, UserKey::kCoinFree});
   const auto titles = co_await backend::ReadTitleData({TitleKey::kUnit});
   const auto record = co_await recordRead;
   if (!IsWellFormed(request)) co_return service.Fail(WRONG_PARAMETER);
@@ -72,16 +74,19 @@ RuleTask PlayerFunction::player_team_all(APIPlayerTeamAllReq, BackendService& se
 
   BackendResult answer;
   for (const auto& [slot, teamId, leaderSlot] : StoredRows<TeamModel>(*record)) {
-    answer.AddRow(rows::TeamSlots{teamId, slot.at(0), slot.at(1), slot.at(2), slot.at(3), slot.at(4), leaderSlot});
+    answer.AddRow(rows::TeamSlots{teamId, slot.at(0), slot.at(1), slot.at(2), slot.at(3),
+                                  slot.at(4), leaderSlot});
   }
   co_return answer;
 }
 
 // Any kind of unit will do, owned or not.
-RuleTask PlayerFunction::player_profile_unit_id(APIPlayerProfileUnitIdReq request, BackendService& service) {
+RuleTask PlayerFunction::player_profile_unit_id(APIPlayerProfileUnitIdReq request,
+                                                BackendService& service) {
   const auto titles = co_await backend::ReadTitleData({TitleKey::kUnit});
   const auto masters = StoredRows<TitleDataUnitModel>(*titles);
-  if (!FindRow(masters, &UnitInfo::unit_id, request.profile_unit_id)) co_return service.Fail(WRONG_PARAMETER);
+  if (!FindRow(masters, &UnitInfo::unit_id, request.profile_unit_id))
+    co_return service.Fail(WRONG_PARAMETER);
   UserData changes;
   WriteInt(changes, UserKey::kProfileUnitId, request.profile_unit_id);
   co_return co_await Commit(changes, service.Succeed());
