@@ -66,6 +66,17 @@ RuleTask ListTitleData(int failure = TemplateText::NOT_FOUND_MASTER_DATA) {
   co_return RowsAs<Row>(StoredRows<Model>(*titles));
 }
 
+// The rule that hands out the part of a table that is current by the server's clock.
+template <class Model>
+RuleTask ListCurrent(BackendResult (*choose)(std::span<const typename Model::Field>,
+                                             DateTime now)) {
+  const auto now = co_await backend::ReadServerTime();
+  if (!now) co_return BackendService::Fail(TemplateText::SOURCE_ERROR);
+  const auto titles = co_await backend::ReadTitleData({Model::kKey});
+  if (!titles) co_return BackendService::Fail(TemplateText::NOT_FOUND_MASTER_DATA);
+  co_return choose(StoredRows<Model>(*titles), *now);
+}
+
 // The rule that hands out one list of the player's record.
 template <class Model, class Row = Model::Field>
 RuleTask ListUserData() {

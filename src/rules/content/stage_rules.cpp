@@ -49,6 +49,16 @@ std::vector<rows::OpenEventStep> OpenSteps(const TitleData& titles, int eventId,
   return steps;
 }
 
+BackendResult ListedEvents(std::span<const rows::EventStageEntry> table, DateTime now) {
+  BackendResult answer;
+  for (const rows::EventStageEntry& event : table) {
+    if (!IsListed(event, now)) continue;
+    answer.AddRow(rows::OpenEventStage{event.event_id, event.event_name, event.event_image_name,
+                                       event.end_date, event.start_date});
+  }
+  return answer;
+}
+
 }  // namespace
 
 RuleTask StageFunction::stage_state_all(APIStageStateAllReq, BackendService& service) {
@@ -75,19 +85,8 @@ RuleTask StageFunction::treasure_find_position(APITeasureFindPositionReq, Backen
   return ListTitleData<StageTreasure, rows::TreasurePosition>();
 }
 
-RuleTask StageFunction::event_stage_all(APIEventStageAllReq, BackendService& service) {
-  const auto now = co_await backend::ReadServerTime();
-  if (!now) co_return service.Fail(SOURCE_ERROR);
-  const auto titles = co_await backend::ReadTitleData({TitleKey::kEventStage});
-  if (!titles) co_return service.Fail(NOT_FOUND_MASTER_DATA);
-
-  BackendResult answer;
-  for (const rows::EventStageEntry& event : StoredRows<EventStage>(*titles)) {
-    if (!IsListed(event, *now)) continue;
-    answer.AddRow(rows::OpenEventStage{event.event_id, event.event_name, event.event_image_name,
-                                       event.end_date, event.start_date});
-  }
-  co_return answer;
+RuleTask StageFunction::event_stage_all(APIEventStageAllReq, BackendService&) {
+  return ListCurrent<EventStage>(ListedEvents);
 }
 
 RuleTask StageFunction::event_stage_detail(APIEventStageDetailReq request,
