@@ -1,0 +1,40 @@
+// The clients' event logs. The server keeps each player's latest entries, for support.
+
+#include "network/records/backend_function.h"
+#include "network/records/function_records.h"
+#include "server/functions/common/player_data.h"
+#include "server/functions/registry.h"
+
+namespace server {
+namespace {
+
+constexpr char kEventLog[] = "event_log";
+constexpr int kEntriesPerPlayer = 200;
+
+struct LoggedEvent {
+  DateTime logged_at;
+  std::string name;
+  std::string body;
+  BOOST_DESCRIBE_CLASS(LoggedEvent, (), (logged_at, name, body), (), ())
+};
+
+void Keep(const Context& context, const std::string& name, const std::string& body) {
+  const Player caller = context.Caller();
+  if (!caller.IsRegistered()) return;
+  const std::int64_t slot = context.NextNumber(KeyOf(caller, kEventLog)) % kEntriesPerPlayer;
+  context.Shared<LoggedEvent>(kEventLog).Put(KeyOf(caller, std::to_string(slot)),
+                                             {context.Now(), name, body}, caller.Id());
+}
+
+void LogEvent(Context& context, const parameters::UpdateEventLog& params) {
+  Keep(context, params.event_name, params.content_body_log);
+}
+REGISTER_CLOUD_FUNCTION(BackendFunction::UPDATE_EVENT_LOG, LogEvent);
+
+void LogEvents(Context& context, const parameters::UpdateEventLogList& params) {
+  for (const std::string& body : params.content_body_log) Keep(context, params.event_name, body);
+}
+REGISTER_CLOUD_FUNCTION(BackendFunction::UPDATE_EVENT_LOG_LIST, LogEvents);
+
+}  // namespace
+}  // namespace server
