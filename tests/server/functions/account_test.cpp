@@ -1,0 +1,67 @@
+#include "network/records/account_records.h"
+#include "network/records/friend_records.h"
+#include "network/records/master_records.h"
+#include "network/records/news_records.h"
+#include "rules/content/event_function.h"
+#include "rules/content/friend_function.h"
+#include "server/functions/function_test.h"
+#include "server/server.h"
+
+using FunctionsAccount = FunctionTest;
+
+TEST_F(FunctionsAccount, ThePairMovesTheRecordToAnUnregisteredDevice) {
+  Set({{"coin_free", "123"}});
+  const rows::SupportLogin pair = First(Ask<APISupportInfoRes>(PlayerFunction::support_info));
+  SignInAs("new device");
+  EXPECT_EQ(Code(PlayerFunction::preview_migration, {{}, pair.support_id, "00000000"}), 1201);
+  EXPECT_EQ(Code(PlayerFunction::migration, {{}, pair.support_id, ""}), 1201);
+  const auto preview = First(Ask<APIPreviewMigrationRes>(PlayerFunction::preview_migration,
+                                                         {{}, pair.support_id, pair.support_pwd}));
+  EXPECT_EQ(preview.nick, "あかり");
+  EXPECT_EQ(preview.coin_free, 123);
+  EXPECT_EQ(preview.platform, "ANDROID");
+
+  EXPECT_EQ(Code(PlayerFunction::migration, {{}, pair.support_id, pair.support_pwd, "new device"}),
+            0);
+  EXPECT_EQ(SignInAs("new device").player_id, me_);
+  EXPECT_FALSE(SignInAs("あかり").user_data.contains("nickname"));
+}
+
+TEST_F(FunctionsAccount, ARemovedPlayerIsGoneForEverybodyButCanStillUnlink) {
+  Become("ほたる");
+  EXPECT_EQ(Code(FriendFunction::friend_request, {{}, me_, APIFriendRequestReq::ID}), 0);
+  Become("あかり");
+  EXPECT_EQ(Code(PlayerFunction::player_remove), 0);
+  EXPECT_EQ(WholeRecord(), UserData());
+  EXPECT_EQ(StartStage(1).result, 1202);
+  EXPECT_TRUE(Await(backend::UnlinkDevice("あかり")));
+  Become("ほたる");
+  EXPECT_EQ(Ask<APIFriendAllRes>(FriendFunction::friend_all).field.size(), 4u);
+}
+
+TEST_F(FunctionsAccount, VisibleNewsReachesAnUnregisteredPlayerDuringMaintenance) {
+  SetServerTable("news", R"({'code':'shown','view':1,'start_at':'2000-01-01','end_at':'2999-01-01'},
+      {'code':'hidden','view':0,'start_at':'2000-01-01','end_at':'2999-01-01'},
+      {'code':'over','view':1,'start_at':'2000-01-01','end_at':'2001-01-01'})");
+  SetServerTable("unit_special", "{'unit_id':9}");
+  SignInAs("new device");
+  EXPECT_EQ(First(Post<APIUnitSpecialAllRes>(APICommand::UNIT_SPECIAL_ALL, APIUnitSpecialAllReq{}))
+                .unit_id,
+            9);
+  host_->SetMaintenance(true);
+  const auto news = GetResponse<APIGetNewsRes>(Await(backend::ExecuteFunction("get_news")));
+  ASSERT_EQ(news.field.size(), 1u);
+  EXPECT_EQ(news.field[0].code, "shown");
+  host_->SetMaintenance(false);
+  EXPECT_EQ(First(Ask<APIGetNewsRes>(EventFunction::get_news)).code, "shown");
+}
+
+TEST_F(FunctionsAccount, EventLogsAreAlwaysTakenAndOnlyTheLatestKept) {
+  const std::vector<std::string> bodies(250, "{}");
+  EXPECT_EQ(Code(PlayerFunction::update_event_log_list, {{}, "unit_comp_log", bodies, bodies}), 0);
+  SignInAs("new device");
+  EXPECT_EQ(Code(PlayerFunction::update_event_log), 0);
+  host_->LocalServer().ActAs(me_, [](server::Context& context) {
+    EXPECT_EQ(context.Shared<json::Value>("event_log").All().size(), 200u);
+  });
+}
