@@ -47,6 +47,12 @@ LOOKS = [
     Look("bolt", NIGHT),
 ]
 
+# Where the cut-in's figures stand (x, y, scale), front first, by how many there are.
+LINE_UPS = [
+    [(290, 384, 1.6)],
+    [(200, 386, 1.4), (400, 380, 1.25)],
+    [(305, 390, 1.3), (150, 378, 1.1), (460, 378, 1.1)],
+]
 TITLE_WIDTH = 500
 TITLE_MAX_SIZE = 66
 
@@ -61,10 +67,16 @@ def icon(look: Look) -> str:
     return f'{tile}<g transform="translate(47 45) scale(.8)">{emblem(look)}</g>'
 
 
-def cutin(look: Look) -> str:
+def cutin(look: Look, owners: list[int]) -> str:
+    """The picture belongs to the type, so it shows the units that share the skill together."""
+    places = LINE_UPS[min(len(owners), len(LINE_UPS)) - 1]
+    figures = [f'<use href="/_cast/{unit}.svg#figure" stroke="none" '
+               f'transform="translate({x} {y}) scale({scale})"/>'
+               for unit, (x, y, scale) in zip(owners, places)]
     fill = f'fill="{look.colour}"'
     return (use("skills", "cutin-back", fill) + use("skills", "cutin-glints")
-            + f'<g transform="translate(320 200) scale(2.2)">{use("skills", "cutin-medal", fill)}'
+            + "".join(reversed(figures))
+            + f'<g transform="translate(560 82)">{use("skills", "cutin-medal", fill)}'
             + f"{emblem(look)}</g>")
 
 
@@ -83,7 +95,9 @@ def expand(content: Path, out: Path) -> None:
         if not 0 <= kind < len(LOOKS):
             raise skill.fault(f"skill type {kind} has no look")
         look = LOOKS[kind]
+        owners = [unit.whole("id") for unit in tables.rows("units/units.csv")
+                  if unit.whole("skill") == skill.whole("id")]
         folder = out / FOLDER
         write_drawing(folder / f"Icon/ls{kind}.svg", 96, 96, icon(look))
-        write_drawing(folder / f"Cutin/ls_cutin_{kind}.svg", 640, 400, cutin(look))
+        write_drawing(folder / f"Cutin/ls_cutin_{kind}.svg", 640, 400, cutin(look, owners))
         write_drawing(folder / f"Text/ls_text_{kind}.svg", 600, 150, title(look, skill.text("name")))
