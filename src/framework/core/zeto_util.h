@@ -5,6 +5,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/task.h"
 
+class UnitInfoForBattle;
+struct UnitInfo;
+
 // Small helpers about unit ids, sprite names and the object tree.
 struct ZetoUtil {
   static bool IsTowerUnit(int unitId) { return unitId > kLastEnemyId + 1; }
@@ -14,6 +17,9 @@ struct ZetoUtil {
   static std::string GetUnitTypeSpriteName(int type);
   static std::string GetUnitTypeBIGSpriteName(int type);
   static std::string GetItemIdConvertSpriteName(int id);
+
+  static std::shared_ptr<UnitInfoForBattle> CreateNewUnitInfo(const UnitInfo& info);
+  static std::shared_ptr<UnitInfoForBattle> CreateCloneUnitInfo(const UnitInfoForBattle& info);
 
   static float GetDistanceHorizon(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 

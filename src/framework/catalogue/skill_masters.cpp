@@ -1,0 +1,48 @@
+#include "framework/catalogue/skill_masters.h"
+
+#include "framework/services/asset_bundle_manager.h"
+
+namespace {
+
+struct SkillCatalogues {
+  std::map<int, LeaderSkillInfo> leaderSkillInfoList_;
+  std::map<int, SkillItemMaster::SkillItemInfo> skillInfoList_;
+};
+
+SkillCatalogues& Catalogues() {
+  return PerRun<SkillCatalogues>();
+}
+
+}  // namespace
+
+void LeaderSkillMaster::Init() {
+  Catalogues().leaderSkillInfoList_.clear();
+}
+
+void LeaderSkillMaster::SetMaster(LeaderSkillInfo info) {
+  Catalogues().leaderSkillInfoList_.emplace(info.id_, info);
+}
+
+const LeaderSkillInfo* LeaderSkillMaster::GetLeaderSkillInfo(int id) {
+  return LeaderSkillInfoList().contains(id) ? &LeaderSkillInfoList().at(id) : nullptr;
+}
+
+const std::map<int, LeaderSkillInfo>& LeaderSkillMaster::LeaderSkillInfoList() {
+  return Catalogues().leaderSkillInfoList_;
+}
+
+PicturePtr LeaderSkillIcon::GetIcon(int type) {
+  return AssetBundleManager::LoadTexture(fmt::format("LeaderSkill/ls{}", type));
+}
+
+void SkillItemMaster::Init() {
+  Catalogues().skillInfoList_.clear();
+}
+
+void SkillItemMaster::SetMaster(int id, std::string name, std::string desc, int price) {
+  Catalogues().skillInfoList_.emplace(id, SkillItemInfo{std::move(name), price, std::move(desc)});
+}
+
+const std::map<int, SkillItemMaster::SkillItemInfo>& SkillItemMaster::SkillInfoList() {
+  return Catalogues().skillInfoList_;
+}
