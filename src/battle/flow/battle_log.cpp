@@ -95,7 +95,7 @@ Task BattleLog::IntervalLog() {
 }
 
 void BattleLog::Update() {
-  if (bLogStart) curTime += GameTime::Delta();
+  if (bLogStart) curTime += Time::Delta();
 }
 
 void BattleLog::OnAppPause(bool) {

@@ -7,6 +7,7 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/settings/dialog_setting.h"
 #include "network/shared/string_message.h"
+#include "framework/player/property_manager.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
@@ -35,6 +36,7 @@ void SceneManager::OnAwake() {
 
 void SceneManager::OnSceneLoaded(int level) {
   GlobalSceneDataManager::Instance().OnSceneLoaded(level);
+  PropertyManager::Instance().OnSceneLoaded(level);
 }
 
 void SceneManager::LoadScene(Define::SceneIndex sceneIndex, bool fadeInoutEffect,

@@ -52,7 +52,7 @@ void UserInfoManager::AddUnit(const UnitDataPtr& data, bool isNew) {
   }
 
   data->SpecialComposeCount = owned->SpecialComposeCount;
-  if (owned->SpecialComposeCount >= TemplateText::GAME_VALUE::MAX_SC_COUNT) {
+  if (owned->SpecialComposeCount >= TemplateText::MAX_SC_COUNT) {
     return unitConvert_.push_back(owned);
   }
   ++owned->SpecialComposeCount;

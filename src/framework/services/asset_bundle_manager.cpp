@@ -1,3 +1,4 @@
+#include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/services/asset_bundle_manager.h"
 
 #include "framework/core/clog.h"
@@ -38,7 +39,7 @@ std::optional<std::string> AddressOf(const std::string& url) {
   if (url.find("..") != url.npos) return std::nullopt;
   if (url.starts_with("http://") || url.starts_with("https://")) return url;
   if (!url.starts_with("Assets")) return std::nullopt;
-  return std::filesystem::path(wire::kOwnOrigin) / Define::ResourcePath::REMOTE_ASSETBUNDLE_PATH /
+  return std::filesystem::path(ScCommValuse::baseUrl) / Define::ResourcePath::REMOTE_ASSETBUNDLE_PATH /
          "android" / WithoutExtensions(url);
 }
 

@@ -1,5 +1,7 @@
 // Signing in and registering.
 
+#include "framework/services/game_notification_manager.h"
+#include "framework/services/gcm_manager.h"
 #include "framework/core/clog.h"
 #include "framework/player/mission_record_manager.h"
 #include "framework/player/user_info_manager.h"
@@ -101,10 +103,12 @@ RuleTask PlayerFunction::player_login(APIPlayerLoginReq, BackendService& service
   auth._lastLogin = PreviousSignIn(record, now);
   co_await StampSignIn(now);
   MissionRecordManager::Instance().Init(record);
+  GCMManager::Instance().Init(record);
   const int boosterSeconds = co_await BoosterSecondsLeft(&record, now);
 
   const auto titles = co_await backend::ReadTitleData({TitleKey::kItem});
   const OrderedUserData added = FillInDefaults(record, Stored<ItemAll>(*titles));
+  GameNotificationManager::Instance().Init(record);
   for (const UserData& batch : Batches(added)) co_await Write(batch);
   co_return service.Row(StatusRow(record, boosterSeconds, now));
 }

@@ -1,0 +1,171 @@
+#include "framework/dialogs/reward_dialogs.h"
+
+#include "framework/catalogue/skill_masters.h"
+#include "framework/catalogue/unit_info_manager.h"
+#include "framework/core/zeto_util.h"
+#include "framework/player/user_info_manager.h"
+#include "framework/services/custom_texture_cache_manager.h"
+#include "network/shared/define.h"
+#include "network/shared/string_message.h"
+#include "platform/engine/binder.h"
+#include "platform/text/format.h"
+#include "platform/text/strings.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_texture.h"
+#include "units/panels/character_icon_helper.h"
+
+namespace {
+
+using namespace Define::StringMessage;
+using NetworkCommClass::Reward;
+
+constexpr Vec2 kWordsOnlyPosition{0, 27};
+
+std::string UnitName(int unitId) {
+  return UnitInfoManager::Instance().GetUnitInfo(unitId)->name;
+}
+
+std::string ItemName(int itemId) {
+  return SkillItemMaster::SkillInfoList().at(itemId).name_;
+}
+
+int SealGain(const Reward& reward) {
+  const UserInfoManager& user = UserInfoManager::Instance();
+  return reward.android_seal + reward.android_seal_free - user.Seal - user.FreeSeal;
+}
+
+int TicketGain(const Reward& reward) {
+  return reward.clear_ticket - UserInfoManager::Instance().ClearTicket;
+}
+
+struct Announcement {
+  std::string sprite;
+  std::string text;
+};
+
+// Empty for a unit or an unknown kind.
+Announcement AnnounceGain(const std::string& kind, const Reward& reward) {
+  UserInfoManager& user = UserInfoManager::Instance();
+  if (kind == "CLEAR_TICKET") {
+    return {"clear_pass_icon", FormatText(RECV_CLEAR_TICKET_REWAD, TicketGain(reward))};
+  }
+  if (kind == "SEAL") return {"dia_android", FormatText(RECV_SEAL_REWAD, SealGain(reward))};
+  if (kind == "ITEM") {
+    const int gain = reward.count - user.GetItemCount(reward.item_id);
+    return {ZetoUtil::GetItemIdConvertSpriteName(reward.item_id),
+            FormatText(RECV_ITEM_REWAD, ItemName(reward.item_id), gain)};
+  }
+  if (kind == "HEART") return {"petaro_red", FormatText(RECV_HEART_REWAD, reward.heart - user.Heart)};
+  if (kind == "RAID_HEART") {
+    return {"petaro_raid",
+            FormatText(RECV_RAID_HEART_REWAD_MISSION, reward.raid_heart - user.RaidHeart)};
+  }
+  if (kind == "COIN") return {"coin", FormatText(RECV_COIN_REWAD, reward.coin_free - user.FreeCoin)};
+  return {};
+}
+
+std::string MissionRewardText(const Reward& reward, int count) {
+  const std::string kind = ToUpper(reward.reward_type);
+  if (kind == "SEAL") return FormatText(RECV_SEAL_REWAD_MISSION, std::max(count, SealGain(reward)));
+  if (kind == "COIN") return FormatText(RECV_COIN_REWAD_MISSION, count);
+  if (kind == "HEART") return FormatText(RECV_HEART_REWAD_MISSION, count);
+  if (kind == "UNIT") return FormatText(RECV_UNIT_REWARD_MISSION, UnitName(reward.unit_id));
+  if (kind == "ITEM") return FormatText(RECV_ITEM_REWAD_MISSION, ItemName(reward.item_id), count);
+  if (kind == "CLEAR_TICKET") return FormatText(RECV_CLEAR_TICKET_REWAD_MISSION, TicketGain(reward));
+  return "";
+}
+
+}  // namespace
+
+void RecvRewardDlg::SetRewardData(const Reward& reward) {
+  const std::string kind = ToUpper(reward.reward_type);
+  if (kind == "UNIT") {
+    ShowUnit(reward.unit_id);
+    return SetComment(FormatText(RECV_UNIT_REWARD, UnitName(reward.unit_id)));
+  }
+  const auto [sprite, text] = AnnounceGain(kind, reward);
+  if (!sprite.empty()) ShowSprite(sprite);
+  SetComment(text);
+}
+
+void RecvRewardDlg::ShowUnit(int unitId) {
+  contentTexture_->Owner().SetActive(true);
+  contentTexture_->picture = CustomTextureCacheManager::Instance().GetUnitBodyTexture(unitId);
+  if (!contentTexture_->picture) return;
+
+  const float maxHeight =
+      backgroundSprite->Height() * 0.5f * Define::Constants::UNIT_TEXTURE_TO_BG_SCALE;
+  Vec2 size = contentTexture_->picture->Size() * Define::Constants::UNIT_BODY_TEXTURE_SCALEFIX;
+  if (size.y > maxHeight) size *= maxHeight / size.y;
+  contentTexture_->SetSize({std::trunc(size.x), std::trunc(size.y)});
+}
+
+void RecvRewardDlg::ShowSprite(const std::string& name) {
+  contentSprite_->Owner().SetActive(true);
+  contentSprite_->SetSpriteName(name);
+  contentSprite_->MakePixelPerfect();
+}
+
+void RecvRewardDlg::AutoPowerUp() {
+  UserInfoManager::Instance().MergeUnit(false, "gift", true);
+}
+
+void RecvRewardDlg::Bind(Binder& bind) {
+  DialogBase::Bind(bind);
+  BIND_FIELD(contentSprite_);
+  BIND_FIELD(contentTexture_);
+  BIND_FIELD(backgroundSprite);
+  BIND_METHOD(AutoPowerUp);
+}
+
+void RecvMissionBeginnerRewardDlg::SetRewardMissionData(const Reward& reward, int reward_count) {
+  commentLabel_->Owner().SetLocalPosition(kWordsOnlyPosition);
+  SetComment(MissionRewardText(reward, reward_count));
+}
+
+void RecvMissionBeginnerRewardDlg::AutoPowerUp() {
+  UserInfoManager::Instance().MergeUnit(false, "mission", true);
+}
+
+void RecvMissionBeginnerRewardDlg::Bind(Binder& bind) {
+  DialogBase::Bind(bind);
+  BIND_METHOD(AutoPowerUp);
+}
+
+void RewardClearDlg::InitReward(const std::vector<Reward>& rewards) {
+  UserInfoManager& user = UserInfoManager::Instance();
+  for (const Reward& reward : rewards) {
+    const std::string kind = ToUpper(reward.type);
+    if (kind == "ITEM") {
+      rewardItem_->Owner().SetActive(true);
+      rewardItem_->SetSpriteName(ZetoUtil::GetItemIdConvertSpriteName(reward.item_id));
+      user.AddItemsUser(reward.item_id, reward.count);
+    } else if (kind == "UNIT") {
+      rewardUnitTexture->Owner().SetActive(true);
+      rewardUnitTexture->SetBodyTexture(reward.unit_id);
+      user.AddUnit(std::make_shared<PlayerUnitData>(reward.id, reward.unit_id, 0, 1, 0), true);
+    } else if (kind == "COIN") {
+      rewardCoin_->Owner().SetActive(true);
+      rewardCoinCount_->SetText(std::to_string(reward.reward_count));
+      user.FreeCoin = reward.coin_free;
+    }
+  }
+}
+
+void RewardClearDlg::OnTouchLoadLobbyScene() {
+  UserInfoManager::Instance().MergeUnit(true, "battle", true);
+}
+
+void RewardClearDlg::Bind(Binder& bind) {
+  DialogBase::Bind(bind);
+  BIND_FIELD(rewardCoin_);
+  BIND_FIELD(rewardCoinCount_);
+  BIND_FIELD(rewardItem_);
+  BIND_FIELD(rewardUnitTexture);
+  BIND_METHOD(OnTouchLoadLobbyScene);
+}
+
+REGISTER_COMPONENT(RecvRewardDlg);
+REGISTER_COMPONENT(RecvMissionBeginnerRewardDlg);
+REGISTER_COMPONENT(RewardClearDlg);

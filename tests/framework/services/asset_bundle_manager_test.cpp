@@ -1,0 +1,85 @@
+#include "framework/services/asset_bundle_manager.h"
+
+#include "framework/services/custom_texture_cache_manager.h"
+#include "framework/services/image_effecter.h"
+#include "platform/storage/files.h"
+#include "platform/web/network.h"
+#include "support/game_test.h"
+
+class Archives : public GameTest {
+ protected:
+  static constexpr char kFolder[] = "Assets/ABResource/Resources/AB/Texture/UnitPhotos";
+
+  Archives() {
+    AssetBundleManager::AddFileSaveTexturePath(kFolder, "UnitPhotos");
+    Network::Get().onSend = [this](const wire::Request&) { ++requests_; };
+  }
+
+  // The error text.
+  std::string Download(const std::string& path, int version) {
+    std::optional<std::string> outcome;
+    AssetBundleManager::Download(path, version, [&](auto, bool finished, float, auto error) {
+      if (finished) outcome = error;
+    });
+    EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+    return outcome.value();
+  }
+
+  const std::string face_ = std::string(kFolder) + "/up1.png";
+  int requests_ = 0;
+};
+
+TEST_F(Archives, AreFetchedOnceForEachVersion) {
+  EXPECT_FALSE(AssetBundleManager::IsLoadedCacahe(face_, 5));
+  EXPECT_EQ(Download(face_, 5), "");
+  EXPECT_TRUE(exists(DataFolder() / "UnitPhotos/up1.png"));
+  EXPECT_TRUE(AssetBundleManager::IsLoadedCacahe(face_, 5));
+  EXPECT_FALSE(AssetBundleManager::IsLoadedCacahe(face_, 6));
+
+  // Without its picture it does not count, and the cache alone can mend that.
+  remove(DataFolder() / "UnitPhotos/up1.png");
+  EXPECT_FALSE(AssetBundleManager::IsLoadedCacahe(face_, 5));
+  EXPECT_EQ(Download(face_, 5), "");
+  EXPECT_TRUE(UnitPhoto::GetProfilePhoto(1));
+  EXPECT_EQ(requests_, 1);
+}
+
+TEST_F(Archives, AStrangeAddressIsRefusedUnsent) {
+  for (const char* path : {"file:///etc/passwd", "Assets/../server.db", "ftp://host/a"}) {
+    EXPECT_NE(Download(path, 1), "") << path;
+  }
+  EXPECT_EQ(requests_, 0);
+}
+
+TEST_F(Archives, ALoadSkipsUnlistedPathsAndStopsAtItsFirstFailure) {
+  const std::string missing = std::string(kFolder) + "/up0.png";
+  const std::string later = std::string(kFolder) + "/up2.png";
+  for (const std::string& path : {face_, missing, later}) AssetBundleManager::AddBundleInfo(path, 1);
+
+  bool answered = false;
+  AssetBundleManager::LoadSingleAssetbundle(
+      {"Assets/unlisted.png", face_, missing, later}, [&](const auto& output, const auto& error) {
+        answered = true;
+        EXPECT_EQ(output.size(), 1u);
+        EXPECT_TRUE(output.contains("up1"));
+        EXPECT_NE(error, "");
+      });
+  EXPECT_TRUE(RunUntil([&] { return answered; }));
+}
+
+TEST_F(Archives, AMissingFaceIsNotCachedAndAFoundOneIsStampedOnce) {
+  CustomTextureCacheManager& cache = CustomTextureCacheManager::Instance();
+  EXPECT_FALSE(cache.GetUnitProfileTextureCircle(1));
+  Download(face_, 1);
+
+  const PicturePtr round = cache.GetUnitProfileTextureCircle(1);
+  EXPECT_EQ(round->GetPixel(0, 0).a, 0);
+  EXPECT_EQ(round->GetPixel(round->PixelWidth() / 2, round->PixelHeight() / 2).a, 1);
+  EXPECT_EQ(cache.GetUnitProfileTextureCircle(1), round);
+}
+
+TEST(ImageEffects, AnOverlayIsStretchedAndBlendedByItsAlpha) {
+  const Picture blue(4, 4, {0, 0, 255, 255});
+  const Picture faintRed(1, 1, {255, 0, 0, 51});
+  EXPECT_EQ(ImageEffecter::MergeTexture(blue, faintRed)->Pixels().back(), (Pixel{51, 0, 204, 255}));
+}
