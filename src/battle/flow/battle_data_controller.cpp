@@ -27,7 +27,8 @@ void BattleDataController::OnAwake() {
   Owner().KeepAcrossScenes();
 }
 
-std::shared_ptr<BattleSettingData> BattleDataController::CreateBattleSettingData(Define::BattleType type) {
+std::shared_ptr<BattleSettingData> BattleDataController::CreateBattleSettingData(
+    Define::BattleType type) {
   battleSettingData_ = std::make_shared<BattleSettingData>();
   battleSettingData_->SetBattleType(type);
   return battleSettingData_;

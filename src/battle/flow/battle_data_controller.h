@@ -17,11 +17,19 @@ class BattleDataController : public Singleton<BattleDataController> {
 
   // Without a record these give what an empty one holds.
   Define::BattleType GetBattleType() const { return Record().GetBattleType(); }
-  const std::shared_ptr<FriendTeamData>& GetFriendTeamData() const { return Record().GetFriendTeamData(); }
-  const std::shared_ptr<EnemiesSpawnInfo>& GetEnemiesSpawnInfo() const { return Record().GetEnemiesSpawnInfo(); }
+  const std::shared_ptr<FriendTeamData>& GetFriendTeamData() const {
+    return Record().GetFriendTeamData();
+  }
+  const std::shared_ptr<EnemiesSpawnInfo>& GetEnemiesSpawnInfo() const {
+    return Record().GetEnemiesSpawnInfo();
+  }
   const Team& GetMyTeamList() const { return Record().GetPlayerUnitData(); }
-  const BattleSettingData::StatsById& GetUnitInfoData() const { return Record().GetUnitMasterData(); }
-  const UserStatusForBattle& GetUserBattleStatus() const { return Record().GetUserStatusForBattle(); }
+  const BattleSettingData::StatsById& GetUnitInfoData() const {
+    return Record().GetUnitMasterData();
+  }
+  const UserStatusForBattle& GetUserBattleStatus() const {
+    return Record().GetUserStatusForBattle();
+  }
   int GetRaidBossUnitId() const { return Record().GetRaidBossUnitID(); }
   int GetRaidBossLevel() const { return Record().GetRaidBossLevel(); }
   int GetRaidLimitTime() const { return Record().GetRaidLimitTime(); }
@@ -29,8 +37,12 @@ class BattleDataController : public Singleton<BattleDataController> {
   int GetRaidBossCurrentHp() const { return Record().GetRaidBossCurrentHp(); }
   const Team& GetFriendBattleUnitData() const { return Record().GetFriendBattleUnitDataList(); }
   int GetFriendBattleLeaderSlotIndex() const { return Record().GetFriendBattleLeaderSlotIndex(); }
-  const UserStatusForBattle& GetFriendBattleUserstatusForBattle() const { return Record().GetFriendBattleUserStatusForBattle(); }
-  const std::vector<int>& GetFriendBattleSmalltreasureList() const { return Record().GetFriendBattleSmallTreasureInfoList(); }
+  const UserStatusForBattle& GetFriendBattleUserstatusForBattle() const {
+    return Record().GetFriendBattleUserStatusForBattle();
+  }
+  const std::vector<int>& GetFriendBattleSmalltreasureList() const {
+    return Record().GetFriendBattleSmallTreasureInfoList();
+  }
 
   // Works out everyone's stats and starts the next log.
   void UpdateDataForGameStart();

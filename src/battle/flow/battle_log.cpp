@@ -23,7 +23,9 @@ constexpr char kStarted[] = "battle_log_start_time_utc";
 constexpr char kStage[] = "stage";
 constexpr char kEnded[] = "battle_log_end_time_utc";
 
-std::int64_t NowTicks() { return DeviceClock::UtcNow().Ticks(); }
+std::int64_t NowTicks() {
+  return DeviceClock::UtcNow().Ticks();
+}
 
 }  // namespace
 
@@ -106,9 +108,13 @@ void BattleLog::OnDestroy() {
   if (bLogStart) TemporarySave();
 }
 
-void BattleLog::AddSpawnCount(int unitId) { ++spawnCountList[std::to_string(unitId)]; }
+void BattleLog::AddSpawnCount(int unitId) {
+  ++spawnCountList[std::to_string(unitId)];
+}
 
-void BattleLog::UseItem(int index) { useSkillItemList[std::to_string(index)] = curTime; }
+void BattleLog::UseItem(int index) {
+  useSkillItemList[std::to_string(index)] = curTime;
+}
 
 std::vector<int> BattleLog::GetUsedItemList() const {
   std::vector<int> items;
@@ -118,7 +124,9 @@ std::vector<int> BattleLog::GetUsedItemList() const {
   return items;
 }
 
-bool BattleLog::IsBattleComplete() const { return !cds_ || cds_->GetData(kComplete, false); }
+bool BattleLog::IsBattleComplete() const {
+  return !cds_ || cds_->GetData(kComplete, false);
+}
 
 std::string BattleLog::LogString() const {
   if (!cds_) return {};
@@ -131,12 +139,14 @@ std::string BattleLog::LogString() const {
   addTime("{0}:{1}\n", kCreated);
   addTime("battle starttime {0}:{1}\n", kStarted);
   addTime("battle endtime {0}:{1}\n", kEnded);
-  if (const auto time = cds_->GetData<float>(kBattleTime)) text += FormatText("battleTime:{0}\n", *time);
+  if (const auto time = cds_->GetData<float>(kBattleTime))
+    text += FormatText("battleTime:{0}\n", *time);
   for (const auto& [unitId, count] : spawnCountList) {
     text += FormatText("unit id:{0} spawn count:{1}\n", unitId, count);
   }
   for (const int index : GetUsedItemList()) {
-    text += FormatText("time:{0}sec -> use item index:{1}\n", useSkillItemList.at(std::to_string(index)),
+    text += FormatText("time:{0}sec -> use item index:{1}\n",
+                       useSkillItemList.at(std::to_string(index)),
                        EnumName(static_cast<Define::SkillItemIndex>(index)));
   }
   return text;

@@ -50,7 +50,8 @@ void BattleSettingData::SetRaidBoss(int unitId, int level, int maxhp, int curren
   raidLimitTime = limitTime;
 }
 
-void BattleSettingData::SetFriendBattleTreasureInfo(const std::vector<rows::OpponentTreasure>& list) {
+void BattleSettingData::SetFriendBattleTreasureInfo(
+    const std::vector<rows::OpponentTreasure>& list) {
   friendBattleTreasureList_.clear();
   for (const auto& row : list) friendBattleTreasureList_.push_back(row.small_treasure);
 }

@@ -44,9 +44,13 @@ class BattleSettingData {
   void SetBattleType(Define::BattleType type) { battleType = type; }
   void SetStageBattleDifficulty(Define::BattleDifficulty value) { stageBattleDifficulty_ = value; }
   void SetBattleToken(std::string token) { battleToken_ = std::move(token); }
-  void SetFriendBattleUnitDataList(Team unitList) { friendBattleUnitDataList_ = std::move(unitList); }
+  void SetFriendBattleUnitDataList(Team unitList) {
+    friendBattleUnitDataList_ = std::move(unitList);
+  }
   void SetFriendBattleLeaderSlotindex(int index) { friendBattleLeaderSlotIndex_ = index; }
-  void SetFriendBattleUserStatus(const UserStatusForBattle& status) { friendBattleUserStatusForBattle_ = status; }
+  void SetFriendBattleUserStatus(const UserStatusForBattle& status) {
+    friendBattleUserStatusForBattle_ = status;
+  }
   void SetFriendBattleTreasureInfo(const std::vector<rows::OpponentTreasure>& list);
 
   const std::string& GetBattleToken() const { return battleToken_; }
@@ -67,8 +71,12 @@ class BattleSettingData {
 
   const Team& GetFriendBattleUnitDataList() const { return friendBattleUnitDataList_; }
   int GetFriendBattleLeaderSlotIndex() const { return friendBattleLeaderSlotIndex_; }
-  const UserStatusForBattle& GetFriendBattleUserStatusForBattle() const { return friendBattleUserStatusForBattle_; }
-  const std::vector<int>& GetFriendBattleSmallTreasureInfoList() const { return friendBattleTreasureList_; }
+  const UserStatusForBattle& GetFriendBattleUserStatusForBattle() const {
+    return friendBattleUserStatusForBattle_;
+  }
+  const std::vector<int>& GetFriendBattleSmallTreasureInfoList() const {
+    return friendBattleTreasureList_;
+  }
 
  private:
   enum Piece { kHelperTeam, kWaves, kUnitStats, kPlayerTeam, kPlayerStatus, kPieceCount };

@@ -25,7 +25,8 @@ void SpecialUnits(const APIUnitSpecialAllRes& answer) {
 }
 
 void SellPrices(const APIUnitSellPriceAllRes& answer) {
-  for (const auto& row : answer.field) UnitEtcInfoMaster::AddUnitPrice(row.rare, row.level, row.price);
+  for (const auto& row : answer.field)
+    UnitEtcInfoMaster::AddUnitPrice(row.rare, row.level, row.price);
 }
 
 void UnitExpTable(const APIUnitExpAllRes& answer) {
@@ -59,10 +60,9 @@ void Stages(const APIStageStateAllRes& answer) {
 
 void Treasures(const APITreasureAllRes& answer) {
   for (const auto& row : answer.field.at(0).big_treasures) {
-    TreasureMaster::AddTreasureMaster({row.ID, row.area, row.name,
-                                       Define::TreasureFuncType{row.func},
-                                       Define::BattleDifficulty{row.difficulty}, row.value,
-                                       row.Pieces(), row.desc});
+    TreasureMaster::AddTreasureMaster(
+        {row.ID, row.area, row.name, Define::TreasureFuncType{row.func},
+         Define::BattleDifficulty{row.difficulty}, row.value, row.Pieces(), row.desc});
   }
   for (const auto& row : answer.field.at(0).small_treasures) {
     TreasureMaster::AddSmallTreasure({row.id, row.name});
@@ -80,8 +80,13 @@ void Collections(const APICollectionAllRes& answer) {
   CollectionManager& collections = CollectionManager::Instance();
   for (const auto& page : book.collection) {
     const std::vector<std::int64_t> units = SplitIds(page.unit_ids);
-    collections.AddCollection({page.id, page.title, page.image_url, {units.begin(), units.end()},
-                               page.reward_id, page.reward_type, page.reward_count});
+    collections.AddCollection({page.id,
+                               page.title,
+                               page.image_url,
+                               {units.begin(), units.end()},
+                               page.reward_id,
+                               page.reward_type,
+                               page.reward_count});
   }
   // The marks may be those of an account that has since been removed.
   collections.ClearRecvRewards();

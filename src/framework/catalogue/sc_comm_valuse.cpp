@@ -34,6 +34,8 @@ void ScCommValuse::Set(const rows::CommonValues& values) {
 }
 
 int ScCommValuse::UnitChangePrice(int rare) {
-  const std::array prices = {unit_change_price_rare_1, unit_change_price_rare_2, unit_change_price_rare_3, unit_change_price_rare_4, unit_change_price_rare_5};
+  const std::array prices = {unit_change_price_rare_1, unit_change_price_rare_2,
+                             unit_change_price_rare_3, unit_change_price_rare_4,
+                             unit_change_price_rare_5};
   return rare >= 1 && rare <= std::ssize(prices) ? prices[rare - 1] : 0;
 }

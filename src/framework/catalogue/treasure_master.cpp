@@ -64,7 +64,8 @@ const Piece* TreasureMaster::GetSmallTreasureInfo(int smallTeasureId) {
 }
 
 const Position* TreasureMaster::GetTreasurePosition(int smallTeasureId) {
-  return FindRow(Catalogue().treasurePositionInfoList_, &Position::treasureSmallId_, smallTeasureId);
+  return FindRow(Catalogue().treasurePositionInfoList_, &Position::treasureSmallId_,
+                 smallTeasureId);
 }
 
 int TreasureMaster::TotalTreasureAreaCount() {

@@ -45,7 +45,8 @@ struct TreasureMaster {
   static float GetTreasureFuncValuse(int areaId, int difficulty);
 
   // An unused slot counts as a piece here.
-  static bool IsCollectComplete(int bigtreasureIndex, const std::vector<int>& haveSmallTreasureList);
+  static bool IsCollectComplete(int bigtreasureIndex,
+                                const std::vector<int>& haveSmallTreasureList);
   static float GetFuncMaxValuse(Define::TreasureFuncType funcId);
   static float GetFuncValuse(Define::TreasureFuncType funcId,
                              const std::vector<int>& haveSmallTreasureList);

@@ -71,7 +71,9 @@ class UnitInfoForBattle : public UnitInfo {
   int currentComposeCount = 0;
 
  private:
-  static int Share(int base, float rate) { return static_cast<int>(static_cast<float>(base) * rate); }
+  static int Share(int base, float rate) {
+    return static_cast<int>(static_cast<float>(base) * rate);
+  }
 };
 
 using UnitStatsPtr = std::shared_ptr<UnitInfoForBattle>;

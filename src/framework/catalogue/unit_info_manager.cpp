@@ -92,8 +92,9 @@ int UnitInfoManager::GetUnitLevel(int exp) const {
 int UnitInfoManager::GetCompositionExp(const UnitDataPtr& materialUnitData, int eventRate) const {
   if (!materialUnitData) return 0;
   const PlayerUnitData& material = *materialUnitData;
-  return CompositionExp({unitCompositionMasterData_.GetRareExp(RequireUnitInfo(material.UnitId).rare),
-                         material.Exp, GetScExpUpPercent(material.SpecialComposeCount), eventRate});
+  return CompositionExp(
+      {unitCompositionMasterData_.GetRareExp(RequireUnitInfo(material.UnitId).rare), material.Exp,
+       GetScExpUpPercent(material.SpecialComposeCount), eventRate});
 }
 
 void UnitEtcInfoMaster::Init() {

@@ -41,16 +41,23 @@ class UnitInfoManager : public Singleton<UnitInfoManager> {
   // Tops out one below the table's length.
   int GetUnitLevel(int exp) const;
 
-  void SetCompositionMasterDataScPercent(const std::vector<APICompositionScPercentAllRes::Field>& list) {
+  void SetCompositionMasterDataScPercent(
+      const std::vector<APICompositionScPercentAllRes::Field>& list) {
     unitCompositionMasterData_.SetScPercentTable(list);
   }
-  void SetCompositionMasterDataRareExp(const std::vector<APICompositionRareExpAllRes::Field>& list) {
+  void SetCompositionMasterDataRareExp(
+      const std::vector<APICompositionRareExpAllRes::Field>& list) {
     unitCompositionMasterData_.SetRareExpTable(list);
   }
-  int GetScStatusUpPercent(int scCount) const { return unitCompositionMasterData_.GetScStatusUpPercent(scCount); }
-  int GetScExpUpPercent(int scCount) const { return unitCompositionMasterData_.GetScExpUpPercent(scCount); }
+  int GetScStatusUpPercent(int scCount) const {
+    return unitCompositionMasterData_.GetScStatusUpPercent(scCount);
+  }
+  int GetScExpUpPercent(int scCount) const {
+    return unitCompositionMasterData_.GetScExpUpPercent(scCount);
+  }
   // The experience that a material gives; eventRate is a bonus in percent.
-  int GetCompositionExp(const std::shared_ptr<PlayerUnitData>& materialUnitData, int eventRate) const;
+  int GetCompositionExp(const std::shared_ptr<PlayerUnitData>& materialUnitData,
+                        int eventRate) const;
 
   std::vector<int> unitExpTable_;  // entry i is the total at which level i + 1 begins
 

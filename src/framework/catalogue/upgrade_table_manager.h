@@ -18,7 +18,9 @@ class UpgradeTableManager : public Singleton<UpgradeTableManager> {
   bool IsMax(int level) const { return level >= GetTableLevelCount(); }
   // These count from 0, so the current level gives the next value. Beyond the table they give 0,
   // but GetSigenMax its last entry.
-  int GetSigenMax(int level) const { return Row(std::min(level, GetTableLevelCount() - 1)).sigen_max; }
+  int GetSigenMax(int level) const {
+    return Row(std::min(level, GetTableLevelCount() - 1)).sigen_max;
+  }
   int GetSigenMin(int level) const { return Row(level).sigen_min; }
   int GetSigenSpeed(int level) const { return Row(level).sigen_speed; }
   int GetTowerHP(int level) const { return Row(level).tower_hp; }

@@ -33,7 +33,8 @@ void EvolveToCoinPanel::InitLabelPanel(const std::vector<UnitDataPtr>& UnitList,
 
   UserInfoManager& user = UserInfoManager::Instance();
   if (addCoin) {
-    user.FreeCoin = std::min(user.FreeCoin + sumCoin, TemplateText::GAME_VALUE::MAX_COIN - user.Coin);
+    user.FreeCoin =
+        std::min(user.FreeCoin + sumCoin, TemplateText::GAME_VALUE::MAX_COIN - user.Coin);
   }
   user.LogFreeGrant("add_coin_log", sumCoin, "unit_merge");
 

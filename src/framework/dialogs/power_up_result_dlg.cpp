@@ -7,7 +7,9 @@
 
 void PowerUpResultDlg::CreatePanel(const std::vector<UnitDataPtr>& UnitData) {
   for (const UnitDataPtr& unit : UnitData) {
-    Instantiate(PowerupResultPrefab, inventoryGrid->Owner())->Get<PowerupResult>()->ShowPanel(unit, unit);
+    Instantiate(PowerupResultPrefab, inventoryGrid->Owner())
+        ->Get<PowerupResult>()
+        ->ShowPanel(unit, unit);
   }
   inventoryGrid->Reposition();
 }

@@ -56,12 +56,14 @@ Announcement AnnounceGain(const std::string& kind, const Reward& reward) {
     return {ZetoUtil::GetItemIdConvertSpriteName(reward.item_id),
             FormatText(RECV_ITEM_REWAD, ItemName(reward.item_id), gain)};
   }
-  if (kind == "HEART") return {"petaro_red", FormatText(RECV_HEART_REWAD, reward.heart - user.Heart)};
+  if (kind == "HEART")
+    return {"petaro_red", FormatText(RECV_HEART_REWAD, reward.heart - user.Heart)};
   if (kind == "RAID_HEART") {
     return {"petaro_raid",
             FormatText(RECV_RAID_HEART_REWAD_MISSION, reward.raid_heart - user.RaidHeart)};
   }
-  if (kind == "COIN") return {"coin", FormatText(RECV_COIN_REWAD, reward.coin_free - user.FreeCoin)};
+  if (kind == "COIN")
+    return {"coin", FormatText(RECV_COIN_REWAD, reward.coin_free - user.FreeCoin)};
   return {};
 }
 
@@ -72,7 +74,8 @@ std::string MissionRewardText(const Reward& reward, int count) {
   if (kind == "HEART") return FormatText(RECV_HEART_REWAD_MISSION, count);
   if (kind == "UNIT") return FormatText(RECV_UNIT_REWARD_MISSION, UnitName(reward.unit_id));
   if (kind == "ITEM") return FormatText(RECV_ITEM_REWAD_MISSION, ItemName(reward.item_id), count);
-  if (kind == "CLEAR_TICKET") return FormatText(RECV_CLEAR_TICKET_REWAD_MISSION, TicketGain(reward));
+  if (kind == "CLEAR_TICKET")
+    return FormatText(RECV_CLEAR_TICKET_REWAD_MISSION, TicketGain(reward));
   return "";
 }
 

@@ -13,7 +13,8 @@ FriendInfo::FriendInfo(const rows::Friend& row)
       pvpRemainSec_(row.pvp_remaining_time),
       playerType_(Define::PlayerType{row.player_type}),
       follower(row.follower) {
-  if (playerType_ == Define::PlayerType::PLAYER) stageId_ = std::min(stageId_, ScCommValuse::lastStage_);
+  if (playerType_ == Define::PlayerType::PLAYER)
+    stageId_ = std::min(stageId_, ScCommValuse::lastStage_);
 }
 
 HelperInfo::HelperInfo(const rows::Helper& row)

@@ -25,7 +25,8 @@ FriendTeamData::FriendTeamData(std::string friendId, const std::vector<rows::Tea
     : friendId_(std::move(friendId)), texture_(std::move(friendTexture)) {
   for (const rows::TeamUnit& row : fieldlist) {
     const int level = std::min(row.level, UserInfoManager::Instance().Level);
-    teamUnitDataList.push_back(std::make_shared<PlayerUnitData>(0, row.unit_id, 0, level, row.sc_count));
+    teamUnitDataList.push_back(
+        std::make_shared<PlayerUnitData>(0, row.unit_id, 0, level, row.sc_count));
   }
 }
 

@@ -69,7 +69,8 @@ void NewMarkManager::Save() const {
 
 void NewMarkManager::OnAppPause(bool paused) {
   const Define::SceneIndex scene = SceneManager::Instance().GetCurrentSceneIndex();
-  if (paused && scene != Define::SceneIndex::TITLE_SCENE && scene != Define::SceneIndex::ENTRY_SCENE) {
+  if (paused && scene != Define::SceneIndex::TITLE_SCENE &&
+      scene != Define::SceneIndex::ENTRY_SCENE) {
     Save();
   }
 }

@@ -36,7 +36,8 @@ class NewInfo {
 class NewMarkManager : public Singleton<NewMarkManager> {
  public:
   enum Kind { UNIT, RAID, GIFT, TREASURE, FRIEND, NEWS, COLLECTION, TOWER, EVENT, MAX_COUNT };
-  BOOST_DESCRIBE_NESTED_ENUM(Kind, UNIT, RAID, GIFT, TREASURE, FRIEND, NEWS, COLLECTION, TOWER, EVENT)
+  BOOST_DESCRIBE_NESTED_ENUM(Kind, UNIT, RAID, GIFT, TREASURE, FRIEND, NEWS, COLLECTION, TOWER,
+                             EVENT)
 
   NewInfo& GetNewInfo(Kind kind) { return newInfoArry_.at(kind); }
   void Save() const;

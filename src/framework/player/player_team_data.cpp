@@ -18,7 +18,8 @@ void PlayerTeamData::SetTeamUnit(int slotIndex, std::int64_t uniqueId) {
 void PlayerTeamData::UpdateMyTeam() {
   for (int slot = 0; slot < MAX_UNIT_SLOT; ++slot) {
     const std::int64_t id = myTeamUnitListByUniqueId[slot];
-    const UnitDataPtr owned = id == 0 ? nullptr : UserInfoManager::Instance().GetMyInventoryUnit(id);
+    const UnitDataPtr owned =
+        id == 0 ? nullptr : UserInfoManager::Instance().GetMyInventoryUnit(id);
     if (owned || id == 0) {
       myTeamUnitDataList[slot] = owned;
     } else {

@@ -9,7 +9,11 @@ class PlayerUnitData {
  public:
   PlayerUnitData() = default;
   PlayerUnitData(std::int64_t uniqueId, int unitId, int exp, int level, int spComposeCount)
-      : UniqueID(uniqueId), UnitId(unitId), Exp(exp), Level(level), SpecialComposeCount(spComposeCount) {}
+      : UniqueID(uniqueId),
+        UnitId(unitId),
+        Exp(exp),
+        Level(level),
+        SpecialComposeCount(spComposeCount) {}
 
   // Built on first use and then kept, also when the level changes.
   const UnitStatsPtr& GetUnitInfo();

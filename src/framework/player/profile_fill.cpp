@@ -39,8 +39,9 @@ void Units(const APIPlayerUnitAllRes& answer) {
   UserInfoManager& user = UserInfoManager::Instance();
   user.ClearUnit();
   for (const auto& row : answer.field) {
-    user.AddUnit(std::make_shared<PlayerUnitData>(row.id, row.unit_id, row.exp, row.level, row.sc_count),
-                 false);
+    user.AddUnit(
+        std::make_shared<PlayerUnitData>(row.id, row.unit_id, row.exp, row.level, row.sc_count),
+        false);
   }
 }
 
@@ -60,7 +61,8 @@ void Teams(const APIPlayerTeamAllRes& answer) {
 }
 
 void Items(const APIPlayerItemAllRes& answer) {
-  for (const auto& row : answer.field) UserInfoManager::Instance().SetItemsUser(row.item_id, row.count);
+  for (const auto& row : answer.field)
+    UserInfoManager::Instance().SetItemsUser(row.item_id, row.count);
 }
 
 void UpgradeLevels(const APIPlayerUpgradeLevelAllRes& answer) {

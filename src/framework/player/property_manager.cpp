@@ -39,7 +39,8 @@ void Remove(Ref<T>& display) {
 
 int PropertySetting::Flags() const {
   using enum PropertyManager::Display;
-  return coinDisplay_ * COIN | sealDisplay_ * SEAL | heartDisplay_ * HEART | raidHeartDisplay_ * RAID_HEART | clearTicketDisplay_ * CLEAR_TICKET;
+  return coinDisplay_ * COIN | sealDisplay_ * SEAL | heartDisplay_ * HEART |
+         raidHeartDisplay_ * RAID_HEART | clearTicketDisplay_ * CLEAR_TICKET;
 }
 
 void PropertySetting::Bind(Binder& bind) {
@@ -58,7 +59,8 @@ void PropertyManager::OnSceneLoaded(int) {
 }
 
 template <class T>
-Ref<T> PropertyManager::Place(Display display, const TemplatePtr& source, SceneObject& anchor, float& right) {
+Ref<T> PropertyManager::Place(Display display, const TemplatePtr& source, SceneObject& anchor,
+                              float& right) {
   if (!(nowDisplayFlag_ & display) || !source) return {};
   const Ref<SceneObject> counter = Instantiate(source, anchor);
   const float half = std::trunc(counter->Get<UIWidget>()->Size().x / 2);
@@ -78,7 +80,8 @@ void PropertyManager::ShowSetting(int displayFlag) {
   if (Screen::Aspect() < kNarrowAspect) anchor.SetLocalScale({kNarrowScale, kNarrowScale, 1});
 
   float right = 0;
-  clearTicketDisplay_ = Place<ClearTicketDisplay>(CLEAR_TICKET, clearTicketDisplayOb_, anchor, right);
+  clearTicketDisplay_ =
+      Place<ClearTicketDisplay>(CLEAR_TICKET, clearTicketDisplayOb_, anchor, right);
   sealDisplay_ = Place<SealDisplay>(SEAL, sealDisplayOb_, anchor, right);
   coinDisplay_ = Place<CoinDisplay>(COIN, coinDisplayOb_, anchor, right);
   raidHeartDisplay_ = Place<HeartDisplay>(RAID_HEART, raidHeartDisplayOb_, anchor, right);
@@ -108,7 +111,9 @@ void PropertyManager::CoinSubtraction(int value) {
   if (coinDisplay_) coinDisplay_->SetSubtraction(value);
 }
 
-int PropertyManager::GetCoinSubtraction() const { return coinDisplay_ ? coinDisplay_->GetSubtraction() : 0; }
+int PropertyManager::GetCoinSubtraction() const {
+  return coinDisplay_ ? coinDisplay_->GetSubtraction() : 0;
+}
 
 void PropertyManager::Update() {
   if (Time::Now() - timer_ > kRefreshInterval) Refresh();

@@ -57,5 +57,6 @@ PicturePtr UserInfoManager::GetFriendPhotoCornerRound(const std::string& friendI
   if (const PicturePtr social = SocialPhotoOf(*info)) {
     return ImageEffecter::AlphaStamp(*social, *Resources().LoadPicture("Texture/roundCorner"));
   }
-  return CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(info->profileUnitId_);
+  return CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(
+      info->profileUnitId_);
 }

@@ -136,7 +136,9 @@ class UserInfoManager : public Singleton<UserInfoManager> {
   bool CheckUnitCollection(int unitId) const { return unitCollectionList_.contains(unitId); }
   void AddUnitCollection(int unitId);
   void ClearUnitCollection() { unitCollectionList_.clear(); }
-  void AddStageClearInfo(int stageId, Define::BattleDifficulty diff) { stageClearInfoList_[stageId] = diff; }
+  void AddStageClearInfo(int stageId, Define::BattleDifficulty diff) {
+    stageClearInfoList_[stageId] = diff;
+  }
   Define::BattleDifficulty GetStageClearInfo(int stageId) const;
   void ClearStageClearInfo() { stageClearInfoList_.clear(); }
   void AddTreasure(int smallTreasureId);

@@ -23,7 +23,8 @@ constexpr float kParkedBeyondCoolTime = 10;
 bool IsStartingUp() {
   using enum Define::SceneIndex;
   const Define::SceneIndex scene = SceneManager::Instance().GetCurrentSceneIndex();
-  return scene == CORE_SCENE || scene == OPENNING_SCENE || scene == TITLE_SCENE || scene == ENTRY_SCENE;
+  return scene == CORE_SCENE || scene == OPENNING_SCENE || scene == TITLE_SCENE ||
+         scene == ENTRY_SCENE;
 }
 
 void CountDownVideo(float& timer, bool& isReady, float coolTime) {
@@ -56,15 +57,18 @@ void ReportStatistics(std::string currency, backend::NumberMap statistics) {
 
 void UserInfoManager::Update() {
   if (IsStartingUp()) return;
-  CountDownVideo(remain_time_video_battle_loose, isVideo, ScCommValuse::battlecontinue_video_cool_time);
-  CountDownVideo(remain_time_video_raid_heart, isVideoRaidHeart, ScCommValuse::raidheart_video_cool_time);
+  CountDownVideo(remain_time_video_battle_loose, isVideo,
+                 ScCommValuse::battlecontinue_video_cool_time);
+  CountDownVideo(remain_time_video_raid_heart, isVideoRaidHeart,
+                 ScCommValuse::raidheart_video_cool_time);
   if (Time::Now() - oneSecondTimer_ > 1) StepOneSecond();
 }
 
 void UserInfoManager::StepOneSecond() {
   oneSecondTimer_ = Time::Now();
   if (CountDownStamina(Heart, LeftHeartChargeSec, HEART_CHARGE_SECOND)) SendHeartCheck();
-  if (CountDownStamina(RaidHeart, LeftRaidHeartChargeSec, RAID_HEART_CHARGE_SECOND)) SendHeartCheck();
+  if (CountDownStamina(RaidHeart, LeftRaidHeartChargeSec, RAID_HEART_CHARGE_SECOND))
+    SendHeartCheck();
   if (totalCoin_ == TotalCoin() && totalSeal_ == TotalSeal()) return;
 
   totalCoin_ = TotalCoin();
@@ -119,5 +123,6 @@ int UserInfoManager::GetLeftAdsGashaPremiumSec() const {
 }
 
 float UserInfoManager::VideoTimerAfter(double elapsed, float coolTime) {
-  return coolTime <= elapsed ? coolTime + kParkedBeyondCoolTime : coolTime - static_cast<float>(elapsed);
+  return coolTime <= elapsed ? coolTime + kParkedBeyondCoolTime
+                             : coolTime - static_cast<float>(elapsed);
 }

@@ -22,11 +22,11 @@ void GoHome() {
 
 std::string CompositionLogBody(PlayerUnitData& unit, int copies, const std::string& type) {
   const int maxLevel = unit.GetUnitInfo()->max_level;
-  return json::Print(json::Object{
-      {"unit_id", unit.UnitId},
-      {"add", UnitLevelCap(0, 1)},
-      {"before", UnitLevelCap(maxLevel, unit.SpecialComposeCount - copies)},
-      {"type", type}});
+  return json::Print(
+      json::Object{{"unit_id", unit.UnitId},
+                   {"add", UnitLevelCap(0, 1)},
+                   {"before", UnitLevelCap(maxLevel, unit.SpecialComposeCount - copies)},
+                   {"type", type}});
 }
 
 }  // namespace
@@ -108,9 +108,8 @@ void UserInfoManager::RetryStage() {
   const Define::BattleType type = BattleDataController::Instance().GetBattleType();
   const bool canRetry = type == Define::BattleType::STAGE || type == Define::BattleType::EVENT;
   if (!canRetry || !IsTutorialOver()) return GoHome();
-  DialogManager::Instance().AddDialog("BattleRetryDlg", {},
-                                      WhileAlive(&UserInfoManager::RetryStageCallback),
-                                      Dialog::BLACK_MASK);
+  DialogManager::Instance().AddDialog(
+      "BattleRetryDlg", {}, WhileAlive(&UserInfoManager::RetryStageCallback), Dialog::BLACK_MASK);
 }
 
 void UserInfoManager::RetryStageCallback(const std::string& buttonId) {

@@ -1,5 +1,5 @@
-#include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/services/asset_bundle_manager.h"
+#include "framework/catalogue/sc_comm_valuse.h"
 
 #include "framework/core/clog.h"
 #include "framework/settings/network_setting.h"
@@ -39,8 +39,8 @@ std::optional<std::string> AddressOf(const std::string& url) {
   if (url.find("..") != url.npos) return std::nullopt;
   if (url.starts_with("http://") || url.starts_with("https://")) return url;
   if (!url.starts_with("Assets")) return std::nullopt;
-  return std::filesystem::path(ScCommValuse::baseUrl) / Define::ResourcePath::REMOTE_ASSETBUNDLE_PATH /
-         "android" / WithoutExtensions(url);
+  return std::filesystem::path(ScCommValuse::baseUrl) /
+         Define::ResourcePath::REMOTE_ASSETBUNDLE_PATH / "android" / WithoutExtensions(url);
 }
 
 // The folder and name under which the archive's picture is saved, if a rule says that it is.

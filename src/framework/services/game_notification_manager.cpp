@@ -38,7 +38,9 @@ void GameNotificationManager::RequestAuthorization() {
   try {
     center.Initialize();
     center.RegisterChannel({channelId, "Default Game Channel", "Generic notifications"});
-    center.onReceived = [](const device::Notification&) { CLog::Log("receive local notification"); };
+    center.onReceived = [](const device::Notification&) {
+      CLog::Log("receive local notification");
+    };
     pushEnabled = true;
   } catch (const std::runtime_error&) {
     pushEnabled = false;
@@ -88,7 +90,8 @@ void GameNotificationManager::ClearScheduledNotification() {
 }
 
 void GameNotificationManager::SendNotification(std::string title, std::string text) {
-  CLog::Log(fmt::format("Sending notification id {}", Schedule(std::move(title), std::move(text), 0)));
+  CLog::Log(
+      fmt::format("Sending notification id {}", Schedule(std::move(title), std::move(text), 0)));
 }
 
 REGISTER_COMPONENT(GameNotificationManager);

@@ -63,7 +63,8 @@ void VideoManager::Update() {
     if (const auto reward = std::exchange(callback_, {})) reward();
   }
   if (!std::exchange(isLoad, true)) {
-    DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::NOT_FOUND_VIDEO, {}, Dialog::BLACK_MASK);
+    DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::NOT_FOUND_VIDEO, {},
+                                        Dialog::BLACK_MASK);
     Abandon();
   }
 }

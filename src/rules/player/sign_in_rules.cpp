@@ -1,11 +1,11 @@
 // Signing in and registering.
 
-#include "framework/services/game_notification_manager.h"
-#include "framework/services/gcm_manager.h"
 #include "framework/core/clog.h"
 #include "framework/player/mission_record_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/backend_auth_service.h"
+#include "framework/services/game_notification_manager.h"
+#include "framework/services/gcm_manager.h"
 #include "network/models/system_models.h"
 #include "network/records/player_records.h"
 #include "network/shared/zeto_utility.h"

@@ -4,18 +4,26 @@
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 
-void DisplayBase::SetValue(int value) { valueLabel_->SetText(std::to_string(value)); }
+void DisplayBase::SetValue(int value) {
+  valueLabel_->SetText(std::to_string(value));
+}
 
 void DisplayBase::Bind(Binder& bind) {
   BIND_FIELD(valueLabel_);
   BIND_METHOD(OnClick);
 }
 
-void CoinDisplay::SetValue(int value) { valueLabel_->SetText(GroupDigits(value - subtraction_)); }
+void CoinDisplay::SetValue(int value) {
+  valueLabel_->SetText(GroupDigits(value - subtraction_));
+}
 
-void SealDisplay::SetSeal(int seal) { valueLabel_->SetText(GroupDigits(seal)); }
+void SealDisplay::SetSeal(int seal) {
+  valueLabel_->SetText(GroupDigits(seal));
+}
 
-void ClearTicketDisplay::SetClearTicket(int ticket) { valueLabel_->SetText(GroupDigits(ticket)); }
+void ClearTicketDisplay::SetClearTicket(int ticket) {
+  valueLabel_->SetText(GroupDigits(ticket));
+}
 
 void HeartDisplay::SetHeart(int heartCount, int LeftSec) {
   const int icons = static_cast<int>(heart_.size());

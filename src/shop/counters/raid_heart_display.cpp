@@ -12,23 +12,28 @@
 #include "platform/ui/ui_label.h"
 #include "rules/player/player_function.h"
 
-void RaidHeartDisplay::Start() { StartTask(FetchCooldown()); }
+void RaidHeartDisplay::Start() {
+  StartTask(FetchCooldown());
+}
 
 Task RaidHeartDisplay::FetchCooldown() {
   const auto stamps = co_await NetworkProcesser::Request<APIVideoCooldownRes>(
-      APICommand::PLAYER_VIDEO_COOLDOWN, APIVideoCooldownReq{}, PlayerFunction::player_video_cooldown,
-      {.showLoading = false});
+      APICommand::PLAYER_VIDEO_COOLDOWN, APIVideoCooldownReq{},
+      PlayerFunction::player_video_cooldown, {.showLoading = false});
   if (!stamps) co_return;
   const DateTime watched = DateTime::Parse(stamps->field.at(0).raid_heart);
   UserInfoManager::Instance().UpdateNowServerTime([watched](const Answer& answer) {
     const auto time = NetworkProcesser::RecvProcess<APIServerTimeRes>(answer);
     if (time.IsError()) return;
-    UserInfoManager::Instance().remain_time_video_raid_heart = UserInfoManager::VideoTimerAfter(
-        (time.field.at(0).ToUtc() - watched).TotalSeconds(), ScCommValuse::raidheart_video_cool_time);
+    UserInfoManager::Instance().remain_time_video_raid_heart =
+        UserInfoManager::VideoTimerAfter((time.field.at(0).ToUtc() - watched).TotalSeconds(),
+                                         ScCommValuse::raidheart_video_cool_time);
   });
 }
 
-void RaidHeartDisplay::Update() { SetButton(UserInfoManager::Instance().remain_time_video_raid_heart); }
+void RaidHeartDisplay::Update() {
+  SetButton(UserInfoManager::Instance().remain_time_video_raid_heart);
+}
 
 void RaidHeartDisplay::SetButton(float time) {
   const UserInfoManager& user = UserInfoManager::Instance();

@@ -30,7 +30,9 @@ void GrowthPanel::ShowGrowth(int levelBefore, int composeCountBefore, UnitDataPt
   ShowStats(oldStats, newStats);
 }
 
-int GrowthPanel::ShownCap() const { return targetUnitData->LevelCap(); }
+int GrowthPanel::ShownCap() const {
+  return targetUnitData->LevelCap();
+}
 
 std::string GrowthPanel::ExpText() const {
   const std::vector<int>& table = UnitInfoManager::Instance().GetUnitExpTable();
@@ -43,7 +45,8 @@ std::string GrowthPanel::ExpText() const {
 void GrowthPanel::ShowStats(const UnitInfoForBattle& before, const UnitInfoForBattle& after) const {
   const auto show = [this](const char* label, int oldValue, int newValue) {
     beforeLabelSet->FindChild(label)->Get<UILabel>()->SetText(std::to_string(oldValue));
-    afterLabelSet->FindChild(label)->Get<UILabel>()->SetText(FormatText("+{0}", newValue - oldValue));
+    afterLabelSet->FindChild(label)->Get<UILabel>()->SetText(
+        FormatText("+{0}", newValue - oldValue));
   };
   show("AtkLabel", before.GetAttackPower(), after.GetAttackPower());
   show("HpLabel", before.GetHP(), after.GetHP());

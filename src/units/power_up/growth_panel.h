@@ -16,7 +16,8 @@ class GrowthPanel : public Component {
 
  protected:
   // The format takes the level and its cap.
-  void ShowGrowth(int levelBefore, int composeCountBefore, UnitDataPtr after, std::string_view levelFormat);
+  void ShowGrowth(int levelBefore, int composeCountBefore, UnitDataPtr after,
+                  std::string_view levelFormat);
 
  private:
   int ShownCap() const;

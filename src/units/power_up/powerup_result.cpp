@@ -6,13 +6,13 @@
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 
-
 void PowerupResult::ShowPanel(const UnitDataPtr& beforeUnitData, const UnitDataPtr& afterUnitData) {
   if (!beforeUnitData || !afterUnitData) return;
   const int copies = UserInfoManager::Instance().duplicationUnits.at(afterUnitData->UnitId);
   const int countBefore = beforeUnitData->SpecialComposeCount - copies;
   ShowGrowth(beforeUnitData->Level, countBefore, afterUnitData, "Lv {0}/{1}");
-  lvAddLabel->SetText(FormatText("+{0}", TemplateText::SPECIAL_COMPOSITION_LEVEL * (afterUnitData->SpecialComposeCount - countBefore)));
+  lvAddLabel->SetText(FormatText("+{0}", TemplateText::SPECIAL_COMPOSITION_LEVEL *
+                                             (afterUnitData->SpecialComposeCount - countBefore)));
 }
 
 void PowerupResult::Bind(Binder& bind) {

@@ -54,16 +54,17 @@ TEST_F(Archives, AStrangeAddressIsRefusedUnsent) {
 TEST_F(Archives, ALoadSkipsUnlistedPathsAndStopsAtItsFirstFailure) {
   const std::string missing = std::string(kFolder) + "/up0.png";
   const std::string later = std::string(kFolder) + "/up2.png";
-  for (const std::string& path : {face_, missing, later}) AssetBundleManager::AddBundleInfo(path, 1);
+  for (const std::string& path : {face_, missing, later})
+    AssetBundleManager::AddBundleInfo(path, 1);
 
   bool answered = false;
-  AssetBundleManager::LoadSingleAssetbundle(
-      {"Assets/unlisted.png", face_, missing, later}, [&](const auto& output, const auto& error) {
-        answered = true;
-        EXPECT_EQ(output.size(), 1u);
-        EXPECT_TRUE(output.contains("up1"));
-        EXPECT_NE(error, "");
-      });
+  AssetBundleManager::LoadSingleAssetbundle({"Assets/unlisted.png", face_, missing, later},
+                                            [&](const auto& output, const auto& error) {
+                                              answered = true;
+                                              EXPECT_EQ(output.size(), 1u);
+                                              EXPECT_TRUE(output.contains("up1"));
+                                              EXPECT_NE(error, "");
+                                            });
   EXPECT_TRUE(RunUntil([&] { return answered; }));
 }
 
