@@ -8,11 +8,14 @@ void WebViewUI::SetTitle(const std::string& title) {
   titleLabel_->SetText(title);
 }
 
-void WebViewUI::SetUrl(const std::string& url) {
+std::optional<std::string> WebViewUI::PageAt(const std::string& url) {
   const std::filesystem::path address = url.substr(0, url.find_first_of("?#"));
-  if (const auto page = Resources().LoadText("Page/" + address.stem().string())) {
-    pageLabel_->SetText(page->text);
-  }
+  const auto page = Resources().LoadText("Page/" + address.stem().string());
+  return page ? std::optional(page->text) : std::nullopt;
+}
+
+void WebViewUI::SetUrl(const std::string& url) {
+  if (const auto page = PageAt(url)) pageLabel_->SetText(*page);
 }
 
 void WebViewUI::OnClose() {

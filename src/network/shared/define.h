@@ -104,15 +104,5 @@ inline constexpr char HEART[] = "HEART";
 inline constexpr char RAID_HEART[] = "RAID_HEART";
 }  // namespace HeartType
 
-// Outside pages. The game's own server stands in for all of them.
-namespace UrlAddress {
-inline constexpr char APP_IOS[] = "http://lantern-lane.invalid/web/store";
-inline constexpr char APP_ANDROID[] = "http://lantern-lane.invalid/web/store";
-inline constexpr char OFFICIAL_SITE[] = "http://lantern-lane.invalid/web/official";
-inline constexpr char TERM_OF_USE[] = "http://lantern-lane.invalid/web/terms";
-inline constexpr char PRIVACY_POLICY[] = "http://lantern-lane.invalid/web/privacy";
-inline constexpr char SUPPORT_EMAIL[] = "support@lantern-lane.invalid";
-inline constexpr char OFFICIAL_X[] = "http://lantern-lane.invalid/web/social";
-}  // namespace UrlAddress
 
 }  // namespace Define
