@@ -31,7 +31,7 @@ void LoadingGameController::Update() {
   if (!enterUpdate) return;
   if (num_coins >= maxCoins) {
     coinsGroup->Destroy();
-    numCoinsLabel->SetText("Max " + std::to_string(TemplateText::GAME_VALUE::MAX_MINIGAME1));
+    numCoinsLabel->SetText("Max " + std::to_string(TemplateText::MAX_MINIGAME1));
     enterUpdate = false;
     return;
   }
@@ -97,3 +97,12 @@ void IsJump::Bind(Binder& bind) {
   BIND_METHOD(IsJumpFinished);
 }
 REGISTER_COMPONENT(IsJump);
+
+// Clears a coin's sparkles away once they have faded.
+class CoinEffect : public Component {
+ private:
+  static constexpr float kSeconds = 1;
+
+  void Start() override { Owner().DestroyAfter(kSeconds); }
+};
+REGISTER_COMPONENT(CoinEffect);

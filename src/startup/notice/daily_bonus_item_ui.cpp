@@ -1,6 +1,6 @@
 #include "startup/notice/daily_bonus_item_ui.h"
 
-#include "framework/catalogue/unit_photo.h"
+#include "framework/services/custom_texture_cache_manager.h"
 #include "framework/core/zeto_util.h"
 #include "platform/engine/binder.h"
 #include "platform/text/strings.h"

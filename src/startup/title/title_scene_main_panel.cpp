@@ -249,6 +249,10 @@ void TitleSceneMainPanel::OnInquiry() {
   OpenDialog("SupportDlg");
 }
 
+void TitleSceneMainPanel::OnInformation() {
+  OpenDialog("TitleSceneInfomationDlg");
+}
+
 void TitleSceneMainPanel::OnOpenX() {
   device::OpenAddress(Define::UrlAddress::Instance()->OFFICIAL_X);
 }
@@ -263,6 +267,7 @@ void TitleSceneMainPanel::Bind(Binder& bind) {
   BIND_METHOD(OnNotice);
   BIND_METHOD(OnInquiry);
   BIND_METHOD(OnOpenX);
+  BIND_METHOD(OnInformation);
   BIND_METHOD(RetryInputNickName);
 }
 REGISTER_COMPONENT(TitleSceneMainPanel);

@@ -17,6 +17,7 @@ class TitleSceneMainPanel : public Component {
   void OnNotice();
   void OnInquiry();
   void OnOpenX();
+  void OnInformation();
   // As if the nickname dialog's button had been pressed.
   void RetryInputNickName() { OnInputNickName("Ok"); }
 
