@@ -39,7 +39,7 @@ TEST_F(EntryTest, CreditsTheCoinsCaughtAndFetchesNoArchiveASecondTime) {
 
 TEST_F(EntryTest, TheGameEndsAtTheDaysAllowance) {
   Register();
-  Play(R"(record minigame {"field":[{"count":499,"minigame":"minigame1","last_reward_at":"2026-04-15T03:00:00"}]})");
+  Play(R"(record minigame {"field":[{"count":499,"minigame":"LOADING_COIN","last_reward_at":"2026-04-15T03:00:00"}]})");
   LoadUpToTheQuestion();
   Play("keep-tapping 200,300 until text \"Max 500\"\n wait 1\n expect not object Coin");
 }
@@ -65,7 +65,12 @@ TEST_F(EntryTest, AFailedDownloadIsRetriedWithWhatIsStillMissing) {
 
 TEST_F(EntryTest, AFailedWorldPathOffersARetry) {
   Register();
-  SetTitleData("assetbundle", "WORLD");
+  // With nothing cached, the paths are fetched again after the download.
+  AssetBundleManager::SetCacheSpace(0);
+  LoadUpToTheQuestion();
+  Play("tap DownLoadYesNo/Yes\n until text \"リソースを読み込んでるゾ\" 120\n network off");
+  Play("until dialog NetworkErrorDlg\n network on");
+  Play("keep-tapping NetworkErrorDlg/Retry DownLoadYesNo/Yes until scene Notice 120");
 }
 
 }  // namespace
