@@ -53,7 +53,7 @@ void DailyBonusItemUI::ShowUnit(int unitId) {
   itemSprite_->Owner().SetActive(false);
   itemTexture_->picture = UnitPhoto::GetUnitBodyPhoto(unitId);
   itemTexture_->MakePixelPerfect();
-  itemTexture_->SetSize(glm::trunc(itemTexture_->Size() * kUnitScale));
+  itemTexture_->SetSize(Vec2(glm::ivec2(itemTexture_->Size() * kUnitScale)));
 }
 
 void DailyBonusItemUI::GetBonus() {
