@@ -51,6 +51,7 @@ TEST_F(TitleTest, AnOutdatedVersionLeavesForTheStoreAndForgetsTheTerms) {
 
 TEST_F(TitleTest, SignsInAgainOnlyAfterASignOutAndCountsEachDayOnce) {
   Register();
+  Play("wait 1");
   const int days = LoginDays();
   sent_.clear();
   ReturnToTitle();
