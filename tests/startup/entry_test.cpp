@@ -1,5 +1,7 @@
+#include "battle/flow/battle_data_controller.h"
 #include "framework/catalogue/stage_state_master.h"
 #include "framework/player/user_info_manager.h"
+#include "network/models/keys.h"
 #include "startup/entry/entry_main.h"
 #include "startup/entry/loading_game_controller.h"
 #include "startup/notice/notice_manager.h"
@@ -42,6 +44,19 @@ TEST_F(EntryTest, TheGameEndsAtTheDaysAllowance) {
   Play(R"(record minigame {"field":[{"count":499,"minigame":"LOADING_COIN","last_reward_at":"2026-04-15T03:00:00"}]})");
   LoadUpToTheQuestion();
   Play("keep-tapping 200,300 until text \"Max 500\"\n wait 1\n expect not object Coin");
+}
+
+TEST_F(EntryTest, ACutOffBattleThatTheBackendRefusesDoesNotBlockTheLoading) {
+  Register();
+  BattleDataController& battle = BattleDataController::Instance();
+  battle.CreateBattleSettingData(Define::BattleType::STAGE);
+  battle.GetCurrentBattleLog()->BattleLogStart();
+  battle.GetCurrentBattleLog()->UseItem(1);
+  sent_.clear();
+
+  LoadUpToTheQuestion();
+  EXPECT_EQ(Sent(UserKey::kStageBattleLog), 1);
+  EXPECT_TRUE(battle.GetCurrentBattleLog()->IsBattleComplete());
 }
 
 TEST_F(EntryTest, AFailedNewsStepAdvancesOnceAndItsRetryNotAgain) {

@@ -52,10 +52,11 @@ TEST_F(NoticeTest, ARetryAfterAFailedPictureListsEachNoticeOnce) {
 
 TEST_F(NoticeTest, AFailedMonthlyStepAdvancesOnceAndItsRetryNotAgain) {
   LoadUpToTheNotices();
+  sent_.clear();
   failOn_ = "monthly_ticket_reward";
   Play("keep-tapping DailyBonus DefaultOk/Ok NetworkErrorDlg/Retry until tappable CloseNotice");
   EXPECT_EQ(Sent("monthly_ticket_reward"), 2);
-  EXPECT_EQ(Sent("particular_login_reward"), 1);
+  EXPECT_EQ(Sent(TitleKey::kMessage), 1) << "the login rewards are asked for once";
 }
 
 TEST_F(NoticeTest, ANoticeIsHiddenUntilTheLocalDayEnds) {

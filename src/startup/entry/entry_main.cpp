@@ -1,5 +1,6 @@
 #include "startup/entry/entry_main.h"
 
+#include "battle/flow/battle_data_controller.h"
 #include "framework/catalogue/catalogue_fill.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
@@ -176,8 +177,21 @@ void EntryMain::InitMiniGame(int remainCoins) {
   }
 }
 
+// Reports the items used in a battle that was cut off, at most once. A battle that the backend
+// does not know as running is refused for good, so that answer ends the step too.
 Task EntryMain::RequestForceDisconnectProc() {
-  co_return FinishStep(REQUEST_FORCE_DISCONNECT_PROC);
+  const Ref<BattleLog> log = BattleDataController::Instance().GetCurrentBattleLog();
+  if (log && !log->IsBattleComplete() && !log->GetUsedItemList().empty()) {
+    APIForceDisconnectReq request;
+    request.battle_token = log->GetBattleToken();
+    request.use_item_list = log->GetUsedItemList();
+    const auto report = NetworkProcesser::Request<APIForceDisconnectRes>(
+        APICommand::FORCE_DISCONNECT, request, StageFunction::force_disconnect,
+        {.showLoading = false, .handledCodes = {ResponseCode::WRONG_PARAMETER}});
+    log->BattleLogEnd();
+    if (!co_await report) co_return;
+  }
+  FinishStep(REQUEST_FORCE_DISCONNECT_PROC);
 }
 
 // A failure does not hold the chain up, so every answer is looked at and not only the last.
