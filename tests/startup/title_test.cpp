@@ -1,8 +1,9 @@
 #include "framework/core/cds.h"
 #include "framework/core/scene_manager.h"
-#include "framework/player/mission_record_manager.h"
 #include "framework/services/sound_manager.h"
+#include "network/models/mission_models.h"
 #include "platform/device/desktop.h"
+#include "platform/json/json.h"
 #include "platform/ui/ui_input.h"
 #include "startup/missions/mission_beginner_manager.h"
 #include "startup/start_up_test.h"
@@ -21,7 +22,10 @@ class TitleTest : public StartUpTest {
     ReturnToTitle();
   }
 
-  static int LoginDays() { return MissionRecordManager::Instance().playerRecord.field.at(0).login; }
+  int LoginDays() {
+    Settle();
+    return json::Read<MissionRecord>(host_->ReadRecord(MissionRecord::kKey).value()).field.at(0).login;
+  }
 };
 
 TEST_F(TitleTest, RefusesNicknamesOfTheWrongLengthOrWithBannedCharacters) {
