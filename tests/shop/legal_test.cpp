@@ -21,7 +21,8 @@ TEST_F(LegalTest, EachDialogShowsItsTextAndTakesItAlongWhenClosed) {
                                                        {"LicenseDlg", "zlib License"}};
   for (const auto& [dialog, text] : texts) {
     DialogManager::Instance().AddDialog(dialog, {}, {}, Dialog::BLACK_MASK);
-    Play(fmt::format("wait 0.5\n expect text \"{0}\"\n tap Close\n wait 0.5\n expect not text \"{0}\"", text));
+    Play(fmt::format(
+        "wait 0.5\n expect text \"{0}\"\n tap Close\n wait 0.5\n expect not text \"{0}\"", text));
   }
 }
 

@@ -41,13 +41,15 @@ TEST_F(EntryTest, CreditsTheCoinsCaughtAndFetchesNoArchiveASecondTime) {
 
 TEST_F(EntryTest, TheGameEndsAtTheDaysAllowance) {
   Register();
-  Play(R"(record minigame {"field":[{"count":499,"minigame":"LOADING_COIN","last_reward_at":"2026-04-15T03:00:00"}]})");
+  Play(
+      R"(record minigame {"field":[{"count":499,"minigame":"LOADING_COIN","last_reward_at":"2026-04-15T03:00:00"}]})");
   LoadUpToTheQuestion();
   Play("keep-tapping 200,300 until text \"Max 500\"\n wait 1\n expect not object Coin");
 }
 
 TEST_F(EntryTest, ACutOffBattleThatTheBackendRefusesDoesNotBlockTheLoading) {
   Register();
+  host_->WriteRecord(UserKey::kStageBattleLog, R"({"field":[]})");
   BattleDataController& battle = BattleDataController::Instance();
   battle.CreateBattleSettingData(Define::BattleType::STAGE);
   battle.GetCurrentBattleLog()->BattleLogStart();
@@ -73,7 +75,9 @@ TEST_F(EntryTest, AFailedNewsStepAdvancesOnceAndItsRetryNotAgain) {
 TEST_F(EntryTest, AFailedDownloadIsRetriedWithWhatIsStillMissing) {
   Register();
   LoadUpToTheQuestion();
-  Play("tap DownLoadYesNo/Yes\n until text \"( 5/\"\n network off\n until dialog NetworkErrorDlg\n network on");
+  Play(
+      "tap DownLoadYesNo/Yes\n until text \"( 5/\"\n network off\n until dialog NetworkErrorDlg\n "
+      "network on");
   Play("keep-tapping NetworkErrorDlg/Retry DownLoadYesNo/Yes until scene Notice 120");
   EXPECT_EQ(StageStateMaster::GetMapPath().size(), 6u);
 }

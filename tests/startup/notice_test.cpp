@@ -30,7 +30,8 @@ class NoticeTest : public StartUpTest {
 };
 
 TEST_F(NoticeTest, FollowsOnlyWebAddresses) {
-  SetNotices({{"file:///etc/passwd", "mailto:someone@example.com"}, {kPicture, "https://example.com/event"}});
+  SetNotices({{"file:///etc/passwd", "mailto:someone@example.com"},
+              {kPicture, "https://example.com/event"}});
   LoadUpToTheNotices();
   Play("keep-tapping DailyBonus DefaultOk/Ok until tappable GoContent\n tap GoContent");
   EXPECT_FALSE(NoticeManager::Instance().GetEffectiveHeadNotice()->image_);
@@ -56,7 +57,7 @@ TEST_F(NoticeTest, AFailedMonthlyStepAdvancesOnceAndItsRetryNotAgain) {
   failOn_ = "monthly_ticket_reward";
   Play("keep-tapping DailyBonus DefaultOk/Ok NetworkErrorDlg/Retry until tappable CloseNotice");
   EXPECT_EQ(Sent("monthly_ticket_reward"), 2);
-  EXPECT_EQ(Sent(TitleKey::kMessage), 1) << "the login rewards are asked for once";
+  EXPECT_EQ(Sent(R"(["login_event","message"])"), 1) << "the login rewards are asked for once";
 }
 
 TEST_F(NoticeTest, ANoticeIsHiddenUntilTheLocalDayEnds) {
@@ -75,7 +76,9 @@ TEST_F(NoticeTest, ANoticeIsHiddenUntilTheLocalDayEnds) {
 
 TEST_F(NoticeTest, GivingUpAFailedRequestLeadsToTheTitle) {
   LoadUpToTheNotices();
-  Play("network off\n until tappable NetworkErrorDlg/Cancel\n network on\n tap NetworkErrorDlg/Cancel");
+  Play(
+      "network off\n until tappable NetworkErrorDlg/Cancel\n network on\n tap "
+      "NetworkErrorDlg/Cancel");
   Play("until scene Title\n until tappable touchtoNextScene");
 }
 

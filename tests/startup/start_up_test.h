@@ -25,13 +25,12 @@ class StartUpTest : public GameTest {
     Play("include tests/journeys/steps/register.play");
   }
 
-  void LoadUpToTheQuestion() {
-    Play("tap touchtoNextScene\n until tappable DownLoadYesNo/Yes");
-  }
+  void LoadUpToTheQuestion() { Play("tap touchtoNextScene\n until tappable DownLoadYesNo/Yes"); }
 
   // How many requests had this in their address or body.
   int Sent(std::string_view piece) const {
-    return static_cast<int>(std::ranges::count_if(sent_, [&](const auto& each) { return Contains(each, piece); }));
+    return static_cast<int>(
+        std::ranges::count_if(sent_, [&](const auto& each) { return Contains(each, piece); }));
   }
 
   std::vector<std::string> sent_;

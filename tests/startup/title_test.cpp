@@ -24,7 +24,9 @@ class TitleTest : public StartUpTest {
 
   int LoginDays() {
     Settle();
-    return json::Read<MissionRecord>(host_->ReadRecord(MissionRecord::kKey).value()).field.at(0).login;
+    return json::Read<MissionRecord>(host_->ReadRecord(MissionRecord::kKey).value())
+        .field.at(0)
+        .login;
   }
 };
 
@@ -32,12 +34,14 @@ TEST_F(TitleTest, RefusesNicknamesOfTheWrongLengthOrWithBannedCharacters) {
   StartGame();
   Play("keep-tapping Skip ConfirmTermsDlg/YES IsNewUserDlg/New until dialog InputNicknameDlg");
   const std::pair<const char*, const char*> refusals[] = {
-      {"あ", "名前は２～１０字"},         {"あいうえおかきくけこさ", "名前は２～１０字"},
+      {"あ", "名前は２～１０字"},     {"あいうえおかきくけこさ", "名前は２～１０字"},
       {"あ　い", "使用出来ない文字"}, {"a b", "使用出来ない文字"},
-      {"a'b", "使用出来ない文字"},        {"a\"b", "使用出来ない文字"}};
+      {"a'b", "使用出来ない文字"},    {"a\"b", "使用出来ない文字"}};
   for (const auto& [nickname, message] : refusals) {
     Scene::FindFirst<UIInput>()->SetValue(nickname);
-    Play(fmt::format("wait 0.5\n tap InputNicknameDlg/Ok\n wait 0.5\n expect text \"{}\"\n tap DefaultOk/Ok", message));
+    Play(fmt::format(
+        "wait 0.5\n tap InputNicknameDlg/Ok\n wait 0.5\n expect text \"{}\"\n tap DefaultOk/Ok",
+        message));
   }
   Scene::FindFirst<UIInput>()->SetValue("あいうえおかきくけこ");
   Play("wait 0.5\n tap InputNicknameDlg/Ok\n until tappable touchtoNextScene");
@@ -47,9 +51,12 @@ TEST_F(TitleTest, AnOutdatedVersionLeavesForTheStoreAndForgetsTheTerms) {
   CDS("ferms").Save();
   SetTitleData("version_master", R"({"field":[{"platform":"android","version":"999.0.0"}]})");
   StartGame();
-  Play("keep-tapping Skip until text \"最新バージョンで\"\n keep-tapping DefaultOk/Ok until game ended");
+  Play(
+      "keep-tapping Skip until text \"最新バージョンで\"\n keep-tapping DefaultOk/Ok until game "
+      "ended");
 
-  EXPECT_EQ(device::OpenedAddresses(), std::vector<std::string>{"https://example.com/lantern-lane/store"});
+  EXPECT_EQ(device::OpenedAddresses(),
+            std::vector<std::string>{"https://example.com/lantern-lane/store"});
   EXPECT_FALSE(CDS("ferms").CheckDataFileExists());
 }
 
@@ -59,7 +66,7 @@ TEST_F(TitleTest, SignsInAgainOnlyAfterASignOutAndCountsEachDayOnce) {
   const int days = LoginDays();
   sent_.clear();
   ReturnToTitle();
-  EXPECT_EQ(Sent("user_data"), 0);
+  EXPECT_EQ(Sent(UserKey::kMissionReward), 0);
 
   SignInAgain();
   EXPECT_EQ(LoginDays(), days);

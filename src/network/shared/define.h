@@ -104,5 +104,4 @@ inline constexpr char HEART[] = "HEART";
 inline constexpr char RAID_HEART[] = "RAID_HEART";
 }  // namespace HeartType
 
-
 }  // namespace Define

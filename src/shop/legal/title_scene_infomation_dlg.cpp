@@ -13,7 +13,9 @@ class TitleSceneInfomationDlg : public DialogBase {
     viewer->SetUrl(Define::UrlAddress::Instance()->NOTICE_PAGE);
   }
 
-  void OnInquiry() { DialogManager::Instance().AddDialog("SupportDlg", {}, {}, Dialog::BLACK_MASK); }
+  void OnInquiry() {
+    DialogManager::Instance().AddDialog("SupportDlg", {}, {}, Dialog::BLACK_MASK);
+  }
 
   void OnSupport() {
     mainMenuPanel_->SetActive(false);

@@ -55,10 +55,12 @@ Task EntryMain::RequestAssetbundleList() {
   for (const rows::Archive& archive : answer->field) {
     AssetBundleManager::AddBundleInfo(archive.path, archive.version);
     if (AssetBundleManager::IsLoadedCacahe(archive.path, archive.version)) continue;
-    totalSize += bundleInfoList_.emplace_back(archive.version, archive.path, archive.filesize).filesize_;
+    totalSize +=
+        bundleInfoList_.emplace_back(archive.version, archive.path, archive.filesize).filesize_;
   }
   if (totalSize <= 0) co_return StartDownload();
-  DialogManager::Instance().AddDialog("DownLoadYesNo", fmt::format(kQuestion, MegabytesText(totalSize)),
+  DialogManager::Instance().AddDialog("DownLoadYesNo",
+                                      fmt::format(kQuestion, MegabytesText(totalSize)),
                                       WhileAlive(&EntryMain::CallbackButtonCheck), Dialog::NO_MASK);
 }
 
@@ -109,7 +111,8 @@ void EntryMain::LoadWorldPathComplete(const AssetBundleManager::SingleOutput& ou
     return OfferRetry(kDownloadApi, true);
   }
   std::vector<TemplatePtr> paths;
-  for (const auto& [name, asset] : output) paths.push_back(std::dynamic_pointer_cast<Template>(asset));
+  for (const auto& [name, asset] : output)
+    paths.push_back(std::dynamic_pointer_cast<Template>(asset));
   StageStateMaster::SetMapPath(std::move(paths));
   ReadyToPlay();
 }

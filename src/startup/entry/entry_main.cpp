@@ -96,19 +96,23 @@ void EntryMain::NowStepProc() {
     case REQUEST_FORCE_DISCONNECT_PROC:
       return run(RequestForceDisconnectProc());
     case REQUEST_PLAYER_STAGE_CLEAR_DATA:
-      return Load(PLAYER_STAGE_CLEAR_INFO, Player::player_stage_clear_info, ProfileFill::ClearedStages);
+      return Load(PLAYER_STAGE_CLEAR_INFO, Player::player_stage_clear_info,
+                  ProfileFill::ClearedStages);
     case REQUEST_SC_COMM_VALUSE:
       return Load(SC_COMM_VALUE, EventFunction::sc_comm_value, StoreCommonValues);
     case REQUEST_UNIT_MASTER:
       return Load(UNIT_ALL, UnitFunction::unit_all, StoreUnits);
     case REQUEST_UNIT_LEADER_SKILL_MASTER:
-      return Load(UNIT_LEADER_SKILL_ALL, UnitFunction::unit_leader_skill_all, CatalogueFill::LeaderSkills);
+      return Load(UNIT_LEADER_SKILL_ALL, UnitFunction::unit_leader_skill_all,
+                  CatalogueFill::LeaderSkills);
     case REQUEST_UNIT_EXP_MASTER:
       return Load(UNIT_EXP_ALL, UnitFunction::unit_exp_all, CatalogueFill::UnitExpTable);
     case REQUEST_UNIT_SELL_PRICE_MASTER:
-      return Load(UNIT_SELL_PRICE_ALL, UnitFunction::unit_sell_price_all, CatalogueFill::SellPrices);
+      return Load(UNIT_SELL_PRICE_ALL, UnitFunction::unit_sell_price_all,
+                  CatalogueFill::SellPrices);
     case REQUEST_GROW_TYPE_VALUE:
-      return Load(UNIT_GROW_TYPE_VALUE_ALL, UnitFunction::unit_grow_type_value_all, CatalogueFill::GrowTypes);
+      return Load(UNIT_GROW_TYPE_VALUE_ALL, UnitFunction::unit_grow_type_value_all,
+                  CatalogueFill::GrowTypes);
     case REQUEST_PLAYER_EXP_MASTER:
       return Load(PLAYER_EXP_ALL, Player::player_exp_all, ProfileFill::ExpTable);
     case REQUEST_COMPOSITION_RARE_EXP:
@@ -120,13 +124,15 @@ void EntryMain::NowStepProc() {
     case REQUEST_TREASURE_MASTER:
       return Load(TREASURE_ALL, StageFunction::treasure_all, CatalogueFill::Treasures);
     case REQUEST_TEASURE_POSITION:
-      return Load(TREASURE_FIND_POSITION, StageFunction::treasure_find_position, CatalogueFill::TreasurePositions);
+      return Load(TREASURE_FIND_POSITION, StageFunction::treasure_find_position,
+                  CatalogueFill::TreasurePositions);
     case REQUEST_STAGE_STATE:
       return Load(STAGE_STATE_ALL, StageFunction::stage_state_all, CatalogueFill::Stages);
     case REQUEST_TIP_ALL:
       return Load(TIP_ALL, SystemFunction::tip_all, ProfileFill::Tips);
     case REQUEST_MY_UPGRADE_LEVEL:
-      return Load(PLAYER_UPGRADE_LEVEL_ALL, Player::player_upgrade_level_all, ProfileFill::UpgradeLevels);
+      return Load(PLAYER_UPGRADE_LEVEL_ALL, Player::player_upgrade_level_all,
+                  ProfileFill::UpgradeLevels);
     case REQUEST_MY_UNIT:
       return Load(PLAYER_UNIT_ALL, Player::player_unit_all, ProfileFill::Units);
     case REQUEST_MY_TEAM:
@@ -245,7 +251,8 @@ Task EntryMain::SendGainCoin() {
   if (!answer) co_return;
   if (!answer->field.empty() && !answer->field.front().reward.empty()) {
     const auto& reward = answer->field.front().reward.front();
-    if (ToUpper(reward.reward_type) == "COIN") UserInfoManager::Instance().FreeCoin = reward.coin_free;
+    if (ToUpper(reward.reward_type) == "COIN")
+      UserInfoManager::Instance().FreeCoin = reward.coin_free;
   }
   MoveNextScene();
 }

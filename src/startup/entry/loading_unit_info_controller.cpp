@@ -9,8 +9,10 @@
 class LoadingUnitInfoController : public Component {
  private:
   void OnCreate() override {
-    const auto tipContentLabel = ZetoUtil::GetChildTransformResursive(Owner(), "tipContent")->Get<UILabel>();
-    const std::string tip = UserInfoManager::Instance().RandomBothTip(Define::Constants::TIP_TYPE[1]);
+    const auto tipContentLabel =
+        ZetoUtil::GetChildTransformResursive(Owner(), "tipContent")->Get<UILabel>();
+    const std::string tip =
+        UserInfoManager::Instance().RandomBothTip(Define::Constants::TIP_TYPE[1]);
     if (!tip.empty()) tipContentLabel->SetText(tip);
   }
 

@@ -1,7 +1,7 @@
 #include "startup/notice/daily_bonus_item_ui.h"
 
-#include "framework/services/custom_texture_cache_manager.h"
 #include "framework/core/zeto_util.h"
+#include "framework/services/custom_texture_cache_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/text/strings.h"
 #include "platform/ui/ui_label.h"
