@@ -1,12 +1,16 @@
+#include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "framework/services/sound_manager.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/wire/http.h"
 #include "support/game_test.h"
 
 namespace {
 
 class ArchiveMusicTest : public GameTest {
  protected:
+  ArchiveMusicTest() { ScCommValuse::baseUrl = wire::kOwnOrigin; }
+
   static void List(int bgmId) {
     AssetBundleManager::AddBundleInfo(
         fmt::format("Assets/ABResource/Resources/AB/Sound/Bgm/bgm{}.mp3", bgmId), 1);

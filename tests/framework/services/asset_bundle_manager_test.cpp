@@ -1,5 +1,6 @@
 #include "framework/services/asset_bundle_manager.h"
 
+#include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/image_effecter.h"
 #include "platform/storage/files.h"
@@ -11,6 +12,7 @@ class Archives : public GameTest {
   static constexpr char kFolder[] = "Assets/ABResource/Resources/AB/Texture/UnitPhotos";
 
   Archives() {
+    ScCommValuse::baseUrl = wire::kOwnOrigin;
     AssetBundleManager::AddFileSaveTexturePath(kFolder, "UnitPhotos");
     Network::Get().onSend = [this](const wire::Request&) { ++requests_; };
   }
