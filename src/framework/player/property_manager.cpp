@@ -1,7 +1,7 @@
 #include "framework/player/property_manager.h"
 
 #include "framework/core/clog.h"
-#include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
@@ -15,15 +15,6 @@ constexpr char kBarTag[] = "Property";
 constexpr float kRefreshInterval = 0.1f;
 constexpr float kNarrowAspect = 1.4f;
 constexpr float kNarrowScale = 0.76f;
-
-enum class ShopTab { HEART = 1, COIN = 2, SEAL = 3 };
-
-void OpenShop(ShopTab tab) {
-  DialogManager& dialogs = DialogManager::Instance();
-  Ref<SceneObject> shop = dialogs.GetDialog("ShopDlg");
-  if (!shop) shop = dialogs.AddDialog("ShopDlg", {}, {}, Dialog::BLACK_MASK);
-  if (shop) shop->SendMessage("OpenTab", static_cast<int>(tab));
-}
 
 void LeadToShop(Ref<DisplayBase> display, ShopTab tab) {
   if (display) display->OnClickAction_.Add(*display, [tab] { OpenShop(tab); });

@@ -1,0 +1,10 @@
+#include "framework/dialogs/open_shop.h"
+
+#include "framework/dialogs/dialog_manager.h"
+
+void OpenShop(ShopTab tab) {
+  DialogManager& dialogs = DialogManager::Instance();
+  Ref<SceneObject> shop = dialogs.GetDialog("ShopDlg");
+  if (!shop) shop = dialogs.AddDialog("ShopDlg", {}, {}, Dialog::BLACK_MASK);
+  if (shop) shop->SendMessage("OpenTab", static_cast<int>(tab));
+}
