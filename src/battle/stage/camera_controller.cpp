@@ -1,0 +1,243 @@
+#include "battle/stage/camera_controller.h"
+
+#include "platform/engine/binder.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_time.h"
+#include "platform/engine/input.h"
+#include "platform/engine/scene.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_pointer.h"
+
+namespace {
+
+constexpr float kMoveGlideSeconds = 0.5f;
+constexpr float kSizeGlideSeconds = 0.3f;
+constexpr float kZoomPerWheelStep = 0.4f;
+constexpr float kShortestDrift = 0.1f;
+constexpr float kStrongestDrag = 5;
+
+}  // namespace
+
+CameraController& CameraController::OfScene() {
+  return *Scene::Find("CameraController")->Get<CameraController>();
+}
+
+void CameraController::InitCamera(float minX, float maxX) {
+  limitMinX_ = minX;
+  limitMaxX_ = maxX;
+  InitGeneralCameraParams();
+  bSettingComplete = true;
+}
+
+void CameraController::InitCameraMapStage(float minX, float maxX, float minY, float maxY,
+                                          Vec2 areaSize) {
+  limitMinY_ = minY;
+  limitMaxY_ = maxY;
+  areaSize_ = areaSize;
+  InitCamera(minX, maxX);
+  AdjustSizeAreaMapStage();
+}
+
+void CameraController::UpdateCameraMapStage(int areaId) {
+  const float middle = areaSize_.x * static_cast<float>(areaId);
+  limitMinX_ = middle - areaSize_.x / 2;
+  limitMaxX_ = middle + areaSize_.x / 2;
+}
+
+void CameraController::CenterCameraInPlayer(Vec3 positionPlayer) {
+  targetCamera_->Owner().SetPosition(Vec2(positionPlayer));
+  if (!bSettingComplete) return;
+  AdjustSizeArea();
+  AdjustSizeAreaMapStage();
+}
+
+void CameraController::InitGeneralCameraParams() {
+  InitMaxZoomSize();
+  alignWorldPosY_ = GroundLine();
+  AdjustSizeArea();
+  UpdateParticleCamera();
+  bCameraSettingComplete = true;
+}
+
+void CameraController::InitMaxZoomSize() {
+  const Vec2 viewAtSizeOne = targetCamera_->View().Size() / targetCamera_->orthographicSize;
+  const float spanX = std::abs(limitMaxX_ - limitMinX_);
+  const float spanY = std::abs(limitMaxY_ - limitMinY_);
+  const bool byWidth = !mapStageCamera_ || spanX < spanY;
+  cameraZoomSizeMax_ = byWidth ? spanX / viewAtSizeOne.x : spanY / viewAtSizeOne.y;
+}
+
+float CameraController::HalfWidth() const {
+  return targetCamera_->View().width / 2;
+}
+
+float CameraController::GroundLine() const {
+  return targetCamera_->ViewportToWorldPoint({0, LOWERPOSITIONRATE}).y;
+}
+
+void CameraController::MoveBy(Vec2 step) {
+  SceneObject& camera = targetCamera_->Owner();
+  camera.SetPosition(Vec2(camera.Position()) + step);
+}
+
+void CameraController::AdjustSizeArea() {
+  MoveBy({std::max(0.0f, limitMinX_ - targetCamera_->View().x), 0});
+  MoveBy({std::min(0.0f, limitMaxX_ - targetCamera_->View().Right()), 0});
+}
+
+void CameraController::AdjustSizeAreaMapStage() {
+  MoveBy({0, std::max(0.0f, limitMinY_ - targetCamera_->View().y)});
+  MoveBy({0, std::min(0.0f, limitMaxY_ - targetCamera_->View().Top())});
+}
+
+void CameraController::KeepInLimits() {
+  AdjustSizeArea();
+  if (mapStageCamera_) AdjustSizeAreaMapStage();
+}
+
+void CameraController::UpdateParticleCamera() {
+  if (!particleCamera_) return;
+  particleCamera_->orthographicSize = targetCamera_->orthographicSize;
+  particleCamera_->Owner().SetPosition(targetCamera_->Owner().Position());
+}
+
+void CameraController::Update() {
+  if (!bCameraSettingComplete || !allowMovement_) return;
+  if (Screen::Size() != screenSize_) FollowResize();
+  if (stopForceMovement_) {
+    InputUpdate();
+  } else {
+    Drift();
+  }
+}
+
+// A window that changes its shape must not show what lies beyond the limits.
+void CameraController::FollowResize() {
+  screenSize_ = Screen::Size();
+  InitMaxZoomSize();
+  KeepInLimits();
+}
+
+void CameraController::Drift() {
+  MoveBy(dragVector * Time::Delta() * dragAmount * dragAccelerationAmount);
+  KeepInLimits();
+  if (!bDragDeceleration) return;
+  const float strength = std::clamp(glm::length(dragVector), 1.0f, kStrongestDrag);
+  dragAmount = std::max(0.0f, dragAmount - Time::Delta() * (kStrongestDrag - strength));
+}
+
+void CameraController::InputUpdate() {
+  const bool touches = Input::IsPointerDown() || Input::WasPointerReleased();
+  const bool zooms = Input::WheelSteps() != 0 && !IsInterface(UIPointer::Hovered());
+  if (!touches && !zooms) return;
+
+  const Vec2 before = targetCamera_->Owner().Position();
+  const Vec2 pointer = Input::PointerPosition();
+  if (zooms) {
+    Zoom(targetCamera_->ScreenToWorldPoint(pointer), Input::WheelSteps() * kZoomPerWheelStep);
+  }
+  const bool pans = Input::IsPointerDown() && !Input::WasPointerPressed();
+  if (pans && !IsInterface(UIPointer::Pressed())) MoveCameraTouch(pointer);
+  oldPosition_ = pointer;
+
+  dragVector = Vec2(targetCamera_->Owner().Position()) - before;
+  if (!touches || glm::length(dragVector) < kShortestDrift) dragVector = Vec2(0);
+  if (!mapStageCamera_) dragVector.y = 0;
+  dragAmount = 1;
+}
+
+bool CameraController::IsInterface(const Ref<SceneObject>& object) const {
+  return object && !targetCamera_->Shows(object->Layer());
+}
+
+void CameraController::MoveCameraTouch(Vec2 touchPosition) {
+  const Vec2 step = (oldPosition_ - touchPosition) / Screen::Size() * targetCamera_->View().Size();
+  MoveBy({step.x, mapStageCamera_ ? step.y : 0});
+  KeepInLimits();
+  UpdateParticleCamera();
+}
+
+void CameraController::Zoom(Vec2 zoomTowards, float delta) {
+  float& size = targetCamera_->orthographicSize;
+  if (delta > 0 && size <= cameraZoomSizeMin_) return;
+
+  MoveBy((zoomTowards - Vec2(targetCamera_->Owner().Position())) * (delta / size));
+  size = std::min(std::max(size - delta, cameraZoomSizeMin_), cameraZoomSizeMax_);
+  if (!mapStageCamera_) MoveBy({0, alignWorldPosY_ - GroundLine()});
+  KeepInLimits();
+  UpdateParticleCamera();
+}
+
+void CameraController::FocusTowerLeft(OnFocusMoveCallback callback) {
+  GlideTo(limitMinX_ + HalfWidth(), std::move(callback));
+}
+
+void CameraController::FocusTowerRight(OnFocusMoveCallback callback) {
+  GlideTo(limitMaxX_ - HalfWidth(), std::move(callback));
+}
+
+void CameraController::FocusPlayerUnit(Vec3 positionPlayer) {
+  GlideTo(std::min(std::max(positionPlayer.x, limitMinX_ + HalfWidth()), limitMaxX_ - HalfWidth()),
+          {});
+}
+
+void CameraController::FocusStageAll(OnFocusMoveCallback callback) {
+  oldCameraSize = targetCamera_->orthographicSize;
+  GlideSizeTo(cameraZoomSizeMax_, std::move(callback));
+}
+
+void CameraController::FocusStageAllRevert(OnFocusMoveCallback callback) {
+  GlideSizeTo(oldCameraSize, std::move(callback));
+}
+
+void CameraController::GlideTo(float x, OnFocusMoveCallback callback) {
+  SceneObject& camera = targetCamera_->Owner();
+  const Vec3 from = camera.Position();
+  Tween::MoveTo(camera, {x, from.y, from.z}, {.time = kMoveGlideSeconds, .unscaled = true});
+  RunGlide(kMoveGlideSeconds, [](float) {}, std::move(callback));
+}
+
+void CameraController::GlideSizeTo(float size, OnFocusMoveCallback callback) {
+  const float from = targetCamera_->orthographicSize;
+  AdjustSizeArea();
+  const auto step = [this, from, size](float progress) {
+    OnZoomOutUpdate(Mix(from, size, progress));
+  };
+  RunGlide(kSizeGlideSeconds, step, std::move(callback));
+}
+
+void CameraController::OnZoomOutUpdate(float size) {
+  targetCamera_->orthographicSize = size;
+  AdjustSizeArea();
+  UpdateParticleCamera();
+}
+
+// A value tween carries the callback, because a later move replaces an earlier one unfinished.
+void CameraController::RunGlide(float seconds, std::function<void(float)> onUpdate,
+                                OnFocusMoveCallback callback) {
+  stopForceMovement_ = false;
+  ++runningGlides_;
+  const auto complete = [this, callback] { FocusComplete(callback); };
+  Tween::ValueTo(Owner(), 0, 1, std::move(onUpdate),
+                 {.time = seconds, .unscaled = true, .onComplete = complete});
+}
+
+void CameraController::FocusComplete(const OnFocusMoveCallback& callback) {
+  stopForceMovement_ = --runningGlides_ == 0;
+  oldPosition_ = Input::PointerPosition();
+  if (callback) callback();
+}
+
+void CameraController::Bind(Binder& bind) {
+  BIND_FIELD(allowMovement_);
+  BIND_FIELD(stopForceMovement_);
+  BIND_FIELD(targetCamera_);
+  BIND_OPTIONAL(particleCamera_);
+  BIND_FIELD(mapStageCamera_);
+  BIND_FIELD(cameraZoomSizeMin_);
+  BIND_FIELD(bDragDeceleration);
+  BIND_FIELD(dragAccelerationAmount);
+}
+
+REGISTER_COMPONENT(CameraController);
