@@ -1,5 +1,7 @@
 #include "battle/stage/camera_controller.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/engine/binder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_time.h"

@@ -1,0 +1,227 @@
+// What the battle tells the server: its end, and a continue for stones.
+
+#include "battle/flow/battle_data_controller.h"
+#include "battle/flow/game_manager.h"
+#include "battle/units/unit_manager.h"
+#include "battle/waves/enemies_spawn_manager.h"
+#include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/scene_manager.h"
+#include "framework/core/time_scale_controller.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/player/mission_record_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "network/client/network_processer.h"
+#include "network/records/api_command.h"
+#include "network/records/arena_records.h"
+#include "network/records/battle_records.h"
+#include "network/records/raid_records.h"
+#include "rules/content/event_function.h"
+#include "rules/content/raid_battle_function.h"
+#include "rules/content/stage_function.h"
+#include "shop/store/shop_dlg.h"
+
+namespace {
+
+using NetworkCommClass::BattleResult;
+
+constexpr float kEndlessPointsPerSecond = 10;
+constexpr int kEndlessPointsPerPhase = 10000;
+
+const std::string& BattleToken() {
+  return BattleDataController::Instance().GetBattleSettingData()->GetBattleToken();
+}
+
+// The damage done to the boss in this battle.
+int RaidScore() {
+  return BattleDataController::Instance().GetRaidBossCurrentHp() -
+         std::max(0, EnemiesSpawnManager::Instance().GetBossCurrentHp());
+}
+
+// None for a failure.
+template <class Response>
+std::optional<typename Response::Field> FirstRow(const Answer& answer) {
+  const Response response = NetworkProcesser::RecvProcess<Response>(answer);
+  if (response.IsError()) return std::nullopt;
+  return response.field.at(0);
+}
+
+template <class T>
+T First(const std::vector<T>& list) {
+  return list.empty() ? T() : list.front();
+}
+
+bool Is(const rows::BattleEnd& row, Define::BattleResult result) {
+  return First(row.battle_result) == static_cast<int>(result);
+}
+
+BattleResult BareResult(const rows::BattleEnd& row) {
+  BattleResult result;
+  result.player = First(row.player);
+  result.battle_result = First(row.battle_result);
+  result.reward = row.reward;
+  return result;
+}
+
+BattleResult ResultWithGrowth(const rows::BattleEnd& row) {
+  BattleResult result = BareResult(row);
+  result.levelup_reward = First(row.levelup_reward);
+  result.unit = row.unit;
+  result.extra_bonus = row.extra_bonus;
+  return result;
+}
+
+void LeaveBattle(BattleResult result) {
+  if (result.battle_result == static_cast<int>(Define::BattleResult::RETIRE)) {
+    UserInfoManager::Instance().SendHeartCheck();
+    SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE, false);
+    return;
+  }
+  GlobalSceneDataManager::Instance().battleResultData = std::move(result);
+  SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_RESULT_SCENE, false);
+}
+
+}  // namespace
+
+template <class Request>
+Request GameManager::EndRequest() const {
+  Request request;
+  request.battle_result = static_cast<int>(battleResult_);
+  request.battle_token = BattleToken();
+  request.use_item_list = BattleDataController::Instance().GetCurrentBattleLog()->GetUsedItemList();
+  request.playtime = static_cast<int>(playTime_);
+  return request;
+}
+
+void GameManager::SendBattleResult(Define::BattleResult result) {
+  resultSent_ = true;
+  battleResult_ = result;
+  TimeScaleController::RestoreTimeScale(TimeScaleController::kBattleLose);
+  SendEndRequest();
+  BattleDataController::Instance().BattleLogEnd();
+  EnemiesSpawnManager::Instance().Reset();
+}
+
+void GameManager::SendEndRequest() {
+  switch (BattleDataController::Instance().GetBattleType()) {
+    case Define::BattleType::STAGE:
+      return NetworkProcesser::SendProcess(
+          APICommand::STAGE_BATTLE_END, EndRequest<APIStageBattleEndReq>(),
+          Callback(&GameManager::ResponseStageBattleEnd), StageFunction::stage_battle_end, true);
+    case Define::BattleType::RAID: {
+      auto request = EndRequest<APIRaidBattleEndReq>();
+      request.score = RaidScore();
+      return NetworkProcesser::SendProcess(APICommand::RAID_BATTLE_END, request,
+                                           Callback(&GameManager::ResponseRaidBattleEnd),
+                                           RaidBattleFunction::raid_battle_end, true);
+    }
+    case Define::BattleType::EVENT:
+      return NetworkProcesser::SendProcess(APICommand::EVENT_BATTLE_END,
+                                           EndRequest<APIEventBattleEndReq>(),
+                                           Callback(&GameManager::ResponseEventStageBattleEnd),
+                                           EventFunction::event_battle_end, true);
+    case Define::BattleType::INFINITY_BATTLE: {
+      auto request = EndRequest<APIInfinityBattleEndReq>();
+      request.score = EndlessScore();
+      return NetworkProcesser::SendProcess(APICommand::INFINITY_BATTLE_END, request,
+                                           Callback(&GameManager::ResponseInfinityBattleEnd), true);
+    }
+    case Define::BattleType::FRIEND_BATTLE: {
+      auto request = EndRequest<APIPvpBattleEndReq>();
+      request.playtime = 0;
+      return NetworkProcesser::SendProcess(APICommand::PVP_BATTLE_END, request,
+                                           Callback(&GameManager::ResponsePvpBattleEnd), true);
+    }
+  }
+}
+
+int GameManager::EndlessScore() const {
+  const int phases =
+      BattleDataController::Instance().GetCurrentBattleLog()->GetPreviousSpawnsCompleteCount();
+  return static_cast<int>(playTime_ * kEndlessPointsPerSecond) + phases * kEndlessPointsPerPhase;
+}
+
+void GameManager::CountMissions(bool cleared) const {
+  MissionRecordManager& missions = MissionRecordManager::Instance();
+  if (enemyUnitManager_) {
+    missions.OnEnemyKnockdownIncrease(enemyUnitManager_->GetTotalDeathUnitCount());
+  }
+  if (cleared) missions.OnStageClearIncrease();
+}
+
+void GameManager::ResponseStageBattleEnd(const Answer& answer) {
+  const auto row = FirstRow<APIStageBattleEndRes>(answer);
+  if (!row) return;
+  if (UserInfoManager::Instance().IsTutorialOver()) {
+    CountMissions(Is(*row, Define::BattleResult::WIN));
+  }
+  BattleResult result = ResultWithGrowth(*row);
+  result.is_raid = First(row->is_raid);
+  result.stage_id = First(row->stage_id);
+  result.difficulty = First(row->difficulty);
+  const BattleResult::Treasure found = First(row->treasure);
+  if (found.treasure_id != 0 && found.count != 0) result.treasure = row->treasure;
+  LeaveBattle(std::move(result));
+}
+
+void GameManager::ResponseRaidBattleEnd(const Answer& answer) {
+  const auto row = FirstRow<APIRaidBattleEndRes>(answer);
+  if (!row) return;
+  CountMissions(false);
+  if (!Is(*row, Define::BattleResult::RETIRE)) {
+    GlobalSceneDataManager::Instance().raidBattleResultData = row;
+  }
+  LeaveBattle(ResultWithGrowth(*row));
+}
+
+void GameManager::ResponseEventStageBattleEnd(const Answer& answer) {
+  const auto row = FirstRow<APIEventBattleEndRes>(answer);
+  if (!row) return;
+  CountMissions(Is(*row, Define::BattleResult::WIN));
+  BattleResult result = ResultWithGrowth(*row);
+  result.promotion_code = First(row->promotion_code);
+  LeaveBattle(std::move(result));
+}
+
+void GameManager::ResponseInfinityBattleEnd(const Answer& answer) {
+  if (const auto row = FirstRow<APIInfinityBattleEndRes>(answer)) LeaveBattle(ResultWithGrowth(*row));
+}
+
+// The answer has the form of the endless battle's.
+void GameManager::ResponsePvpBattleEnd(const Answer& answer) {
+  if (const auto row = FirstRow<APIInfinityBattleEndRes>(answer)) LeaveBattle(BareResult(*row));
+}
+
+void GameManager::OfferPaidContinue() {
+  if (UserInfoManager::Instance().TotalSeal() >= ScCommValuse::stageContinueSeal_) {
+    return SendContinue();
+  }
+  DialogManager::Instance().AddDialog("DefaultYesNo", "夢の石が足りないゾ。\n夢の石を買う？",
+                                      WhileAlive(&GameManager::CallbackSealPanel));
+}
+
+void GameManager::CallbackSealPanel(const std::string& buttonId) {
+  if (buttonId == "Yes") ShopDlg::Show(ShopDlg::Tab::SEAL);
+}
+
+void GameManager::SendContinue() {
+  resultAnimation_->Owner().SetActive(false);
+  APIStageContinueReq request;
+  request.battle_token = BattleToken();
+  const AnswerHandler handler = Callback(&GameManager::ResponseContinue);
+  const Define::BattleType type = BattleDataController::Instance().GetBattleType();
+  if (type == Define::BattleType::STAGE) {
+    NetworkProcesser::SendProcess(APICommand::STAGE_CONTINUE, request, handler,
+                                  StageFunction::stage_continue, true);
+  } else if (type == Define::BattleType::EVENT) {
+    NetworkProcesser::SendProcess(APICommand::EVENT_STAGE_CONTINUE, request, handler,
+                                  StageFunction::event_stage_continue, true);
+  }
+}
+
+void GameManager::ResponseContinue(const Answer& answer) {
+  const auto balances = FirstRow<APIStageContinueRes>(answer);
+  if (!balances) return;
+  UserInfoManager::Instance().TakeSeals(*balances);
+  UserInfoManager::Instance().TakeCoins(*balances);
+  if (!IsDestroyed()) ContinueGame();
+}
