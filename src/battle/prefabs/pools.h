@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/pool/spawn_pool.h"
+
+// Units and towers.
+inline SpawnPool& UnitPool() {
+  return SpawnPool::Named("UnitPool");
+}
+
+// Effects, missiles, gauges, auras and the tornado.
+inline SpawnPool& OtherPool() {
+  return SpawnPool::Named("OtherPool");
+}

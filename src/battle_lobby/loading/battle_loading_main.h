@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+// The scene between a lobby and the battle: fills BattleAssets and then starts the battle.
+class BattleLoadingMain : public Component {
+ public:
+  // Releases what the last battle used.
+  static void Clear();
+
+ private:
+  void Start() override;
+};
