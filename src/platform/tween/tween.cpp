@@ -128,6 +128,12 @@ void Tween::Stop(const SceneObject& object) {
   StopWhere([&](const RunningTween& tween) { return tween.object == &object; });
 }
 
+void Tween::Stop(const SceneObject& object, std::string_view name) {
+  StopWhere([&](const RunningTween& tween) {
+    return tween.object == &object && tween.options.name == name;
+  });
+}
+
 void Tween::StopNamed(std::string_view name) {
   StopWhere([&](const RunningTween& tween) { return tween.options.name == name; });
 }

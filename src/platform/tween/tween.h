@@ -33,6 +33,7 @@ class Tween {
                       std::function<void(float)> onUpdate, TweenOptions options);
 
   static void Stop(const SceneObject& object);
+  static void Stop(const SceneObject& object, std::string_view name);
   static void StopNamed(std::string_view name);
   static void StopAll();
   static bool IsRunning(const SceneObject& object);
