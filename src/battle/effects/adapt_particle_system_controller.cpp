@@ -20,16 +20,16 @@ void AdaptParticleSystemController::Start() {
   if (!particles || !background || !cameraObject || !cameraObject->Get<Camera>()) return;
 
   mainCamera = cameraObject->Get<Camera>();
-  sizeCamera = mainCamera->size;
-  sizeBackground = background->GetBackgroundWidth();
+  sizeCamera = mainCamera->orthographicSize;
+  sizeBackground = background->GetBackgroundWidthSize();
   Owner().SetLocalScale({sizeBackground, 1, 1});
   particles->rate *= std::nearbyint(sizeBackground / kWidthPerRate);
   SetPositionParticleSystem();
 }
 
 void AdaptParticleSystemController::Update() {
-  if (!mainCamera || mainCamera->size == sizeCamera) return;
-  sizeCamera = mainCamera->size;
+  if (!mainCamera || mainCamera->orthographicSize == sizeCamera) return;
+  sizeCamera = mainCamera->orthographicSize;
   SetPositionParticleSystem();
 }
 

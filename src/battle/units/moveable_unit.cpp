@@ -210,7 +210,7 @@ void MoveableUnit::ShowHPBar(Ref<UIProgressBar> bar) {
   } else if (!hpPos || !hpSlider) {
     hpPos = SceneObject::Create("hpPos", Owner());
     hpPos->SetPosition(PointNamed(kFootPoint));
-    hpSlider = UISpawnManager::Instance().GuageBarSpawn(*hpPos)->Get<UIProgressBar>();
+    hpSlider = UISpawnManager::Instance().GuageBarSpawn(hpPos)->Get<UIProgressBar>();
   }
   hpSlider->Owner().SetActive(true);
   RefreshHPBar();

@@ -22,7 +22,7 @@ constexpr float kMediumBelow = 0.66f;
 
 void TowerUnit::OnUnitSetting() {
   if (!hpSlider) {
-    hpSlider = UISpawnManager::Instance().GuageBarSpawn(*towerHpPos)->Get<UIProgressBar>();
+    hpSlider = UISpawnManager::Instance().GuageBarSpawn(towerHpPos)->Get<UIProgressBar>();
   }
   hpSlider->SetValue(1);
   ShowHPBar(nullptr);
