@@ -11,7 +11,7 @@
 #include "framework/catalogue/unit_info_for_battle.h"
 #include "framework/core/clog.h"
 #include "framework/core/zeto_util.h"
-#include "framework/player/battle_data_controller.h"
+#include "battle/flow/battle_data_controller.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/render/sprite_renderer.h"

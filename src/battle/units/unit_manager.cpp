@@ -8,7 +8,7 @@
 #include "battle/units/moveable_unit.h"
 #include "framework/catalogue/unit_info_for_battle.h"
 #include "framework/core/clog.h"
-#include "framework/player/battle_data_controller.h"
+#include "battle/flow/battle_data_controller.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/random.h"

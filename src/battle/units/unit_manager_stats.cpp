@@ -2,7 +2,7 @@
 
 #include "battle/units/unit_manager.h"
 #include "battle/waves/enemies_spawn_info.h"
-#include "framework/player/battle_data_controller.h"
+#include "battle/flow/battle_data_controller.h"
 #include "framework/player/friend_team_data.h"
 
 namespace {
@@ -53,7 +53,7 @@ void UnitManager::ReadOpponentStats() {
 void UnitManager::ReadWaveStats() {
   BattleDataController& battle = BattleDataController::Instance();
   const auto& table = battle.GetUnitInfoData();
-  for (const auto& entry : battle.GetEnemiesSpawnInfo()->enemiesInfo_) {
+  for (const auto& entry : battle.GetEnemiesSpawnInfo()->enemiesSpawnInfo) {
     const auto found = table.find(entry.idEnemy_);
     if (found != table.end() && found->second) unitInfoList.try_emplace(found->first, found->second);
   }

@@ -9,7 +9,7 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/clog.h"
 #include "framework/core/zeto_util.h"
-#include "framework/player/battle_data_controller.h"
+#include "battle/flow/battle_data_controller.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "platform/engine/resources.h"
