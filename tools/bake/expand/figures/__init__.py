@@ -2,20 +2,23 @@
 
 from pathlib import Path
 
-from . import pictures
+from . import pictures, template
 from .figure import Figure, Library
 
-INPUTS = ["art/_figures/*.svg"]
+INPUTS = ["art/_figures/*.svg", "templates/_figures/armoury.xml"]
 
 
 def expand(content: Path, out: Path) -> None:
     drawings = content / "art/_figures"
     library = Library(drawings / "_library.svg")
+    armoury = template.Armoury(content / "templates/_figures/armoury.xml")
     for file in sorted(drawings.glob("[!_]*.svg")):
         figure = Figure(file, library)
         _write(out / f"art/_cast/{figure.name}.svg", pictures.whole(figure))
         if figure.name.isdigit():
             _write_unit(figure, out)
+            _write(out / f"templates/AB/Prefab/Units/unit_{figure.name}.xml",
+                   template.unit(figure, armoury))
         else:
             _write(out / f"art/Texture/Guide/{figure.name.removeprefix('guide_')}.svg",
                    pictures.body(figure))
