@@ -51,7 +51,7 @@ void ArenaTest::OpenArena(std::vector<int> unitIds) {
   unitIds.insert(unitIds.end(), {kFox, kBlot});
   const std::vector<UnitInfo> units = PlainUnits(unitIds, kHp, kPower);
   UnitInfoManager::Instance().SetUnitInfo(units);
-  UserInfoManager::Instance().tutorialStep = Define::Constants::TUTORIAL_END_STEP;
+  UserInfoManager::Instance().TutorialStep = Define::Constants::TUTORIAL_END_STEP;
 
   EnemiesSpawnInfo waves{.enemyTowerMaxHP_ = kTowerHp, .backgroundIndex_ = 1, .enemyTowerUnitID_ = 110001};
   BattleSettingData::Team team;
