@@ -8,11 +8,12 @@
 #include "battle_lobby/loading/battle_assets.h"
 #include "content/baked_tables.h"
 #include "framework/catalogue/unit_info_manager.h"
+#include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/core/scene_index.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/unit_models.h"
 #include "platform/engine/resources.h"
-#include "platform/physics/physics_body.h"
+#include "platform/wire/http.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ std::vector<UnitInfo> PlainUnits(const std::vector<int>& ids, int hp, int power)
 }
 
 }  // namespace
+
+ArenaTest::ArenaTest() {
+  ScCommValuse::baseUrl = wire::kOwnOrigin;
+}
 
 void ArenaTest::OpenArena(std::vector<int> unitIds) {
   unitIds.insert(unitIds.end(), {kFox, kBlot});

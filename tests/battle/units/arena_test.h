@@ -17,6 +17,8 @@ class ArenaTest : public GameTest {
   // The first check for the front units, and every later one, has run after this.
   static constexpr double kUntilNoticed = 1.1;
 
+  ArenaTest();
+
   // Either side can then send these units, the fox and the blot.
   void OpenArena(std::vector<int> unitIds = {});
 
