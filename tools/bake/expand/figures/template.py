@@ -16,6 +16,7 @@ _FOLK_HIT, _INK_HIT = "2", "6"
 _Z_STEP = 0.001
 _OBJECT_NAMES = {"body": "main_body"}
 _ICON_RISE = 0.3
+_SHADOW_SHARE = 0.8
 
 
 class Armoury:
@@ -60,7 +61,7 @@ def _measures(figure: Figure) -> dict[str, str]:
     middle = (box.top + box.bottom) / 2
     muzzle = geometry.numbers(figure.settings.get("muzzle", f"{box.right} {middle}"))
     size = figure.scale / _UNITS_PER_WORLD_UNIT
-    width = figure.box([figure.parts["body"]]).width
+    width = figure.box([figure.parts["body"]]).width * _SHADOW_SHARE
     return {"muzzle": _world(figure, *muzzle), "center": _world(figure, 0, middle),
             "top": f"0 {-box.top * size + _ICON_RISE:.2f}", "shadow": f"{width * size:.2f}"}
 
