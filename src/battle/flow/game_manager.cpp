@@ -4,6 +4,7 @@
 
 #include "battle/effects/unit_sound_player.h"
 #include "battle/flow/battle_data_controller.h"
+#include "battle/flow/battle_pause_dlg.h"
 #include "battle/prefabs/pools.h"
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/sides/enemy_controller.h"

@@ -18,7 +18,7 @@ constexpr Vec2 kFlightMargin{2.5f, 1};  // beyond and above the towers
 }  // namespace
 
 void GameManager::StartTimerHurryUp() {
-  for (int phase = 1; phase <= hurryUpController::kLastPhase; ++phase) {
+  for (int phase = 1; phase <= HurryUpController::kLastPhase; ++phase) {
     CallAfter(kSecondsPerPhase * static_cast<float>(phase), kTimer, [this, phase] { HurryUp(phase); });
   }
 }
@@ -29,7 +29,7 @@ void GameManager::StopTimerHurryUp() {
 
 void GameManager::DeleteHurryUp() {
   if (hurryUpGameObject) hurryUpGameObject->Destroy();
-  hurryUpController::RemoveRedAlert();
+  HurryUpController::RemoveRedAlert();
 }
 
 void GameManager::HurryUp(int phase) {
@@ -40,8 +40,8 @@ void GameManager::HurryUp(int phase) {
   const Vec3 to =
       enemyUnitManager_->GetTowerUnit()->GetPosition() + Vec3(kFlightMargin.x, altitude, 0);
   hurryUpGameObject = Instantiate(hurryUpPrefab);
-  hurryUpGameObject->Get<hurryUpController>()->InitHurryUp(from, to, phase);
-  if (phase != hurryUpController::kLastPhase) return;
+  hurryUpGameObject->Get<HurryUpController>()->InitHurryUp(from, to, phase);
+  if (phase != HurryUpController::kLastPhase) return;
 
   SoundManager::Instance().PlayAssetbundleBGM(SoundManager::BATTLE_2X);
   for (const Ref<UnitManager>& team : {enemyUnitManager_, playerUnitManager_}) {

@@ -18,7 +18,7 @@
 #include "rules/content/event_function.h"
 #include "rules/content/raid_battle_function.h"
 #include "rules/content/stage_function.h"
-#include "shop/store/shop_dlg.h"
+#include "framework/dialogs/open_shop.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ void GameManager::OfferPaidContinue() {
 }
 
 void GameManager::CallbackSealPanel(const std::string& buttonId) {
-  if (buttonId == "Yes") ShopDlg::Show(ShopDlg::Tab::SEAL);
+  if (buttonId == "Yes") OpenShop(ShopTab::SEAL);
 }
 
 void GameManager::SendContinue() {

@@ -19,7 +19,7 @@ constexpr float kStopBefore = 0.6f;
 
 }  // namespace
 
-void hurryUpController::InitHurryUp(Vec3 from, Vec3 to, int num_appereance) {
+void HurryUpController::InitHurryUp(Vec3 from, Vec3 to, int num_appereance) {
   num_appereace_ = num_appereance;
   targetPosition = to;
   Owner().SetPosition(from);
@@ -28,18 +28,18 @@ void hurryUpController::InitHurryUp(Vec3 from, Vec3 to, int num_appereance) {
   PlaySound();
 }
 
-void hurryUpController::RemoveRedAlert() {
+void HurryUpController::RemoveRedAlert() {
   const Ref<SceneObject> overlay = Scene::FindByTag("cameraUI")->FindChild("redAlert");
   if (overlay) overlay->Destroy();
 }
 
-void hurryUpController::Update() {
+void HurryUpController::Update() {
   if (bAlert) return;
   const float x = Camera::Main()->WorldToViewportPoint(Owner().Position()).x;
   if (x >= kStopFrom && x < kStopBefore) Alert();
 }
 
-void hurryUpController::Alert() {
+void HurryUpController::Alert() {
   bAlert = true;
   Tween::Stop(Owner());
   textSpriteRender->sprite = sprite_appereance.at(num_appereace_ - 1);
@@ -53,11 +53,11 @@ void hurryUpController::Alert() {
   CallAfter(kCallSeconds, "InvokeKarasuMove", [this] { InvokeKarasuMove(); });
 }
 
-void hurryUpController::PlaySound() {
+void HurryUpController::PlaySound() {
   SoundManager::Instance().PlayEffect(SoundManager::KARASU_NAKI);
 }
 
-void hurryUpController::InvokeKarasuMove() {
+void HurryUpController::InvokeKarasuMove() {
   alertTextObject->SetActive(false);
   animator->Play("karasu_run");
   const auto arrive = [this] { OnCompleteKarasumove(); };
@@ -65,7 +65,7 @@ void hurryUpController::InvokeKarasuMove() {
                 {.time = kLeavingSeconds, .ease = "linear", .onComplete = arrive});
 }
 
-void hurryUpController::Bind(Binder& bind) {
+void HurryUpController::Bind(Binder& bind) {
   BIND_FIELD(redAlert);
   BIND_FIELD(animator);
   BIND_FIELD(alertTextObject);
@@ -74,4 +74,4 @@ void hurryUpController::Bind(Binder& bind) {
   BIND_METHOD(PlaySound);
 }
 
-REGISTER_COMPONENT(hurryUpController);
+REGISTER_COMPONENT(HurryUpController);

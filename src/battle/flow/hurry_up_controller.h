@@ -8,7 +8,7 @@ class SpriteRenderer;
 
 // The messenger who flies across the lane, stops in the middle of the view to call out a warning,
 // and in the last phase leaves a red overlay on the interface.
-class hurryUpController : public Component {
+class HurryUpController : public Component {
  public:
   static constexpr int kLastPhase = 3;
 

@@ -16,7 +16,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_sprite.h"
 #include "rules/content/item_function.h"
-#include "shop/store/shop_dlg.h"
+#include "framework/dialogs/open_shop.h"
 
 namespace {
 
@@ -87,11 +87,11 @@ void SkillItemButton::OfferPurchase() {
 
 void SkillItemButton::ItemBuyCallback(const std::string& buttonId) {
   if (buttonId == "Yes") {
-    if (UserInfoManager::Instance().TotalCoin() < Price()) return ShopDlg::Show(ShopDlg::Tab::COIN);
+    if (UserInfoManager::Instance().TotalCoin() < Price()) return OpenShop(ShopTab::COIN);
     RequestBuyItem();
     DialogManager::Instance().CloseDialog(kQuestion, false);
   } else if (buttonId == "Shop") {
-    ShopDlg::Show(ShopDlg::Tab::ITEM, WhileAlive(&SkillItemButton::ItemBuyCallback),
+    OpenShop(ShopTab::ITEM, WhileAlive(&SkillItemButton::ItemBuyCallback),
                   kHoldingTheBattle);
   } else if (buttonId == "Close") {
     DialogManager::Instance().CloseAll(false);

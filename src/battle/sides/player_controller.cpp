@@ -57,8 +57,9 @@ Ref<SceneObject> InstantiateGeneral(const std::string& name) {
 
 void PlayerController::InitController() {
   const BattleDataController& battle = BattleDataController::Instance();
+  const TeamDataPtr equipped = UserInfoManager::Instance().GetMyTeam();
   SetUpSide(GameManager::Instance().GetPlayerUnitManager(), battle.GetUserBattleStatus(),
-            battle.GetMyTeamList(), UserInfoManager::Instance().GetMyTeam()->GetLeaderSlot(true));
+            battle.GetMyTeamList(), equipped ? equipped->GetLeaderSlot(true) : 0);
   if (leaderSkillButton) leaderSkillButton->SetLeaderSkill(leaderSkillInfo);
   if (!skillItemButtonGrid_) return;
   skillItemButtonGrid_->RepositionLater();

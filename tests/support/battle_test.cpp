@@ -1,0 +1,130 @@
+#include "support/battle_test.h"
+
+#include "battle/flow/game_manager.h"
+#include "battle_lobby/loading/battle_assets.h"
+#include "framework/catalogue/unit_info_manager.h"
+#include "framework/core/scene_index.h"
+#include "framework/player/user_info_manager.h"
+#include "framework/services/asset_bundle_manager.h"
+#include "network/records/arena_records.h"
+#include "platform/web/network.h"
+#include "rules/content/asset_bundle_function.h"
+#include "rules/content/stage_function.h"
+
+BattleTest::BattleTest() : sent_(std::make_shared<std::vector<wire::Request>>()) {
+  const auto archives =
+      Ask<APIAssetbundleAllRes>(APICommand::ASEETBUNDLE_ALL, AssetBundleFunction::assetbundle_all);
+  for (const rows::Archive& archive : archives.field) {
+    AssetBundleManager::AddBundleInfo(archive.path, archive.version);
+  }
+  Network::Get().onSend = [sent = sent_](const wire::Request& request) { sent->push_back(request); };
+}
+
+void BattleTest::AddWave(int unitId, int amount, int batches, float seconds,
+                         std::vector<Condition> conditions) {
+  waves_.enemiesSpawnInfo.push_back({.idEnemy_ = unitId,
+                                     .spawnAmount_ = amount,
+                                     .level_ = 1,
+                                     .spawnRepeatTime_ = seconds,
+                                     .spawnRepeat_ = batches,
+                                     .conditions_ = std::move(conditions)});
+}
+
+BattleSettingData::Team BattleTest::TeamOf(const std::vector<int>& unitIds, int level) {
+  constexpr int kFirstUniqueId = 1000;
+  BattleSettingData::Team team;
+  for (const int id : unitIds) {
+    team.push_back(id ? std::make_shared<PlayerUnitData>(kFirstUniqueId + id, id, 0, level, 0) : nullptr);
+  }
+  team.resize(PlayerTeamData::MAX_UNIT_SLOT);
+  return team;
+}
+
+void BattleTest::EquipTeam(const BattleSettingData::Team& units) const {
+  PlayerTeamData& team = *UserInfoManager::Instance().GetMyTeam();
+  team.myTeamUnitDataList = units;
+  for (int slot = 0; slot < PlayerTeamData::MAX_UNIT_SLOT; ++slot) {
+    team.myTeamUnitListByUniqueId[slot] = units[slot] ? units[slot]->UniqueID : 0;
+  }
+  team.SetLeaderSlot(0);
+}
+
+std::vector<UnitInfo> BattleTest::UnitsInBattle() const {
+  std::set<int> ids(team_.begin(), team_.end());
+  ids.erase(0);
+  for (const EnemySpawnInfo& wave : waves_.enemiesSpawnInfo) ids.insert(wave.idEnemy_);
+  if (helper_) {
+    for (const UnitDataPtr& unit : helper_->GetTeamUnitList()) ids.insert(unit->UnitId);
+  }
+  std::vector<UnitInfo> units;
+  for (const int id : ids) units.push_back(UnitInfoManager::Instance().RequireUnitInfo(id));
+  return units;
+}
+
+std::string BattleTest::OpenOnServer(Define::BattleType type) {
+  const int teamId = UserInfoManager::Instance().GetMyTeam()->teamId;
+  if (type == Define::BattleType::INFINITY_BATTLE) {
+    APIInfinityBattleStartReq request;
+    request.player_team = teamId;
+    const auto answer = Await(NetworkProcesser::Request<APIInfinityBattleStartRes>(
+        APICommand::INFINITY_BATTLE_START, request));
+    return answer->field.at(0).battle_log.at(0).battle_token;
+  }
+  if (type != Define::BattleType::STAGE) return "unknown-to-the-server";
+  APIStageBattleStartReq request;
+  request.stage_id = 1;
+  request.difficulty = 1;
+  request.player_team = teamId;
+  const auto answer = Ask<APIStageBattleStartRes>(APICommand::STAGE_BATTLE_START,
+                                                  StageFunction::stage_battle_start, request);
+  return answer.field.at(0).battle_log.at(0).battle_token;
+}
+
+BattleSettingData& BattleTest::PrepareBattle(Define::BattleType type) {
+  GlobalSceneDataManager::Instance().currentBattleType = type;
+  GlobalSceneDataManager::Instance().selectStage = 1;
+  const BattleSettingData::Team team = TeamOf(team_, teamLevel_);
+  EquipTeam(team);
+
+  BattleSettingData& setUp = *BattleDataController::Instance().CreateBattleSettingData(type);
+  setUp.SetBattleToken(OpenOnServer(type));
+  setUp.SetFriendTeamData(helper_);
+  setUp.SetEnemiesSpawnInfo(waves_);
+  setUp.SetUnitMasterData(UnitsInBattle());
+  setUp.SetPlayerUnitData(team);
+  setUp.SetUserStatus(status_);
+  return setUp;
+}
+
+void BattleTest::LoadBattleScene() {
+  const Ref<GameManager> previous = GameManager::Existing();
+  LoadBattleAssets([] { Scene::Load(static_cast<int>(Define::SceneIndex::BATTLE_SCENE)); });
+  while (previous) Play("wait 0.01");
+  Play("until scene Battle 60");
+  RunFrames(2);
+}
+
+void BattleTest::EnterBattle(Define::BattleType type) {
+  PrepareBattle(type);
+  LoadBattleScene();
+}
+
+UnitManager& BattleTest::Players() {
+  return *GameManager::Instance().GetPlayerUnitManager();
+}
+
+UnitManager& BattleTest::Enemies() {
+  return *GameManager::Instance().GetEnemyUnitManager();
+}
+
+void BattleTest::FellTower(UnitManager& side) {
+  side.GetTowerUnit()->Damage(side.GetTowerUnit()->GetHp());
+}
+
+std::vector<std::string> BattleTest::Sent(std::string_view command) const {
+  std::vector<std::string> bodies;
+  for (const wire::Request& request : *sent_) {
+    if ((request.target + request.body).find(command) != std::string::npos) bodies.push_back(request.body);
+  }
+  return bodies;
+}
