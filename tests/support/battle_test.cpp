@@ -17,7 +17,9 @@ BattleTest::BattleTest() : sent_(std::make_shared<std::vector<wire::Request>>())
   for (const rows::Archive& archive : archives.field) {
     AssetBundleManager::AddBundleInfo(archive.path, archive.version);
   }
-  Network::Get().onSend = [sent = sent_](const wire::Request& request) { sent->push_back(request); };
+  Network::Get().onSend = [sent = sent_](const wire::Request& request) {
+    sent->push_back(request);
+  };
 }
 
 void BattleTest::AddWave(int unitId, int amount, int batches, float seconds,
@@ -34,7 +36,8 @@ BattleSettingData::Team BattleTest::TeamOf(const std::vector<int>& unitIds, int 
   constexpr int kFirstUniqueId = 1000;
   BattleSettingData::Team team;
   for (const int id : unitIds) {
-    team.push_back(id ? std::make_shared<PlayerUnitData>(kFirstUniqueId + id, id, 0, level, 0) : nullptr);
+    team.push_back(id ? std::make_shared<PlayerUnitData>(kFirstUniqueId + id, id, 0, level, 0)
+                      : nullptr);
   }
   team.resize(PlayerTeamData::MAX_UNIT_SLOT);
   return team;
@@ -124,7 +127,8 @@ void BattleTest::FellTower(UnitManager& side) {
 std::vector<std::string> BattleTest::Sent(std::string_view command) const {
   std::vector<std::string> bodies;
   for (const wire::Request& request : *sent_) {
-    if ((request.target + request.body).find(command) != std::string::npos) bodies.push_back(request.body);
+    if ((request.target + request.body).find(command) != std::string::npos)
+      bodies.push_back(request.body);
   }
   return bodies;
 }

@@ -32,8 +32,10 @@ class BattleTest : public PlayerTest {
 
   std::vector<int> team_{kFox, 2, 3};  // unit ids, the leader first; 0 leaves a slot empty
   int teamLevel_ = 1;
-  EnemiesSpawnInfo waves_{.enemyTowerMaxHP_ = 1000, .backgroundIndex_ = 1, .enemyTowerUnitID_ = 110001};
-  UserStatusForBattle status_{.sigen_min = 100, .sigen_max = 500, .sigen_speed = 30, .tower_hp = 3000};
+  EnemiesSpawnInfo waves_{
+      .enemyTowerMaxHP_ = 1000, .backgroundIndex_ = 1, .enemyTowerUnitID_ = 110001};
+  UserStatusForBattle status_{
+      .sigen_min = 100, .sigen_max = 500, .sigen_speed = 30, .tower_hp = 3000};
   std::shared_ptr<FriendTeamData> helper_;
 
  private:

@@ -31,7 +31,8 @@ class StretchingScript : public TweenAnimationController {
  protected:
   Vec3 Shortest() const { return {minScaleSize, 1, 1}; }
   void PutAtTarget(SceneObject& object, float rise) const {
-    object.SetPosition(Vec3(targetUnit->GetCenter().x, MovingPosition().y + rise, MovingPosition().z));
+    object.SetPosition(
+        Vec3(targetUnit->GetCenter().x, MovingPosition().y + rise, MovingPosition().z));
   }
 
   float spriteLength_ = 1;

@@ -19,7 +19,8 @@ constexpr Vec2 kFlightMargin{2.5f, 1};  // beyond and above the towers
 
 void GameManager::StartTimerHurryUp() {
   for (int phase = 1; phase <= HurryUpController::kLastPhase; ++phase) {
-    CallAfter(kSecondsPerPhase * static_cast<float>(phase), kTimer, [this, phase] { HurryUp(phase); });
+    CallAfter(kSecondsPerPhase * static_cast<float>(phase), kTimer,
+              [this, phase] { HurryUp(phase); });
   }
 }
 

@@ -42,7 +42,8 @@ void GameManager::StartRaid() {
 }
 
 int GameManager::RaidSecondsLeft() const {
-  return limitTimeRemain_ - static_cast<int>((DeviceClock::UtcNow() - raidTimeStamp).TotalSeconds());
+  return limitTimeRemain_ -
+         static_cast<int>((DeviceClock::UtcNow() - raidTimeStamp).TotalSeconds());
 }
 
 void GameManager::ShowRaidTime() {

@@ -8,6 +8,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_shop.h"
 #include "framework/player/mission_record_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
@@ -18,7 +19,6 @@
 #include "rules/content/event_function.h"
 #include "rules/content/raid_battle_function.h"
 #include "rules/content/stage_function.h"
-#include "framework/dialogs/open_shop.h"
 
 namespace {
 
@@ -183,7 +183,8 @@ void GameManager::ResponseEventStageBattleEnd(const Answer& answer) {
 }
 
 void GameManager::ResponseInfinityBattleEnd(const Answer& answer) {
-  if (const auto row = FirstRow<APIInfinityBattleEndRes>(answer)) LeaveBattle(ResultWithGrowth(*row));
+  if (const auto row = FirstRow<APIInfinityBattleEndRes>(answer))
+    LeaveBattle(ResultWithGrowth(*row));
 }
 
 // The answer has the form of the endless battle's.

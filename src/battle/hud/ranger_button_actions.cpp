@@ -22,7 +22,8 @@ class RangerButtonActions : public Component {
   void Start() override { ShowCount(0); }
 
   void AddRangerAction() {
-    InstantiateAt(RangerPrefab, {Random::Range(-rangeSpawn, rangeSpawn), kGroundY, 0}, RangersGroup);
+    InstantiateAt(RangerPrefab, {Random::Range(-rangeSpawn, rangeSpawn), kGroundY, 0},
+                  RangersGroup);
     ShowCount(numRangers + 1);
   }
 

@@ -7,6 +7,7 @@
 #include "framework/catalogue/skill_masters.h"
 #include "framework/dialogs/confirm_dialogs.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/api_command.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_sprite.h"
 #include "rules/content/item_function.h"
-#include "framework/dialogs/open_shop.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ void SkillItemButton::ActivateButton() {
 void SkillItemButton::OfferPurchase() {
   const SkillItemMaster::SkillItemInfo& item = SkillItemMaster::SkillInfoList().at(ItemId());
   const auto question = DialogManager::Instance().AddDialog<BuyItemYesNoDlg>(
-      kQuestion, "購入して使う？", WhileAlive(&SkillItemButton::ItemBuyCallback), kHoldingTheBattle);
+      kQuestion, "購入して使う？", WhileAlive(&SkillItemButton::ItemBuyCallback),
+      kHoldingTheBattle);
   question->SetItem(ItemId(), Price(), item.name_, item.desc_);
   question->SetHaveCoin(UserInfoManager::Instance().TotalCoin());
 }
@@ -91,8 +92,7 @@ void SkillItemButton::ItemBuyCallback(const std::string& buttonId) {
     RequestBuyItem();
     DialogManager::Instance().CloseDialog(kQuestion, false);
   } else if (buttonId == "Shop") {
-    OpenShop(ShopTab::ITEM, WhileAlive(&SkillItemButton::ItemBuyCallback),
-                  kHoldingTheBattle);
+    OpenShop(ShopTab::ITEM, WhileAlive(&SkillItemButton::ItemBuyCallback), kHoldingTheBattle);
   } else if (buttonId == "Close") {
     DialogManager::Instance().CloseAll(false);
   }

@@ -28,11 +28,13 @@ void DirectMissile::InitMissilType() {
   CheckEffect23();
   path_ = {Owner().Position(), AimPoint()};
   FollowTarget();
-  if (allowMissilRotation) Owner().SetRotation(CalculateAngle(direction_, targetUnit_->GetPosition()));
+  if (allowMissilRotation)
+    Owner().SetRotation(CalculateAngle(direction_, targetUnit_->GetPosition()));
 }
 
 Vec3 DirectMissile::AimPoint() const {
-  if (hitPosition_ == HitPosition::BODY_DOWN || IsMeteorMissile()) return targetUnit_->GetPosition();
+  if (hitPosition_ == HitPosition::BODY_DOWN || IsMeteorMissile())
+    return targetUnit_->GetPosition();
   if (hitPosition_ == HitPosition::BODY_CENTER) return targetUnit_->GetCenter();
   return Owner().Position();
 }

@@ -208,8 +208,8 @@ void Missile::ShowEffectPrefab(int effectId) {
 void Missile::ShowCriticalEffect() {
   if (!targetUnit_) return;
   const bool atFeet = hitPosition_ == HitPosition::BODY_DOWN;
-  const Ref<EffectBase> effect =
-      SpawnEffect(criticadIdEffect_, atFeet ? targetUnit_->GetPosition() : targetUnit_->GetCenter());
+  const Ref<EffectBase> effect = SpawnEffect(
+      criticadIdEffect_, atFeet ? targetUnit_->GetPosition() : targetUnit_->GetCenter());
   if (effect) effect->SetUpLayersEffect(moveableUnit_, targetUnit_);
 }
 

@@ -23,10 +23,10 @@ class Missile : public Component {
                             int sortingOrder);
 
   // Launches it. A meteor has no moveableUnit, and kNoShooter for an index.
-  void InitMissile(Ref<MoveableUnit> moveableUnit, int parentUnitIndex, Ref<UnitManager> unitManager,
-                   int atk, int criticalIdEffect, bool bdisableTowerAttack,
-                   const std::string& typeAdvance, float direction, float rangeAttack,
-                   float splashRange, int attackAdvance);
+  void InitMissile(Ref<MoveableUnit> moveableUnit, int parentUnitIndex,
+                   Ref<UnitManager> unitManager, int atk, int criticalIdEffect,
+                   bool bdisableTowerAttack, const std::string& typeAdvance, float direction,
+                   float rangeAttack, float splashRange, int attackAdvance);
   std::vector<int> GetEffectIdList() const;
 
   void Bind(Binder& bind) override;

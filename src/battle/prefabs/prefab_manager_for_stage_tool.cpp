@@ -75,8 +75,10 @@ std::vector<SpritePtr> PrefabManagerForStageTool::GetSkillIconSprite() const {
   return Resources().LoadSprites(ResourceOf(Paths::SkillIconSheet()));
 }
 
-SoundPtr PrefabManagerForStageTool::GetAudioClicp(int unitIndex, UnitSoundPlayer::ActionID action) const {
-  return Resources().LoadSound(ResourceOf(Paths::UnitSound(UnitSoundPlayer::GetAudioFileName(unitIndex, action))));
+SoundPtr PrefabManagerForStageTool::GetAudioClicp(int unitIndex,
+                                                  UnitSoundPlayer::ActionID action) const {
+  return Resources().LoadSound(
+      ResourceOf(Paths::UnitSound(UnitSoundPlayer::GetAudioFileName(unitIndex, action))));
 }
 
 SoundPtr PrefabManagerForStageTool::GetLeaderSkillAudioClip(int id) const {

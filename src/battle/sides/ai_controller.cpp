@@ -130,7 +130,8 @@ int AIController::GetRandomPickUnit() const {
 int AIController::GetLowerFrequencyUnitSpawnIndex() const {
   const std::vector<int> slots = FilledSlots();
   if (slots.empty()) return kNoSlot;
-  const int rarest = std::ranges::min(slots, {}, [this](int slot) { return unitSpawnHistory[slot]; });
+  const int rarest =
+      std::ranges::min(slots, {}, [this](int slot) { return unitSpawnHistory[slot]; });
   return CostOf(rarest) > mainController_->GetMaxSigen() ? kNoSlot : rarest;
 }
 

@@ -40,7 +40,8 @@ void InvencibleShieldController::Update() {
 
 void InvencibleShieldController::FitSprite() {
   const Vec2 fitted = unitSpriteRender->WorldBounds().Size() * upScale * kScalePerBodySize;
-  shieldScale = {std::max(fitted.x, kLeastSpriteScale.x), std::max(fitted.y, kLeastSpriteScale.y), 1};
+  shieldScale = {std::max(fitted.x, kLeastSpriteScale.x), std::max(fitted.y, kLeastSpriteScale.y),
+                 1};
   shieldSpriteRender->Owner().SetLocalScale(shieldScale);
 }
 

@@ -8,8 +8,8 @@
 #include "platform/engine/template.h"
 #include "platform/render/sprite_renderer.h"
 
-Ref<SceneObject> LeaderSkillController::CreateIconSKill(Unit& unit,
-                                                        Define::LeaderSkillType leaderSkillReceived) {
+Ref<SceneObject> LeaderSkillController::CreateIconSKill(
+    Unit& unit, Define::LeaderSkillType leaderSkillReceived) {
   const Ref<SpriteRenderer> body = unit.GetSpriteRenderer();
   if (!body) return nullptr;
 

@@ -6,8 +6,8 @@
 
 class Camera;
 
-// Moves a camera over a bounded world: it follows drags, zooms with the wheel and glides on request.
-// In battle it keeps the ground line in place; on the map it also moves up and down.
+// Moves a camera over a bounded world: it follows drags, zooms with the wheel and glides on
+// request. In battle it keeps the ground line in place; on the map it also moves up and down.
 class CameraController : public Component {
  public:
   using OnFocusMoveCallback = std::function<void()>;

@@ -36,7 +36,8 @@ void MoveableUnit::OnAnimationAttackEvent() {
   if (splashRange == 0) return Strike(*currentTargetUnit_);
 
   const UnitManager& opponents = GetTeamManager()->Opponents();
-  for (const auto& victim : opponents.UnitsInSplash(currentTargetUnit_->GetPosition(), splashRange)) {
+  for (const auto& victim :
+       opponents.UnitsInSplash(currentTargetUnit_->GetPosition(), splashRange)) {
     Strike(*victim);
   }
 }
@@ -88,8 +89,8 @@ void MoveableUnit::ShowMeleeEffectHit() {
 
   const int effectId = unitEffects.meleeHitEffectId_;
   if (effectId > 0) {
-    const Ref<SceneObject> effect = GetEffect(effectId, HitEffectPosition(), currentTargetUnit_,
-                                              IN_FRONT_OF, unitEffects.size);
+    const Ref<SceneObject> effect =
+        GetEffect(effectId, HitEffectPosition(), currentTargetUnit_, IN_FRONT_OF, unitEffects.size);
     if (effect && TurnTextEffect(effectId)) {
       const Vec3 scale = effect->LocalScale();
       effect->SetLocalScale({std::abs(scale.x), scale.y, 1});
@@ -151,7 +152,8 @@ Ref<SceneObject> MoveableUnit::GetEffect(int effectId, Vec3 showPosition, Ref<Un
   if (!effect) return nullptr;
 
   SceneObject& object = effect->Owner();
-  if (object.GetInChildren<SpriteRenderer>()) object.SetLocalScale(CheckDirection(object.LocalScale()));
+  if (object.GetInChildren<SpriteRenderer>())
+    object.SetLocalScale(CheckDirection(object.LocalScale()));
   effect->SetTint(unitEffects.applyColorParticleSystem, unitEffects.colorParticleSystem);
   effect->sizeEffect = size;
   effect->positionEffect = positionEffect;

@@ -48,7 +48,8 @@ void TowerController::OnCreate() {
 }
 
 void TowerController::Start() {
-  if (const auto player = PlayerController::Existing()) level_tower_ = player->GetCurrentSigenLevel();
+  if (const auto player = PlayerController::Existing())
+    level_tower_ = player->GetCurrentSigenLevel();
   SlowSpeedEnemyEffect(kGoodTurn);
 }
 

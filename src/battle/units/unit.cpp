@@ -1,5 +1,6 @@
 #include "battle/units/unit.h"
 
+#include "battle/flow/battle_data_controller.h"
 #include "battle/prefabs/pools.h"
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/sides/enemy_controller.h"
@@ -11,7 +12,6 @@
 #include "framework/catalogue/unit_info_for_battle.h"
 #include "framework/core/clog.h"
 #include "framework/core/zeto_util.h"
-#include "battle/flow/battle_data_controller.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/render/sprite_renderer.h"

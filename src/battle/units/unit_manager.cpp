@@ -2,13 +2,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "battle/flow/battle_data_controller.h"
 #include "battle/flow/game_manager.h"
 #include "battle/prefabs/pools.h"
 #include "battle/skills/leader_skill_controller.h"
 #include "battle/units/moveable_unit.h"
 #include "framework/catalogue/unit_info_for_battle.h"
 #include "framework/core/clog.h"
-#include "battle/flow/battle_data_controller.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/random.h"

@@ -1,8 +1,8 @@
 // How a UnitManager starts: it reads its side's stats from the battle set-up.
 
+#include "battle/flow/battle_data_controller.h"
 #include "battle/units/unit_manager.h"
 #include "battle/waves/enemies_spawn_info.h"
-#include "battle/flow/battle_data_controller.h"
 #include "framework/player/friend_team_data.h"
 
 namespace {
@@ -28,7 +28,8 @@ void UnitManager::StartManager() {
 
   if (IsPlayerSide()) {
     ReadPlayerStats();
-  } else if (BattleDataController::Instance().GetBattleType() == Define::BattleType::FRIEND_BATTLE) {
+  } else if (BattleDataController::Instance().GetBattleType() ==
+             Define::BattleType::FRIEND_BATTLE) {
     ReadOpponentStats();
   } else {
     ReadWaveStats();
@@ -55,6 +56,7 @@ void UnitManager::ReadWaveStats() {
   const auto& table = battle.GetUnitInfoData();
   for (const auto& entry : battle.GetEnemiesSpawnInfo()->enemiesSpawnInfo) {
     const auto found = table.find(entry.idEnemy_);
-    if (found != table.end() && found->second) unitInfoList.try_emplace(found->first, found->second);
+    if (found != table.end() && found->second)
+      unitInfoList.try_emplace(found->first, found->second);
   }
 }

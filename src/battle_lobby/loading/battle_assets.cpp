@@ -1,6 +1,7 @@
 #include "battle_lobby/loading/battle_assets.h"
 
 #include "battle/effects/unit_sound_player.h"
+#include "battle/flow/battle_data_controller.h"
 #include "battle/missiles/missile.h"
 #include "battle/prefabs/battle_asset_paths.h"
 #include "battle/units/moveable_unit.h"
@@ -9,7 +10,6 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/clog.h"
 #include "framework/core/zeto_util.h"
-#include "battle/flow/battle_data_controller.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "platform/engine/resources.h"
@@ -25,12 +25,13 @@ using Action = UnitSoundPlayer::ActionID;
 
 constexpr std::array kTowerIds{100002, 110001};
 constexpr int kMeteorMissileId = 3;
-constexpr std::array kVoicedActions{Action::ATTACK, Action::ATTACK_HIT, Action::DAMAGE, Action::STUN,
-                                    Action::CRITICAL};
+constexpr std::array kVoicedActions{Action::ATTACK, Action::ATTACK_HIT, Action::DAMAGE,
+                                    Action::STUN, Action::CRITICAL};
 
 std::vector<int> NeededUnits() {
   std::vector<int> ids;
-  for (const auto& [id, stats] : BattleDataController::Instance().GetUnitInfoData()) ids.push_back(id);
+  for (const auto& [id, stats] : BattleDataController::Instance().GetUnitInfoData())
+    ids.push_back(id);
   ids.insert(ids.end(), kTowerIds.begin(), kTowerIds.end());
   return ids;
 }
@@ -158,12 +159,13 @@ void KeepBackdrop(const std::vector<AssetPtr>& sheet) {
 
 void LoadBackdrop(Next next) {
   const int index = BattleDataController::Instance().GetEnemiesSpawnInfo()->backgroundIndex_;
-  AssetBundleManager::LoadMultiAssetbundle(
-      BattleAssetPaths::StageSheet(index), [next](const auto& output, const std::string& error) {
-        if (Failed("UnitLoad Fail", error)) return;
-        if (!output.empty()) KeepBackdrop(output.begin()->second);
-        next();
-      });
+  AssetBundleManager::LoadMultiAssetbundle(BattleAssetPaths::StageSheet(index),
+                                           [next](const auto& output, const std::string& error) {
+                                             if (Failed("UnitLoad Fail", error)) return;
+                                             if (!output.empty())
+                                               KeepBackdrop(output.begin()->second);
+                                             next();
+                                           });
 }
 
 void LoadSounds(Next next) {

@@ -12,8 +12,9 @@ constexpr float kFadeSeconds = 0.3f;
 }  // namespace
 
 void BattleLoadingMain::Start() {
-  LoadBattleAssets(
-      [] { SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_SCENE, false, kFadeSeconds, 0); });
+  LoadBattleAssets([] {
+    SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_SCENE, false, kFadeSeconds, 0);
+  });
 }
 
 void BattleLoadingMain::Clear() {

@@ -7,8 +7,8 @@
 #include "battle/prefabs/prefab_manager.h"
 #include "battle_lobby/loading/battle_assets.h"
 #include "content/baked_tables.h"
-#include "framework/catalogue/unit_info_manager.h"
 #include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/scene_index.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/unit_models.h"
@@ -58,7 +58,8 @@ void ArenaTest::OpenArena(std::vector<int> unitIds) {
   UnitInfoManager::Instance().SetUnitInfo(units);
   UserInfoManager::Instance().TutorialStep = Define::Constants::TUTORIAL_END_STEP;
 
-  EnemiesSpawnInfo waves{.enemyTowerMaxHP_ = kTowerHp, .backgroundIndex_ = 1, .enemyTowerUnitID_ = 110001};
+  EnemiesSpawnInfo waves{
+      .enemyTowerMaxHP_ = kTowerHp, .backgroundIndex_ = 1, .enemyTowerUnitID_ = 110001};
   BattleSettingData::Team team;
   for (const UnitInfo& unit : units) {
     waves.enemiesSpawnInfo.push_back({.idEnemy_ = unit.unit_id});
@@ -66,7 +67,8 @@ void ArenaTest::OpenArena(std::vector<int> unitIds) {
   }
   team.resize(std::max<size_t>(team.size(), PlayerTeamData::MAX_UNIT_SLOT));
 
-  const auto setUp = BattleDataController::Instance().CreateBattleSettingData(Define::BattleType::STAGE);
+  const auto setUp =
+      BattleDataController::Instance().CreateBattleSettingData(Define::BattleType::STAGE);
   setUp->SetFriendTeamData(nullptr);
   setUp->SetEnemiesSpawnInfo(waves);
   setUp->SetUnitMasterData(units);
@@ -88,7 +90,8 @@ UnitManager& ArenaTest::Ink() {
 }
 
 MoveableUnit& ArenaTest::Send(UnitManager& side, int unitId, float x) {
-  const Ref<Unit> unit = side.SpawnUnit(PrefabManager::Instance().GetUnitPrefab(unitId), unitId, false);
+  const Ref<Unit> unit =
+      side.SpawnUnit(PrefabManager::Instance().GetUnitPrefab(unitId), unitId, false);
   if (!side.IsPlayerSide()) unit->unitController_->SetDirection(-1);
   unit->Owner().SetPosition(Vec2(x, unit->GetPosition().y));
   return *unit.As<MoveableUnit>();

@@ -50,7 +50,8 @@ class AttackScriptTest : public ArenaTest, public ::testing::WithParamInterface<
   void BeginAttack(UnitManager& side) {
     target_ = Dummy(side.Opponents(), kTargetX);
     const float facing = side.IsPlayerSide() ? 1 : -1;
-    const auto reach = static_cast<float>(side.GetUnitInfoList().at(GetParam().unitId)->attack_range);
+    const auto reach =
+        static_cast<float>(side.GetUnitInfoList().at(GetParam().unitId)->attack_range);
     unit_ = Send(side, GetParam().unitId, kTargetX - facing * (reach - 0.05f));
     part_ = unit_->Owner().FindDescendant(GetParam().part);
     rest_ = part_->LocalPosition();
@@ -63,7 +64,9 @@ class AttackScriptTest : public ArenaTest, public ::testing::WithParamInterface<
     }
   }
 
-  float ShortOfTarget(float x) const { return (kTargetX - x) * static_cast<float>(unit_->direction); }
+  float ShortOfTarget(float x) const {
+    return (kTargetX - x) * static_cast<float>(unit_->direction);
+  }
 
   void ExpectAtTarget() const {
     if (GetParam().move == Move::kStretch) {

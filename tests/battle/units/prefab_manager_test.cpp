@@ -29,7 +29,8 @@ TEST_F(PrefabTest, EveryScreenThatAsksForAUnitIsAnsweredAlsoAfterAFailure) {
   PrefabManager& prefabs = PrefabManager::Instance();
   std::vector<std::string> answers;
   const auto ask = [&] {
-    prefabs.GetUnitPrefabAsyncLoad(2, [&](const auto& units) { answers.push_back(units.at(0)->name); });
+    prefabs.GetUnitPrefabAsyncLoad(
+        2, [&](const auto& units) { answers.push_back(units.at(0)->name); });
   };
   ask();  // not in the catalogue yet
 
