@@ -7,9 +7,26 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "network/records/arena_records.h"
+#include "platform/engine/resources.h"
 #include "platform/web/network.h"
 #include "rules/content/asset_bundle_function.h"
 #include "rules/content/stage_function.h"
+
+namespace {
+
+// The faces and icons that a real start-up saves as files.
+void SaveButtonPictures() {
+  const auto save = [](const char* resources, const char* folder) {
+    for (const std::string& path : ListResources(resources, ".png")) {
+      const std::string name = path.substr(path.rfind('/') + 1);
+      AssetBundleManager::SaveTexture(*Resources().LoadPicture(path), folder, name);
+    }
+  };
+  save("AB/Texture/UnitPhotos", "UnitPhotos");
+  save("AB/Texture/LeaderSkill/Icon", "LeaderSkill");
+}
+
+}  // namespace
 
 BattleTest::BattleTest() : sent_(std::make_shared<std::vector<wire::Request>>()) {
   const auto archives =
@@ -17,6 +34,7 @@ BattleTest::BattleTest() : sent_(std::make_shared<std::vector<wire::Request>>())
   for (const rows::Archive& archive : archives.field) {
     AssetBundleManager::AddBundleInfo(archive.path, archive.version);
   }
+  SaveButtonPictures();
   Network::Get().onSend = [sent = sent_](const wire::Request& request) {
     sent->push_back(request);
   };

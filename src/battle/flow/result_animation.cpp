@@ -44,7 +44,7 @@ void ResultAnimation::Report(Event event) const {
 void ResultAnimation::OnContinueYes() {
   if (!eventCallback_) return;
   Report(Event::CONTINUE_GAME);
-  speedUpButton_->ResetSpeed();
+  if (speedUpButton_) speedUpButton_->ResetSpeed();
 }
 
 void ResultAnimation::OnContinueNo() {
@@ -67,7 +67,7 @@ void ResultAnimation::UpdateTimeWatchVideo() {
 
 void ResultAnimation::OnContinueYesVideo() {
   Report(Event::CONTINUE_GAME_VIDEO);
-  speedUpButton_->ResetSpeed();
+  if (speedUpButton_) speedUpButton_->ResetSpeed();
   Owner().SetActive(false);
 }
 
@@ -92,7 +92,7 @@ void ResultAnimation::Bind(Binder& bind) {
   BIND_FIELD(loseSet_);
   BIND_FIELD(raidLoseSet_);
   BIND_FIELD(sealCountLabel_);
-  BIND_FIELD(speedUpButton_);
+  BIND_OPTIONAL(speedUpButton_);
   BIND_FIELD(NoButton_);
   BIND_METHOD(OnContinueYes);
   BIND_METHOD(OnContinueNo);

@@ -7,14 +7,11 @@
 
 // A toggle that lets the AI play the player's side, in the battles that offer it.
 class AutoPlayToggle : public Component {
- public:
-  void Bind(Binder& bind) override { BIND_METHOD(OnToggleValueChange); }
-
- private:
   virtual bool IsOffered(Define::BattleType type) const = 0;
 
   void Start() override {
     Owner().SetActive(IsOffered(BattleDataController::Instance().GetBattleType()));
+    Get<UIToggle>()->onChange.Add(*this, [this] { OnToggleValueChange(); });
   }
 
   void OnToggleValueChange() { PlayerController::Instance().AutoControl(Get<UIToggle>()->Value()); }

@@ -1,7 +1,6 @@
 #pragma once
 
-<<<<<<< HEAD
-enum class ShopTab { HEART = 1, COIN = 2, SEAL = 3 };
+<<<<<<< HEAD enum class ShopTab { HEART = 1, COIN = 2, SEAL = 3 };
 
 // Turns the shop dialog to a tab, and opens it first unless it is open.
 void OpenShop(ShopTab tab);
