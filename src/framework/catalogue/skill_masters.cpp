@@ -1,6 +1,7 @@
 #include "framework/catalogue/skill_masters.h"
 
 #include "framework/services/asset_bundle_manager.h"
+#include "network/records/unit_info.h"
 
 namespace {
 
@@ -14,6 +15,14 @@ SkillCatalogues& Catalogues() {
 }
 
 }  // namespace
+
+void LeaderSkillInfo::SetLevel(int level, const UnitInfo& unitinfo) {
+  const int topLevel = unitinfo.max_level + Define::Constants::SC_UNLIMIT_LEVEL_MAX;
+  const float growth = std::clamp(static_cast<float>(level) / topLevel, 0.0f, 1.0f);
+  const auto least = static_cast<float>(minValuse_);
+  currentLevel_ = level;
+  currentValue_ = least + (static_cast<float>(maxValuse_) - least) * growth;
+}
 
 void LeaderSkillMaster::Init() {
   Catalogues().leaderSkillInfoList_.clear();

@@ -6,8 +6,14 @@
 #include "network/shared/define_enums.h"
 #include "platform/engine/asset.h"
 
+struct UnitInfo;
+
 // A leader skill. Its effect grows from the least to the most with the leader's level.
 struct LeaderSkillInfo {
+  void SetLevel(int level, const UnitInfo& unitinfo);
+  // The most until a level is set.
+  double GetCurrentValue() const { return currentLevel_ != 0 ? currentValue_ : maxValuse_; }
+
   int id_ = 0;
   Define::LeaderSkillType type_ = Define::LeaderSkillType::MAX_COUNT;
   double minValuse_ = 0;
@@ -16,6 +22,8 @@ struct LeaderSkillInfo {
   double activeTime_ = 0;
   std::string desc_;
   std::string name_;
+  int currentLevel_ = 0;
+  double currentValue_ = 0;
 };
 
 // The leader skills by id. The first record of an id wins.

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+// One of a row of team buttons. It shows either its child "enable" or its child "disable".
+class TeamEditGroupSelectButton : public Component {
+ public:
+  void SetEnable(bool enable);
+};
