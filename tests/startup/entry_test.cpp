@@ -2,6 +2,7 @@
 #include "framework/catalogue/stage_state_master.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
+#include "platform/render/animation/animator.h"
 #include "startup/entry/entry_main.h"
 #include "startup/entry/loading_game_controller.h"
 #include "startup/notice/notice_manager.h"
@@ -45,6 +46,16 @@ TEST_F(EntryTest, TheGameEndsAtTheDaysAllowance) {
       R"(record minigame {"field":[{"count":499,"minigame":"LOADING_COIN","last_reward_at":"2026-04-15T03:00:00"}]})");
   LoadUpToTheQuestion();
   Play("keep-tapping 200,300 until text \"Max 500\"\n wait 1\n expect not object Coin");
+}
+
+TEST_F(EntryTest, TheTappedUnitFlinchesAttacksAndRunsInTurn) {
+  Register();
+  LoadUpToTheQuestion();
+  const auto animator = Scene::Find("TouchUnit")->GetInChildren<Animator>();
+  for (const char* clip : {"hurt", "attack", "run", "hurt"}) {
+    Play("wait 2\n tap TouchUnit\n wait 0.1");
+    EXPECT_EQ(animator->State(), clip);
+  }
 }
 
 TEST_F(EntryTest, ACutOffBattleThatTheBackendRefusesDoesNotBlockTheLoading) {

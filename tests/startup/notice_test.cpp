@@ -29,6 +29,22 @@ class NoticeTest : public StartUpTest {
   }
 };
 
+TEST_F(NoticeTest, TheSecondDayIsStampedAfterThePanelHasOpened) {
+  const auto stamped = [](int day) {
+    return Scene::Find("Days")->Child(day - 1)->FindChild("Stamp")->IsActive();
+  };
+  LoadUpToTheNotices();
+  Play("until tappable DailyBonus\n clock +86400");
+  Scene::Load("Notice");
+  Play("until not object DailyBonus\n until tappable DailyBonus");
+  EXPECT_TRUE(stamped(1));
+  EXPECT_FALSE(stamped(2));
+
+  Play("wait 0.6");
+  EXPECT_TRUE(stamped(2));
+  EXPECT_FALSE(stamped(3));
+}
+
 TEST_F(NoticeTest, FollowsOnlyWebAddresses) {
   SetNotices({{"file:///etc/passwd", "mailto:someone@example.com"},
               {kPicture, "https://example.com/event"}});
