@@ -1,0 +1,34 @@
+#include "battle_lobby/result/extra_bonus_icons.h"
+
+#include "framework/core/zeto_util.h"
+#include "platform/engine/binder.h"
+#include "platform/ui/ui_grid.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_sprite.h"
+#include "units/panels/character_icon_helper.h"
+
+void ExtraBonusIcons::Show(const std::vector<NetworkCommClass::Reward>& bonuses) {
+  for (const auto& bonus : bonuses) {
+    if (bonus.reward_type == "ITEM") {
+      rewardItem_->Owner().SetActive(true);
+      const std::string sprite = ZetoUtil::GetItemIdConvertSpriteName(bonus.item_id);
+      if (rewardItem_->FindSprite(sprite)) rewardItem_->SetSpriteName(sprite);
+    } else if (bonus.reward_type == "UNIT") {
+      rewardUnitTexture->Owner().SetActive(true);
+      rewardUnitTexture->SetBodyTexture(bonus.unit_id);
+    } else if (bonus.reward_type == "COIN") {
+      rewardCoin_->SetActive(true);
+      rewardCoinCount_->SetText(std::to_string(bonus.reward_count));
+    }
+  }
+  Get<UIGrid>()->RepositionLater();
+}
+
+void ExtraBonusIcons::Bind(Binder& bind) {
+  BIND_FIELD(rewardCoin_);
+  BIND_FIELD(rewardCoinCount_);
+  BIND_FIELD(rewardItem_);
+  BIND_FIELD(rewardUnitTexture);
+}
+
+REGISTER_COMPONENT(ExtraBonusIcons);

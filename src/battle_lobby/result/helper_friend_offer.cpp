@@ -1,0 +1,89 @@
+#include "battle_lobby/result/helper_friend_offer.h"
+
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/dialogs/confirm_dialogs.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/player/profile_fill.h"
+#include "framework/player/user_info_manager.h"
+#include "framework/services/custom_texture_cache_manager.h"
+#include "framework/services/video_manager.h"
+#include "network/client/network_processer.h"
+#include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
+#include "rules/content/friend_function.h"
+
+namespace {
+
+namespace Message = Define::StringMessage;
+
+const std::map<int, const char*> kRefusals = {
+    {ResponseCode::ALREADY_FRIEND, Message::ALREADY_FRIEND},
+    {ResponseCode::OVER_FRIEND_COUNT, Message::MAX_FRIEND_OVER},
+    {ResponseCode::INVALID_FRIEND_REQUEST, Message::CANT_MY_CODE},
+    {ResponseCode::FAILED_FIND_PUBLIC_ID, Message::NOT_FOUND_FRIEND_CODE},
+    {ResponseCode::OVER_FRIEND_REQUEST_COUNT, Message::FRIEND_OVER_REQUEST},
+    {ResponseCode::FRIEND_REFUSE, Message::FRIEND_REFUSE},
+};
+
+bool CheckRequestFriend() {
+  using enum Define::BattleType;
+  const GlobalSceneDataManager& shared = GlobalSceneDataManager::Instance();
+  if (!shared.selectHelperInfo || shared.selectHelperInfo->helperId_.empty()) return false;
+  const Define::BattleType type = shared.currentBattleType;
+  return type == STAGE || type == RAID || type == EVENT;
+}
+
+bool HasRoomForFriend() {
+  const auto limit = TemplateText::MAX_FRIEND_COUNT + TemplateText::NPC_FRIEND_ID_LIST.size();
+  return UserInfoManager::Instance().GetFriendList().size() < limit;
+}
+
+void RequestFriendMsgBoxCallback(const std::string& buttonId) {
+  if (buttonId != "Ok") return;
+  NetworkProcesser::Request<APIFriendAllRes>(APICommand::FRIEND_ALL, APIFriendAllReq(),
+                                             FriendFunction::friend_all)
+      .Then([](const auto& friends) {
+        if (friends) ProfileFill::Friends(*friends);
+      });
+  NetworkProcesser::Request<APIHelperRes>(APICommand::HELPER, APIHelperReq(), FriendFunction::helper)
+      .Then([](const auto& helpers) {
+        if (helpers) ProfileFill::Helpers(*helpers);
+      });
+}
+
+void ReportOutcome(int result, const std::string& nickname) {
+  const bool accepted = !kRefusals.contains(result);
+  const std::string text = accepted ? nickname + Message::SUCCESS_REQUEST_FRIEND : kRefusals.at(result);
+  DialogManager::Instance().AddDialog("DefaultOk", text, RequestFriendMsgBoxCallback);
+  if (accepted) UserInfoManager::Instance().LogMovie("reward_clear");
+}
+
+void RequestFriend(const HelperInfo& helper) {
+  APIFriendRequestReq request;
+  request.target = helper.helperId_;
+  request.request_type = APIFriendRequestReq::ID;
+  RequestOptions options;
+  for (const auto& [code, text] : kRefusals) options.handledCodes.push_back(code);
+  NetworkProcesser::Request<APIFriendRequestRes>(APICommand::FRIEND_REQUEST, request,
+                                                 FriendFunction::friend_request, options)
+      .Then([nickname = helper.nickname_](const auto& answer) {
+        if (answer) ReportOutcome(answer->result, nickname);
+      });
+}
+
+}  // namespace
+
+void OfferHelperAsFriend(std::function<void()> onAnswered) {
+  if (!CheckRequestFriend() || !HasRoomForFriend()) return onAnswered();
+
+  const HelperInfo helper = *GlobalSceneDataManager::Instance().selectHelperInfo;
+  const auto onButton = [helper, onAnswered](const std::string& buttonId) {
+    if (buttonId == "Yes") VideoManager::Instance().PlayVideo([helper] { RequestFriend(helper); });
+    if (buttonId == "Yes" || buttonId == "No") onAnswered();
+  };
+  const PicturePtr photo =
+      CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(helper.profile_unit_id_);
+  DialogManager::Instance()
+      .AddDialog<RequestFriendDlg>("RequestFriendDlg", Message::CONFIRM_REQEUST_FRIEND, onButton, Dialog::BLACK_MASK)
+      ->SetPlayerData(helper, photo);
+}
