@@ -1,6 +1,8 @@
 #include "battle_lobby/result/battle_result_main_panel.h"
 
 #include "battle/flow/battle_data_controller.h"
+#include "battle/prefabs/prefab_manager.h"
+#include "battle_lobby/loading/battle_loading_main.h"
 #include "battle_lobby/result/battle_result_panel_unit_item.h"
 #include "battle_lobby/result/extra_bonus_icons.h"
 #include "battle_lobby/result/raid_result_view.h"
@@ -42,6 +44,8 @@ std::string ExperienceWithinLevel(const UserInfoManager& user) {
 }  // namespace
 
 void BattleResultMainPanel::Start() {
+  PrefabManager::Instance().Clear();
+  BattleLoadingMain::Clear();
   TimeScaleController::ForceSetTimeScale(1);
   Clear();
   const UserInfoManager& user = UserInfoManager::Instance();

@@ -135,8 +135,9 @@ Task BattleResultMainPanel::ClaimClearBonus() {
   const auto bonus = co_await NetworkProcesser::Request<APIStageRewardBonusRes>(
       APICommand::STAGE_REWARD_BONUS, request, StageFunction::stage_reward_bonus);
   if (!bonus) {
-    // Any other failure has ended the session and leads to the title.
-    if (bonus.Failure().code == ResponseCode::CLIENT_FAIL) MergeAndLeave();
+    // Some failures lead to the title by themselves.
+    const bool givenUp = bonus.Failure().code == ResponseCode::CLIENT_FAIL;
+    if (givenUp && !GlobalSceneDataManager::Instance().bLogout_) MergeAndLeave();
     co_return;
   }
   DialogManager::Instance()

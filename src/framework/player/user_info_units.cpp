@@ -1,6 +1,7 @@
 // The profile's units, and what follows when one is gained twice.
 
 #include "battle/flow/battle_data_controller.h"
+#include "battle_lobby/result/battle_retry_manager.h"
 #include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
@@ -113,5 +114,8 @@ void UserInfoManager::RetryStage() {
 }
 
 void UserInfoManager::RetryStageCallback(const std::string& buttonId) {
-  if (buttonId == "No") GoHome();
+  if (buttonId == "No") return GoHome();
+  if (buttonId != "Yes") return;
+  SceneManager::Instance().ActivateMask();
+  BattleRetryManager::Instance().RetryGame(false);
 }

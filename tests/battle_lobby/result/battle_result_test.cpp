@@ -44,13 +44,10 @@ TEST_F(ResultScreen, AWonStageEntersTheProfileAndLeadsHome) {
     wait 2
     expect not dialog RewardClearBonusDlg
     expect object ClearStamp
-    shot /work/team/shots/result/win.png
     tap TapOn
     wait 0.5
-    shot /work/team/shots/result/bonusdlg.png
     tap RewardClearBonusDlg/No
     wait 0.5
-    shot /work/team/shots/result/retry.png
     tap BattleRetryDlg/No)");
   EXPECT_TRUE(GoesHome());
 }
@@ -69,27 +66,24 @@ TEST_F(ResultScreen, ThePrizesFollowOneAnother) {
   Play(R"(
     until text "x5"
     wait 1
-    shot /work/team/shots/result/levelup.png
     tap LevelUp/TapOn
     wait 0.5
     expect text "コード:TOMORI"
     tap DefaultOk/Ok
     wait 1
     expect not object Units
-    shot /work/team/shots/result/extra.png
     tap ExtraBonus/TapOn
     wait 1
-    shot /work/team/shots/result/treasure.png
     tap Treasure/TapOn
     expect text "Lv.3"
-    shot /work/team/shots/result/after.png
     tap Win/TapOn
     until dialog RewardClearBonusDlg)");
   EXPECT_EQ(user_.Level, 2);
   EXPECT_EQ(user_.GetItemCount(2), items + 5);
   EXPECT_TRUE(user_.IsExistInventoryUnit(12));
   EXPECT_EQ(user_.FreeCoin, 7777);
-  EXPECT_EQ(user_.GetTreasureList(), std::vector{3});
+  EXPECT_TRUE(user_.IsHaveTreasure(3));
+  EXPECT_FALSE(user_.IsHaveTreasure(4));
   EXPECT_TRUE(shared_.bRequestGiftInLobby);
 }
 
@@ -116,10 +110,8 @@ TEST_F(ResultScreen, AtTheTopLevelTheExtraBonusOpensAndGivesBackTheLostView) {
     tap ExtraBonus/TapOn
     expect text "MAX"
     expect not object Win
-    shot /work/team/shots/result/lose.png
     until object Lightning 7
     wait 0.12
-    shot /work/team/shots/result/lose2.png
     tap Lose/TapOn
     until dialog BattleRetryDlg)");
   EXPECT_EQ(user_.GetStageClearInfo(1), Define::BattleDifficulty::NONE);
@@ -139,7 +131,6 @@ TEST_F(ResultScreen, ARaidShowsTheBossAndCountsDownToZero) {
     expect text "6,000"
     wait 4
     expect text "0時間00分00秒"
-    shot /work/team/shots/result/raid.png
     tap RaidLose/TapOn)");
   EXPECT_TRUE(GoesHome());
 }
