@@ -47,7 +47,8 @@ void BattleResultMainPanel::OnUserAddExpComplete(int) {
 void BattleResultMainPanel::LevelupEventCallback() {
   if (resultData_.promotion_code.empty()) return RewardEffect();
   const Ref<SceneObject> dialog = DialogManager::Instance().AddDialog(
-      "DefaultOk", FormatText(Define::StringMessage::GET_PROMOTION_CODE, resultData_.promotion_code),
+      "DefaultOk",
+      FormatText(Define::StringMessage::GET_PROMOTION_CODE, resultData_.promotion_code),
       WhileAlive(&BattleResultMainPanel::OnPromotionCode));
   dialog->FindDescendant("CommentLabel")->Get<UILabel>()->fontSize = kPromotionCodeFontSize;
   GlobalSceneDataManager::Instance().bRequestGiftInLobby = true;
@@ -109,7 +110,8 @@ bool BattleResultMainPanel::TapLeaves() {
 
 void BattleResultMainPanel::OnTouchEvent() {
   if (!TapLeaves()) return;
-  const bool isStage = BattleDataController::Instance().GetBattleType() == Define::BattleType::STAGE;
+  const bool isStage =
+      BattleDataController::Instance().GetBattleType() == Define::BattleType::STAGE;
   if (!isStage || !UserInfoManager::Instance().IsTutorialOver()) return MergeAndLeave();
   DialogManager::Instance().AddDialog("RewardClearBonusDlg", {},
                                       WhileAlive(&BattleResultMainPanel::RewardClearBonusCallback),

@@ -8,6 +8,7 @@
 #include "units/panels/character_icon_helper.h"
 
 void ExtraBonusIcons::Show(const std::vector<NetworkCommClass::Reward>& bonuses) {
+  noBonus_->SetActive(bonuses.empty());
   for (const auto& bonus : bonuses) {
     if (bonus.reward_type == "ITEM") {
       rewardItem_->Owner().SetActive(true);
@@ -25,6 +26,7 @@ void ExtraBonusIcons::Show(const std::vector<NetworkCommClass::Reward>& bonuses)
 }
 
 void ExtraBonusIcons::Bind(Binder& bind) {
+  BIND_FIELD(noBonus_);
   BIND_FIELD(rewardCoin_);
   BIND_FIELD(rewardCoinCount_);
   BIND_FIELD(rewardItem_);

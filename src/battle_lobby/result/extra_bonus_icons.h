@@ -14,6 +14,7 @@ class ExtraBonusIcons : public Component {
   void Bind(Binder& bind) override;
 
  private:
+  Ref<SceneObject> noBonus_;
   Ref<SceneObject> rewardCoin_;
   Ref<UILabel> rewardCoinCount_;
   Ref<UISprite> rewardItem_;

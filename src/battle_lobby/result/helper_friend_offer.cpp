@@ -45,7 +45,8 @@ void RequestFriendMsgBoxCallback(const std::string& buttonId) {
       .Then([](const auto& friends) {
         if (friends) ProfileFill::Friends(*friends);
       });
-  NetworkProcesser::Request<APIHelperRes>(APICommand::HELPER, APIHelperReq(), FriendFunction::helper)
+  NetworkProcesser::Request<APIHelperRes>(APICommand::HELPER, APIHelperReq(),
+                                          FriendFunction::helper)
       .Then([](const auto& helpers) {
         if (helpers) ProfileFill::Helpers(*helpers);
       });
@@ -53,7 +54,8 @@ void RequestFriendMsgBoxCallback(const std::string& buttonId) {
 
 void ReportOutcome(int result, const std::string& nickname) {
   const bool accepted = !kRefusals.contains(result);
-  const std::string text = accepted ? nickname + Message::SUCCESS_REQUEST_FRIEND : kRefusals.at(result);
+  const std::string text =
+      accepted ? nickname + Message::SUCCESS_REQUEST_FRIEND : kRefusals.at(result);
   DialogManager::Instance().AddDialog("DefaultOk", text, RequestFriendMsgBoxCallback);
   if (accepted) UserInfoManager::Instance().LogMovie("reward_clear");
 }
@@ -81,9 +83,10 @@ void OfferHelperAsFriend(std::function<void()> onAnswered) {
     if (buttonId == "Yes") VideoManager::Instance().PlayVideo([helper] { RequestFriend(helper); });
     if (buttonId == "Yes" || buttonId == "No") onAnswered();
   };
-  const PicturePtr photo =
-      CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(helper.profile_unit_id_);
+  const PicturePtr photo = CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(
+      helper.profile_unit_id_);
   DialogManager::Instance()
-      .AddDialog<RequestFriendDlg>("RequestFriendDlg", Message::CONFIRM_REQEUST_FRIEND, onButton, Dialog::BLACK_MASK)
+      .AddDialog<RequestFriendDlg>("RequestFriendDlg", Message::CONFIRM_REQEUST_FRIEND, onButton,
+                                   Dialog::BLACK_MASK)
       ->SetPlayerData(helper, photo);
 }

@@ -15,7 +15,8 @@ void TakeLevelUp(const LevelupReward& reward) {
   if (reward.is_level_up != 1) return;
   UserInfoManager& user = UserInfoManager::Instance();
   user.Level = reward.level;
-  user.FreeSeal = std::min(user.FreeSeal + reward.seal, TemplateText::GAME_VALUE::MAX_SEAL - user.Seal);
+  user.FreeSeal =
+      std::min(user.FreeSeal + reward.seal, TemplateText::GAME_VALUE::MAX_SEAL - user.Seal);
 }
 
 void TakeCounters(const BattleResult::Player& player) {

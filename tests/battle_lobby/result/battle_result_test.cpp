@@ -119,7 +119,8 @@ TEST_F(ResultScreen, AtTheTopLevelTheExtraBonusOpensAndGivesBackTheLostView) {
 
 TEST_F(ResultScreen, ARaidShowsTheBossAndCountsDownToZero) {
   StorePictures(30001);
-  shared_.raidInfoData = {.boss_id = 30001, .level = 4, .remain_time = 63, .timeStamp = DeviceClock::Now()};
+  shared_.raidInfoData = {
+      .boss_id = 30001, .level = 4, .remain_time = 63, .timeStamp = DeviceClock::Now()};
   shared_.raidBattleResultData.emplace();
   shared_.raidBattleResultData->boss_hp = kBossHp / 4;
   shared_.raidBattleResultData->score = 6000;

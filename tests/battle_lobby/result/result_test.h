@@ -31,7 +31,8 @@ class ResultTest : public PlayerTest {
   void Open(Define::BattleType type = Define::BattleType::STAGE) {
     shared_.currentBattleType = type;
     shared_.battleResultData = result_;
-    BattleDataController::Instance().CreateBattleSettingData(type)->SetRaidBoss(0, 1, kBossHp, kBossHp, 0);
+    BattleDataController::Instance().CreateBattleSettingData(type)->SetRaidBoss(0, 1, kBossHp,
+                                                                                kBossHp, 0);
     SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_RESULT_SCENE, false);
     Play("until scene BattleResult");
     RunFrames(2);
@@ -62,12 +63,15 @@ class ResultTest : public PlayerTest {
     start.stage_id = shared_.selectStage = result_.stage_id = 1;
     start.difficulty = result_.difficulty = 1;
     start.player_team = user_.GetMyTeam()->teamId;
-    const auto opened = Ask<APIStageBattleStartRes>(APICommand::STAGE_BATTLE_START, StageFunction::stage_battle_start, start);
+    const auto opened = Ask<APIStageBattleStartRes>(APICommand::STAGE_BATTLE_START,
+                                                    StageFunction::stage_battle_start, start);
 
     APIStageBattleEndReq end;
     end.battle_token = opened.field.at(0).battle_log.at(0).battle_token;
     end.battle_result = result_.battle_result = 1;
-    const auto won = Ask<APIStageBattleEndRes>(APICommand::STAGE_BATTLE_END, StageFunction::stage_battle_end, end).field.at(0);
+    const auto won = Ask<APIStageBattleEndRes>(APICommand::STAGE_BATTLE_END,
+                                               StageFunction::stage_battle_end, end)
+                         .field.at(0);
     result_.player = won.player.at(0);
     result_.unit = won.unit;
     result_.reward = won.reward;
