@@ -8,6 +8,7 @@
 #include "platform/text/format.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_pointer.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_toggle.h"
 #include "platform/ui/ui_tween.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr double kSecondsBetweenTaps = 1;
+// A flatter drag scrolls the strip. The way to a far slot is well below the diagonal.
+constexpr float kLeastLiftSlope = 0.3f;
 constexpr float kFlightSeconds = 0.3f;
 constexpr float kFlightFadeDelay = 0.2f;
 constexpr float kFlightFadeSeconds = 0.2f;
@@ -124,7 +127,8 @@ void TeamEditInventoryUnitItem::OnCharacterClick() {
 }
 
 void TeamEditInventoryUnitItem::Lift() {
-  if (!unitData) return;
+  const Vec2 drag = UIPointer::TotalDelta();
+  if (!unitData || std::abs(drag.y) < kLeastLiftSlope * std::abs(drag.x)) return;
   if (IsSpecial() && !AreDetailsOpen()) return TellUnselectable();
   bPress = false;
   if (!bEquipUnit) TeamUnitCard::Lift();

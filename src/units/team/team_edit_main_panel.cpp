@@ -109,7 +109,12 @@ void TeamEditMainPanel::ShowButtons() {
 
 void TeamEditMainPanel::OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& units,
                                                      int leaderSlot) {
-  if (centerObejct) centerObejct->UpdateTeam(units, leaderSlot);
+  if (!centerObejct) return;
+  centerObejct->UpdateTeam(units, leaderSlot);
+  // A page that was empty when it was centred is chosen only now, in time for the profile picture.
+  if (centerObejct->GetTeamUnitCount() > 0) {
+    UserInfoManager::Instance().SetMyTeamIndex(centerObejct->GetTeamIndex());
+  }
 }
 
 void TeamEditMainPanel::OnGroupSelectButtonClick(int pageNumber) {
