@@ -18,12 +18,12 @@ namespace {
 void SaveButtonPictures() {
   const auto save = [](const char* resources, const char* folder) {
     for (const std::string& path : ListResources(resources, ".png")) {
-      const std::string name = path.substr(path.rfind('/') + 1);
+      const std::string name = path.substr(path.rfind('/') + 1) + ".png";
       AssetBundleManager::SaveTexture(*Resources().LoadPicture(path), folder, name);
     }
   };
-  save("AB/Texture/UnitPhotos", "UnitPhotos");
-  save("AB/Texture/LeaderSkill/Icon", "LeaderSkill");
+  save("AB/Texture/UnitPhotos", "UnitPhotos/");
+  save("AB/Texture/LeaderSkill/Icon", "LeaderSkill/");
 }
 
 }  // namespace
