@@ -55,7 +55,7 @@ void AutoOnclickSoundDisableInterval::Bind(Binder& bind) {
   BIND_METHOD(OnClick);
 }
 
-void ToggleButtonSetHelper::OnClick() {
+void ToggleButtonSetHelper::ForceClick() {
   targetToggle->SetValue(true);
 }
 

@@ -38,10 +38,10 @@ class AutoOnclickSoundDisableInterval : public Component {
 // Turns a toggle on.
 class ToggleButtonSetHelper : public Component {
  public:
-  void OnClick();
+  void OnClick() { ForceClick(); }
+  void ForceClick();
   void Bind(Binder& bind) override;
 
- private:
   Ref<UIToggle> targetToggle;
 };
 

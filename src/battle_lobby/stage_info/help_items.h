@@ -1,0 +1,23 @@
+#pragma once
+
+#include "network/shared/define.h"
+#include "platform/engine/component.h"
+
+class UILabel;
+
+// A help item's toggle with its price. A press changes its look only: nothing is bought.
+class BattleLobbyHelpItem : public Component {
+ public:
+  static constexpr int kPrice = 600;  // coins
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void Start() override;
+
+  Define::BattleHelpItemIndex index = Define::BattleHelpItemIndex::NONE;
+  Ref<UILabel> priceLabel;
+};
+
+// Marks the container of the help items.
+class ItemSkillsController : public Component {};
