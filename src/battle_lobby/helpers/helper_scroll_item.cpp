@@ -3,14 +3,14 @@
 #include "battle_lobby/helpers/helper_rest.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
-#include "framework/property/property_manager.h"
+#include "framework/player/property_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_toggle.h"
-#include "shop/shop_dlg.h"
 
 void HelperScrollItem::InitHelperItem(IBattleLobbySelectHelperTeam* manager, HelperInfoPtr info, int unitId) {
   helperInfo_ = std::move(info);
@@ -38,7 +38,7 @@ void HelperScrollItem::Release() {
 }
 
 void HelperScrollItem::CallbackCoinPanel(const std::string& buttonId) {
-  if (buttonId == "Yes") ShopDlg::Open(ShopDlg::Tab::COIN);
+  if (buttonId == "Yes") OpenShop(ShopTab::COIN);
 }
 
 void HelperScrollItem::Bind(Binder& bind) {

@@ -7,7 +7,7 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
-#include "framework/property/property_manager.h"
+#include "framework/player/property_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/text/numbers.h"

@@ -11,7 +11,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
-#include "framework/property/property_manager.h"
+#include "framework/player/property_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/api_command.h"
 #include "network/records/friend_records.h"

@@ -1,14 +1,10 @@
 #include "battle_lobby/team/edit_player_team_for_battle_lobby.h"
 
 #include "battle_lobby/team/my_team_unit.h"
-#include "framework/player/user_info_manager.h"
-#include "network/client/network_processer.h"
-#include "network/records/api_command.h"
-#include "network/records/team_records.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_grid.h"
-#include "rules/player/player_function.h"
+#include "units/team/team_edit_queue.h"
 
 void EditPlayerTeamForBattleLobby::InitPlayerTeam(int teamindex, TeamDataPtr data) {
   teamIndex = teamindex;
@@ -41,9 +37,8 @@ void EditPlayerTeamForBattleLobby::ApplyChangedTeamData() {
 }
 
 void EditPlayerTeamForBattleLobby::RequestLeaderChange(int leaderSlotindex) const {
-  const UnitDataPtr leader = teamData->GetUnit(leaderSlotindex);
-  if (!leader) return;
-  SAVE
+  if (!teamData->GetUnit(leaderSlotindex)) return;
+  TeamEditQueue::SendWithProfileUnit(TeamEditQueue::RequestFor(*teamData), false);
 }
 
 void EditPlayerTeamForBattleLobby::SetLeaderIndex(int slotIndex) {

@@ -4,7 +4,7 @@
 
 #include "framework/player/player_team_data.h"
 #include "platform/engine/component.h"
-#include "units/detail/leader_changer.h"
+#include "units/team/leader_changer.h"
 
 class CharacterIconHelper;
 class EditPlayerTeamForBattleLobby;
@@ -15,6 +15,8 @@ class UISprite;
 // One slot of a team in the battle lobby. A tap opens its unit's details.
 class MyTeamUnit : public Component, public ILeaderChanger {
  public:
+  using Component::GetLifeline;
+
   void InitUnitScrollItem(std::string name, TeamDataPtr teamData, UnitDataPtr data, int index, Ref<EditPlayerTeamForBattleLobby> panel);
   // None empties the slot. The row writes a new unit into the team afterwards.
   void ChangeUnit(UnitDataPtr data);
