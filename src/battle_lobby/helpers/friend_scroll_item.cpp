@@ -6,6 +6,7 @@
 #include "network/models/player_models.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
+#include "platform/json/json.h"
 #include "platform/time/device_clock.h"
 
 namespace {

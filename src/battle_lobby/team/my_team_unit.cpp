@@ -94,8 +94,8 @@ void MyTeamUnit::OnClick() {
   if (!unitData) return;
   CancelTimedCalls();
   CallAfter(0, "CheckDetail", [this, pressMouseposition = Input::PointerPosition()] {
-    const float moved = glm::distance(pressMouseposition, Input::PointerPosition());
-    if (moved < Screen::Size().x * kDragShare) OnCharacterClick();
+    const Vec2 moved = Input::PointerPosition() - pressMouseposition;
+    if (std::hypot(moved.x, moved.y) < Screen::Size().x * kDragShare) OnCharacterClick();
   });
 }
 

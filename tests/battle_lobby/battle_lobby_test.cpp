@@ -1,0 +1,109 @@
+#include "battle_lobby/battle_lobby_test.h"
+
+#include "battle/flow/battle_data_controller.h"
+#include "battle_lobby/lobby/battle_lobby_scene_manager.h"
+#include "framework/catalogue/stage_state_master.h"
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "network/models/stage_models.h"
+#include "platform/web/network.h"
+#include "platform/wire/http.h"
+
+using Define::BattleDifficulty;
+
+BattleLobbyTest::BattleLobbyTest() {
+  GlobalSceneDataManager::Instance().selectStage = 1;
+  Network::Get().onSend = [this](const wire::Request& request) { sent_.push_back(request.target + request.body); };
+}
+
+void BattleLobbyTest::OpenLobby() {
+  SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_LOBBY_SCENE, false);
+  Play("until scene BattleLobby\nwait 1");
+}
+
+void BattleLobbyTest::ClearStageAt(BattleDifficulty difficulty) {
+  StageClear cleared;
+  cleared.field.push_back({.difficulty = static_cast<int>(difficulty), .stage_id = 1});
+  host_->WriteRecord(StageClear::kKey, json::Write(cleared));
+  SetRecord(UserKey::kStageId, 2);
+}
+
+void BattleLobbyTest::SetRecord(const std::string& key, int value) {
+  host_->WriteRecord(key, std::to_string(value));
+  LoadProfile();
+}
+
+void BattleLobbyTest::AwaitSendOff() {
+  Play("until not object ScreenTitle/Back");
+  EXPECT_TRUE(BattleDataController::Instance().GetBattleSettingData()->IsIntergrityData());
+}
+
+int BattleLobbyTest::CountSent(std::string_view text) const {
+  return static_cast<int>(std::ranges::count_if(sent_, [text](const std::string& request) {
+    return request.find(text) != std::string::npos;
+  }));
+}
+
+TEST_F(BattleLobbyTest, ALockedDifficultySaysWhatItNeeds) {
+  OpenLobby();
+  const int level = StageStateMaster::GetStagePlayerLevel(1, 2);
+  Play("expect object RewardItem\n"
+       "expect not tappable ClearTicketButton\n"
+       "tap Hard/lock\n"
+       "until dialog StageInfoPanelHard\n"
+       "until object StageInfoPanelHard/RewardItem\n"
+       "expect text \"ユーザーLv" + std::to_string(level) + "以上\"");
+  EXPECT_EQ(BattleLobbySceneManager::Instance().difficultyStage, BattleDifficulty::NORMAL);
+}
+
+TEST_F(BattleLobbyTest, LocksFollowClearsAndLevelButTheDefaultOnlyClears) {
+  struct Case {
+    BattleDifficulty cleared;
+    int level;
+    bool hardLocked;
+    bool veryHardLocked;
+  };
+  for (const Case& row : {Case{BattleDifficulty::NORMAL, 99, false, true}, Case{BattleDifficulty::HARD, 99, false, false},
+                          Case{BattleDifficulty::VERY_HARD, 1, true, true}}) {
+    UserInfoManager::Instance().AddStageClearInfo(1, row.cleared);
+    UserInfoManager::Instance().Level = row.level;
+    OpenLobby();
+    EXPECT_EQ(Scene::Find("Hard")->FindChild("lock")->IsActive(), row.hardLocked);
+    EXPECT_EQ(Scene::Find("VeryHard")->FindChild("lock")->IsActive(), row.veryHardLocked);
+    EXPECT_EQ(BattleLobbySceneManager::Instance().difficultyStage, row.cleared);
+  }
+}
+
+TEST_F(BattleLobbyTest, ATicketClearAfterARaidIsAStageBattle) {
+  ClearStageAt(BattleDifficulty::NORMAL);
+  BattleDataController::Instance().CreateBattleSettingData(Define::BattleType::RAID);
+  OpenLobby();
+  Play("tap ClearTicketButton\n"
+       "until text \"クリアパスは夢の国フリーパスを買うともらえるゾ\"\n"
+       "keep-tapping DefaultOk/Ok until not dialog DefaultOk");
+
+  SetRecord(UserKey::kClearTicket, 1);
+  Play("tap ClearTicketButton\nwait 1\ntap DefaultYesNo/Yes");
+  const auto& result = GlobalSceneDataManager::Instance().battleResultData;
+  ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(result->stage_id, 1);
+  EXPECT_EQ(UserInfoManager::Instance().ClearTicket, 0);
+  EXPECT_EQ(BattleDataController::Instance().GetBattleType(), Define::BattleType::STAGE);
+}
+
+TEST_F(BattleLobbyTest, PagingToATeamEquipsItAndAnEmptyOneIsRefused) {
+  UserInfoManager& user = UserInfoManager::Instance();
+  while (user.GetMyTeamCount() > 1) user.RemoveMyTeam(user.GetMyTeam(1));
+  user.AddMyTeam(std::make_shared<PlayerTeamData>());
+  OpenLobby();
+  Play("tap TeamButton\nwait 1\nexpect not tappable GroupButtons/3\ntap GroupButtons/2\nwait 1");
+  EXPECT_EQ(user.currentEquipTeamIndex, 1);
+
+  for (const std::string button : {"StartButton", "ScreenTitle/Back"}) {
+    Play("tap " + button + "\nuntil text \"グループを編成してね\"\n"
+         "keep-tapping DefaultOk/Ok until not dialog DefaultOk");
+  }
+  Play("tap GroupButtons/1\nwait 1\ntap StartButton");
+  AwaitSendOff();
+}

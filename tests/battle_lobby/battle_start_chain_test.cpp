@@ -1,0 +1,107 @@
+#include "battle/flow/battle_data_controller.h"
+#include "battle_lobby/battle_lobby_test.h"
+#include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "network/models/keys.h"
+#include "platform/time/device_clock.h"
+
+namespace {
+
+constexpr char kStart[] = "stage_battle_start";
+constexpr char kCloseMessage[] = "keep-tapping DefaultOk/Ok until not dialog DefaultOk";
+
+class BattleStartChainTest : public BattleLobbyTest {
+ protected:
+  static BattleSettingData& SetUpRecord() { return *BattleDataController::Instance().GetBattleSettingData(); }
+
+  void ExpectStartStillWorks() {
+    Play("tap StartButton");
+    AwaitSendOff();
+  }
+};
+
+TEST_F(BattleStartChainTest, AStageStartFillsTheSetUp) {
+  OpenLobby();
+  ExpectStartStillWorks();
+
+  const TeamDataPtr team = UserInfoManager::Instance().GetMyTeam();
+  for (int slot = 0; slot < PlayerTeamData::MAX_UNIT_SLOT; ++slot) {
+    const UnitDataPtr fighter = SetUpRecord().GetPlayerUnitData().at(slot);
+    EXPECT_EQ(fighter ? fighter->UniqueID : 0, team->myTeamUnitListByUniqueId[slot]);
+  }
+  EXPECT_FALSE(SetUpRecord().GetBattleToken().empty());
+  EXPECT_GT(SetUpRecord().GetUserStatusForBattle().tower_hp, 0);
+  EXPECT_FALSE(SetUpRecord().GetFriendTeamData());
+}
+
+TEST_F(BattleStartChainTest, AnEventHasItsOwnLayoutAndWaves) {
+  GlobalSceneDataManager& chosen = GlobalSceneDataManager::Instance();
+  chosen.currentBattleType = Define::BattleType::EVENT;
+  chosen.selectEventId_ = 1;
+  chosen.selectEventStep_ = 1;
+  OpenLobby();
+  Play("expect object RewardItem\nexpect not object Difficulties\nexpect not object RaidButton");
+  ExpectStartStillWorks();
+  EXPECT_EQ(SetUpRecord().GetBattleType(), Define::BattleType::EVENT);
+  EXPECT_EQ(CountSent("event_battle_start"), 1);
+}
+
+TEST_F(BattleStartChainTest, AFailedTableReadTellsThePlayerAndFreesTheButton) {
+  OpenLobby();
+  host_->FailCall(1, "read_title_data");
+  Play("tap StartButton\nuntil dialog DefaultOk");
+  Play(kCloseMessage);
+  ExpectStartStillWorks();
+}
+
+TEST_F(BattleStartChainTest, NoStartIsSentWithoutWaves) {
+  OpenLobby();
+  GlobalSceneDataManager::Instance().selectStage = 9999;
+  Play("tap StartButton\nuntil text \"ステージのデータが見つからないゾ\"");
+  Play(kCloseMessage);
+  EXPECT_EQ(CountSent(kStart), 0);
+
+  GlobalSceneDataManager::Instance().selectStage = 1;
+  ExpectStartStillWorks();
+}
+
+TEST_F(BattleStartChainTest, AFullUnitBoxStopsTheStart) {
+  OpenLobby();
+  const int limit = std::exchange(ScCommValuse::maxLimitUnitCount, 1);
+  Play("tap StartButton\nuntil text \"これ以上キャラを増やせないゾ\"");
+  Play(kCloseMessage);
+  ScCommValuse::maxLimitUnitCount = limit;
+  ExpectStartStillWorks();
+}
+
+TEST_F(BattleStartChainTest, ResendingStartsOneBattle) {
+  OpenLobby();
+  Play("network off\ntap StartButton\nuntil dialog NetworkErrorDlg\nwait 1\nnetwork on\ntap NetworkErrorDlg/Retry");
+  AwaitSendOff();
+  EXPECT_EQ(CountSent(kStart), 1);
+}
+
+TEST_F(BattleStartChainTest, GivingUpARequestFreesTheButton) {
+  OpenLobby();
+  Play("tap NPC1\ntap StartButton");
+  ASSERT_TRUE(RunUntil([] { return BattleDataController::Instance().GetBattleSettingData() != nullptr; }));
+  Play("network off\nuntil dialog NetworkErrorDlg\nwait 1\ntap NetworkErrorDlg/Cancel\nnetwork on\nwait 1");
+  ExpectStartStillWorks();
+}
+
+TEST_F(BattleStartChainTest, WithoutStaminaAVideoPaysForTheBattleAndThenCoolsDown) {
+  SetRecord(UserKey::kHeart, 0);
+  OpenLobby();
+  UserInfoManager::Instance().Heart = 0;
+  Play("tap StartButton\nuntil text \"動画を見てペタロをゲットする？\"\n"
+       "keep-tapping DefaultYesNo/No until not dialog DefaultYesNo\n"
+       "tap StartButton\nwait 1\ntap DefaultYesNo/Yes");
+  AwaitSendOff();
+
+  OpenLobby();
+  Play("tap StartButton\nuntil text \"ペタロが足りないゾ\"");
+  EXPECT_NE(host_->ReadRecord(UserKey::kVideoCooldown)->find(DeviceClock::UtcNow().ToString("yyyy-MM-dd HH")), std::string::npos);
+}
+
+}  // namespace
