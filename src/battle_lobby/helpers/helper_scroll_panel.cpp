@@ -141,7 +141,7 @@ void HelperScrollPanel::CreateTeamRows() {
 void HelperScrollPanel::ChooseTeam(int index) {
   SetGroupToggle(index);
   teamSettingPanel->InventoryPanelSetting(UserInfoManager::Instance().GetMyTeam(index),
-      WhileAlive(&HelperScrollPanel::OnCallbackByTeamSettingPanel), nullptr);
+      WhileAlive(&HelperScrollPanel::OnCallbackByTeamSettingPanel));
 }
 
 void HelperScrollPanel::SetGroupToggle(int index) {

@@ -2,7 +2,6 @@
 
 #include "battle_lobby/team/edit_player_team_for_battle_lobby.h"
 #include "framework/core/zeto_util.h"
-#include "framework/dialogs/dialog_manager.h"
 #include "framework/player/new_mark_manager.h"
 #include "network/shared/define.h"
 #include "platform/engine/binder.h"
@@ -100,9 +99,7 @@ void MyTeamUnit::OnClick() {
 }
 
 void MyTeamUnit::OnCharacterClick() {
-  if (!unitData) return;
-  const auto dialog = DialogManager::Instance().AddDialog("UnitInfoPanelDlg", "", {}, Dialog::BLACK_MASK);
-  if (dialog) dialog->Get<UnitInfoPanel>()->SetUnitData(this, teamData_, unitData, true, nullptr, nullptr, false);
+  if (unitData) OpenUnitDetails(unitData, this, teamData_);
 }
 
 void MyTeamUnit::Bind(Binder& bind) {
