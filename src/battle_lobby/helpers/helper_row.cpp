@@ -48,7 +48,7 @@ void HelperRow::Release() {
   helperTeamManager_->SetEmptyHelper();
 }
 
-void HelperRow::OnClick() {
+void HelperRow::OnInfoClick() {
   const auto dialog = DialogManager::Instance().AddDialog("FriendTeamInfoDlg", "", {}, Dialog::BLACK_MASK);
   if (dialog) dialog->Get<FriendTeamInfoPanel>()->InitPanel(playerId_, nameLabel_->Text(), level_);
 }
@@ -59,7 +59,7 @@ void HelperRow::Bind(Binder& bind) {
   BIND_FIELD(uiToggle);
   BIND_METHOD(SelectFriend);
   BIND_METHOD(OnCheckBoxClick);
-  BIND_METHOD(OnClick);
+  BIND_METHOD(OnInfoClick);
 }
 
 void HelperRestView::ShowResting(int remainMinute, std::function<void()> onVideoWatched) {

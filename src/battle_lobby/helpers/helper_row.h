@@ -19,7 +19,7 @@ class HelperRow : public Component {
   void SelectFriend();
   void OnCheckBoxClick();
   // Shows the helper's team.
-  void OnClick();
+  void OnInfoClick();
 
   void Bind(Binder& bind) override;
 

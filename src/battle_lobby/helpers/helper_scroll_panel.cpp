@@ -10,7 +10,6 @@
 #include "framework/player/property_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
-#include "platform/text/numbers.h"
 #include "platform/ui/ui_center_on_child.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_scroll_view.h"
@@ -150,8 +149,8 @@ void HelperScrollPanel::SetGroupToggle(int index) {
   }
 }
 
-void HelperScrollPanel::OnGroupSelectButtonClick(Ref<SceneObject> ob) {
-  const int index = TryParseInt(ob->Name()).value_or(0) - 1;
+void HelperScrollPanel::OnGroupSelectButtonClick(int teamNumber) {
+  const int index = teamNumber - 1;
   if (index < 0 || index >= teamGrid->Owner().ChildCount()) return;
   SetGroupToggle(index);
   teamCenterGrid->CenterOn(teamGrid->Owner().Child(index));

@@ -18,8 +18,7 @@ class HelperScrollPanel : public Component {
   void InitSideKickHelperScrollView();
   void InitTeamEditScrollView();
 
-  // The button's name is the team's number.
-  void OnGroupSelectButtonClick(Ref<SceneObject> ob);
+  void OnGroupSelectButtonClick(int teamNumber);
   void OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamUnitList, int leaderSlotIndex);
 
   void Bind(Binder& bind) override;
