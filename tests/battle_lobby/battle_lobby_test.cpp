@@ -35,7 +35,7 @@ void BattleLobbyTest::SetRecord(const std::string& key, int value) {
 }
 
 void BattleLobbyTest::AwaitSendOff() {
-  Play("until not object ScreenTitle/Back");
+  Play("until not object BackButton");
   EXPECT_TRUE(BattleDataController::Instance().GetBattleSettingData()->IsIntergrityData());
 }
 
@@ -100,7 +100,7 @@ TEST_F(BattleLobbyTest, PagingToATeamEquipsItAndAnEmptyOneIsRefused) {
   Play("tap TeamButton\nwait 1\nexpect not tappable GroupButtons/3\ntap GroupButtons/2\nwait 1");
   EXPECT_EQ(user.currentEquipTeamIndex, 1);
 
-  for (const std::string button : {"StartButton", "ScreenTitle/Back"}) {
+  for (const std::string button : {"StartButton", "BackButton"}) {
     Play("tap " + button + "\nuntil text \"グループを編成してね\"\n"
          "keep-tapping DefaultOk/Ok until not dialog DefaultOk");
   }
