@@ -7,12 +7,19 @@
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/stage_models.h"
+#include "framework/services/asset_bundle_manager.h"
+#include "network/records/api_command.h"
+#include "network/records/master_records.h"
+#include "rules/content/asset_bundle_function.h"
 #include "platform/web/network.h"
 #include "platform/wire/http.h"
 
 using Define::BattleDifficulty;
 
 BattleLobbyTest::BattleLobbyTest() {
+  const auto archives = Ask<APIAssetbundleAllRes>(APICommand::ASEETBUNDLE_ALL, AssetBundleFunction::assetbundle_all);
+  for (const auto& row : archives.field) AssetBundleManager::AddBundleInfo(row.path, row.version);
+
   GlobalSceneDataManager::Instance().selectStage = 1;
   Network::Get().onSend = [this](const wire::Request& request) { sent_.push_back(request.target + request.body); };
 }

@@ -4,7 +4,11 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
+#include "network/models/unit_models.h"
 #include "platform/time/device_clock.h"
+#include "server/functions/context.h"
+#include "server/functions/raids/raid_board.h"
+#include "server/server.h"
 
 namespace {
 
@@ -14,6 +18,18 @@ constexpr char kCloseMessage[] = "keep-tapping DefaultOk/Ok until not dialog Def
 class BattleStartChainTest : public BattleLobbyTest {
  protected:
   static BattleSettingData& SetUpRecord() { return *BattleDataController::Instance().GetBattleSettingData(); }
+
+  // The lobby's list names the wrong boss.
+  void OpenRaidLobby() {
+    SetRecord(UserKey::kLevel, ScCommValuse::minRaidLevel_);
+    host_->LocalServer().ActAs(backend::PlayerId(), [](server::Context& context) {
+      server::RaidBoard(context).Save({.uuid = "raid", .raid_id = 1, .finder_id = backend::PlayerId(), .hp = 700,
+                                       .ends_at = DeviceClock::UtcNow().AddHours(1)});
+    });
+    GlobalSceneDataManager::Instance().currentBattleType = Define::BattleType::RAID;
+    GlobalSceneDataManager::Instance().raidInfoData = {.raid_id = 1, .raid_uuid = "raid", .boss_id = 30002};
+    OpenLobby();
+  }
 
   void ExpectStartStillWorks() {
     Play("tap StartButton");
@@ -45,6 +61,33 @@ TEST_F(BattleStartChainTest, AnEventHasItsOwnLayoutAndWaves) {
   ExpectStartStillWorks();
   EXPECT_EQ(SetUpRecord().GetBattleType(), Define::BattleType::EVENT);
   EXPECT_EQ(CountSent("event_battle_start"), 1);
+}
+
+TEST_F(BattleStartChainTest, ARaidIsFoughtAgainstTheServersBoss) {
+  OpenRaidLobby();
+  Play("expect not object StageInfo\ntap RaidStartButton");
+  AwaitSendOff();
+  EXPECT_EQ(SetUpRecord().GetRaidBossUnitID(), 30001);
+  EXPECT_EQ(SetUpRecord().GetRaidBossCurrentHp(), 700);
+}
+
+TEST_F(BattleStartChainTest, ARaidThatHasEndedSendsThePlayerHome) {
+  OpenRaidLobby();
+  Play("clock +4000\ntap RaidStartButton\nuntil text \"タイムオーバーだゾ！\"\n"
+       "keep-tapping DefaultOk/Ok until scene Lobby");
+}
+
+TEST_F(BattleStartChainTest, TheServersUnitLimitFreesTheButton) {
+  OpenLobby();
+  const std::string owned = *host_->ReadRecord(UserKey::kUnit);
+  auto crowd = json::Read<PlayerUnitModel>(owned);
+  crowd.field.resize(ScCommValuse::maxLimitUnitCount);
+  host_->WriteRecord(UserKey::kUnit, json::Write(crowd));
+  Play("tap StartButton\nuntil text \"これ以上キャラを増やせないゾ\"");
+  Play(kCloseMessage);
+
+  host_->WriteRecord(UserKey::kUnit, owned);
+  ExpectStartStillWorks();
 }
 
 TEST_F(BattleStartChainTest, AFailedTableReadTellsThePlayerAndFreesTheButton) {
