@@ -20,7 +20,7 @@
 namespace {
 
 using Paths = std::vector<std::string>;
-using Next = std::function<void()>;
+using Next = std::function<void(bool loaded)>;
 using Action = UnitSoundPlayer::ActionID;
 
 constexpr std::array kTowerIds{100002, 110001};
@@ -127,11 +127,11 @@ void LoadInto(std::map<std::string, std::shared_ptr<Kind>>& cache, Paths paths, 
               Next next) {
   AssetBundleManager::LoadSingleAssetbundle(
       std::move(paths), [&cache, failure, next](const auto& output, const std::string& error) {
-        if (!failure.empty() && Failed(failure, error)) return;
+        if (!failure.empty() && Failed(failure, error)) return next(false);
         for (const auto& [name, asset] : output) {
           if (auto typed = std::dynamic_pointer_cast<Kind>(asset)) cache.try_emplace(name, typed);
         }
-        next();
+        next(true);
       });
 }
 
@@ -161,10 +161,10 @@ void LoadBackdrop(Next next) {
   const int index = BattleDataController::Instance().GetEnemiesSpawnInfo()->backgroundIndex_;
   AssetBundleManager::LoadMultiAssetbundle(BattleAssetPaths::StageSheet(index),
                                            [next](const auto& output, const std::string& error) {
-                                             if (Failed("UnitLoad Fail", error)) return;
+                                             if (Failed("UnitLoad Fail", error)) return next(false);
                                              if (!output.empty())
                                                KeepBackdrop(output.begin()->second);
-                                             next();
+                                             next(true);
                                            });
 }
 
@@ -180,12 +180,12 @@ void LoadCutins(Next next) {
 void LoadStageObject(Next next) {
   AssetBundleManager::LoadSingleAssetbundle(
       BattleAssetPaths::StagePrefab(), [next](const auto& output, const std::string& error) {
-        if (Failed("StageBgMngLoadComplete Fail", error)) return;
+        if (Failed("StageBgMngLoadComplete Fail", error)) return next(false);
         if (!output.empty()) {
           BattleAssets::Loaded().stageBgMngOb_ =
               std::dynamic_pointer_cast<Template>(output.begin()->second);
         }
-        next();
+        next(true);
       });
 }
 
@@ -193,9 +193,12 @@ void LoadStageObject(Next next) {
 constexpr std::array kSteps{LoadUnits,  LoadMissiles, LoadEffects,    LoadBackdrop,
                             LoadSounds, LoadCutins,   LoadStageObject};
 
-void RunStepsFrom(size_t index, Next onLoaded) {
-  if (index == kSteps.size()) return onLoaded();
-  kSteps[index]([index, onLoaded] { RunStepsFrom(index + 1, onLoaded); });
+void RunStepsFrom(size_t index, Next onEnded) {
+  if (index == kSteps.size()) return onEnded(true);
+  kSteps[index]([index, onEnded](bool loaded) {
+    if (!loaded) return onEnded(false);
+    RunStepsFrom(index + 1, onEnded);
+  });
 }
 
 }  // namespace
@@ -204,9 +207,12 @@ BattleAssets& BattleAssets::Loaded() {
   return PerRun<BattleAssets>();
 }
 
-void LoadBattleAssets(std::function<void()> onLoaded) {
+void LoadBattleAssets(std::function<void()> onLoaded, std::function<void()> onFailed) {
   BattleAssets& assets = BattleAssets::Loaded();
   assets = {.stageBgImage_ = assets.stageBgImage_};
   Resources().UnloadUnused();
-  RunStepsFrom(0, std::move(onLoaded));
+  RunStepsFrom(0, [onLoaded, onFailed](bool loaded) {
+    if (loaded) return onLoaded();
+    if (onFailed) onFailed();
+  });
 }

@@ -22,6 +22,6 @@ struct BattleAssets {
   TemplatePtr stageBgMngOb_;
 };
 
-// Replaces the loaded set by the archives that the current battle set-up needs. After a failure,
-// which is logged, onLoaded does not run.
-void LoadBattleAssets(std::function<void()> onLoaded);
+// Replaces the loaded set by the archives that the current battle set-up needs. A failure is
+// logged, and then onFailed runs in place of onLoaded.
+void LoadBattleAssets(std::function<void()> onLoaded, std::function<void()> onFailed = {});

@@ -2,19 +2,27 @@
 
 #include "battle_lobby/loading/battle_assets.h"
 #include "framework/core/scene_manager.h"
+#include "framework/dialogs/network_error_dlg.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/resources.h"
 
-namespace {
+using Define::SceneIndex;
 
-constexpr float kFadeSeconds = 0.3f;
+void BattleLoadingMain::Load() {
+  LoadBattleAssets(WhileAlive([this] { StartTask(MoveTo(SceneIndex::BATTLE_SCENE, false)); }),
+                   WhileAlive(&BattleLoadingMain::OfferRetry));
+}
 
-}  // namespace
+void BattleLoadingMain::OfferRetry() {
+  const Ref<NetworkErrorDlg> dialog = NetworkErrorDlg::Open();
+  dialog->SetRetryInfo(WhileAlive(&BattleLoadingMain::Load), "battle_assets", false);
+  dialog->onCancel = WhileAlive([this] { StartTask(MoveTo(SceneIndex::LOBBY_SCENE, true)); });
+}
 
-void BattleLoadingMain::Start() {
-  LoadBattleAssets([] {
-    SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_SCENE, false, kFadeSeconds, 0);
-  });
+// A request made during the fade into this scene would be dropped.
+Task BattleLoadingMain::MoveTo(SceneIndex scene, bool fade) {
+  co_await WaitUntil([] { return !SceneManager::Instance().IsFading(); });
+  SceneManager::Instance().LoadScene(scene, fade);
 }
 
 void BattleLoadingMain::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/scene_index.h"
 #include "platform/engine/component.h"
 
 // The scene between a lobby and the battle: fills BattleAssets and then starts the battle.
@@ -9,5 +10,9 @@ class BattleLoadingMain : public Component {
   static void Clear();
 
  private:
-  void Start() override;
+  void Start() override { Load(); }
+
+  void Load();
+  void OfferRetry();
+  Task MoveTo(Define::SceneIndex scene, bool fade);
 };
