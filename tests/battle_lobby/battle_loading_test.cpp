@@ -9,7 +9,9 @@ class BattleLoadingTest : public BattleLobbyTest {
     OpenLobby();
     Play("tap StartButton");
     AwaitSendOff();
-    Play("network off\nuntil dialog NetworkErrorDlg 60\nexpect scene BattleLoading\nwait 1\nnetwork on");
+    Play(
+        "network off\nuntil dialog NetworkErrorDlg 60\nexpect scene BattleLoading\nwait 1\nnetwork "
+        "on");
   }
 };
 

@@ -6,22 +6,25 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
-#include "network/models/stage_models.h"
 #include "framework/services/asset_bundle_manager.h"
+#include "network/models/stage_models.h"
 #include "network/records/api_command.h"
 #include "network/records/master_records.h"
-#include "rules/content/asset_bundle_function.h"
 #include "platform/web/network.h"
 #include "platform/wire/http.h"
+#include "rules/content/asset_bundle_function.h"
 
 using Define::BattleDifficulty;
 
 BattleLobbyTest::BattleLobbyTest() {
-  const auto archives = Ask<APIAssetbundleAllRes>(APICommand::ASEETBUNDLE_ALL, AssetBundleFunction::assetbundle_all);
+  const auto archives =
+      Ask<APIAssetbundleAllRes>(APICommand::ASEETBUNDLE_ALL, AssetBundleFunction::assetbundle_all);
   for (const auto& row : archives.field) AssetBundleManager::AddBundleInfo(row.path, row.version);
 
   GlobalSceneDataManager::Instance().selectStage = 1;
-  Network::Get().onSend = [this](const wire::Request& request) { sent_.push_back(request.target + request.body); };
+  Network::Get().onSend = [this](const wire::Request& request) {
+    sent_.push_back(request.target + request.body);
+  };
 }
 
 void BattleLobbyTest::OpenLobby() {
@@ -55,12 +58,14 @@ int BattleLobbyTest::CountSent(std::string_view text) const {
 TEST_F(BattleLobbyTest, ALockedDifficultySaysWhatItNeeds) {
   OpenLobby();
   const int level = StageStateMaster::GetStagePlayerLevel(1, 2);
-  Play("expect object RewardItem\n"
-       "expect not tappable ClearTicketButton\n"
-       "tap Hard/lock\n"
-       "until dialog StageInfoPanelHard\n"
-       "until object StageInfoPanelHard/RewardItem\n"
-       "expect text \"ユーザーLv" + std::to_string(level) + "以上\"");
+  Play(
+      "expect object RewardItem\n"
+      "expect not tappable ClearTicketButton\n"
+      "tap Hard/lock\n"
+      "until dialog StageInfoPanelHard\n"
+      "until object StageInfoPanelHard/RewardItem\n"
+      "expect text \"ユーザーLv" +
+      std::to_string(level) + "以上\"");
   EXPECT_EQ(BattleLobbySceneManager::Instance().difficultyStage, BattleDifficulty::NORMAL);
 }
 
@@ -71,7 +76,8 @@ TEST_F(BattleLobbyTest, LocksFollowClearsAndLevelButTheDefaultOnlyClears) {
     bool hardLocked;
     bool veryHardLocked;
   };
-  for (const Case& row : {Case{BattleDifficulty::NORMAL, 99, false, true}, Case{BattleDifficulty::HARD, 99, false, false},
+  for (const Case& row : {Case{BattleDifficulty::NORMAL, 99, false, true},
+                          Case{BattleDifficulty::HARD, 99, false, false},
                           Case{BattleDifficulty::VERY_HARD, 1, true, true}}) {
     UserInfoManager::Instance().AddStageClearInfo(1, row.cleared);
     UserInfoManager::Instance().Level = row.level;
@@ -86,9 +92,10 @@ TEST_F(BattleLobbyTest, ATicketClearAfterARaidIsAStageBattle) {
   ClearStageAt(BattleDifficulty::NORMAL);
   BattleDataController::Instance().CreateBattleSettingData(Define::BattleType::RAID);
   OpenLobby();
-  Play("tap ClearTicketButton\n"
-       "until text \"クリアパスは夢の国フリーパスを買うともらえるゾ\"\n"
-       "keep-tapping DefaultOk/Ok until not dialog DefaultOk");
+  Play(
+      "tap ClearTicketButton\n"
+      "until text \"クリアパスは夢の国フリーパスを買うともらえるゾ\"\n"
+      "keep-tapping DefaultOk/Ok until not dialog DefaultOk");
 
   SetRecord(UserKey::kClearTicket, 1);
   Play("tap ClearTicketButton\nwait 1\ntap DefaultYesNo/Yes");
@@ -108,7 +115,8 @@ TEST_F(BattleLobbyTest, PagingToATeamEquipsItAndAnEmptyOneIsRefused) {
   EXPECT_EQ(user.currentEquipTeamIndex, 1);
 
   for (const std::string button : {"StartButton", "BackButton"}) {
-    Play("tap " + button + "\nuntil text \"グループを編成してね\"\n"
+    Play("tap " + button +
+         "\nuntil text \"グループを編成してね\"\n"
          "keep-tapping DefaultOk/Ok until not dialog DefaultOk");
   }
   Play("tap GroupButtons/1\nwait 1\ntap StartButton");

@@ -17,17 +17,23 @@ constexpr char kCloseMessage[] = "keep-tapping DefaultOk/Ok until not dialog Def
 
 class BattleStartChainTest : public BattleLobbyTest {
  protected:
-  static BattleSettingData& SetUpRecord() { return *BattleDataController::Instance().GetBattleSettingData(); }
+  static BattleSettingData& SetUpRecord() {
+    return *BattleDataController::Instance().GetBattleSettingData();
+  }
 
   // The lobby's list names the wrong boss.
   void OpenRaidLobby() {
     SetRecord(UserKey::kLevel, ScCommValuse::minRaidLevel_);
     host_->LocalServer().ActAs(backend::PlayerId(), [](server::Context& context) {
-      server::RaidBoard(context).Save({.uuid = "raid", .raid_id = 1, .finder_id = backend::PlayerId(), .hp = 700,
+      server::RaidBoard(context).Save({.uuid = "raid",
+                                       .raid_id = 1,
+                                       .finder_id = backend::PlayerId(),
+                                       .hp = 700,
                                        .ends_at = DeviceClock::UtcNow().AddHours(1)});
     });
     GlobalSceneDataManager::Instance().currentBattleType = Define::BattleType::RAID;
-    GlobalSceneDataManager::Instance().raidInfoData = {.raid_id = 1, .raid_uuid = "raid", .boss_id = 30002};
+    GlobalSceneDataManager::Instance().raidInfoData = {
+        .raid_id = 1, .raid_uuid = "raid", .boss_id = 30002};
     OpenLobby();
   }
 
@@ -73,8 +79,9 @@ TEST_F(BattleStartChainTest, ARaidIsFoughtAgainstTheServersBoss) {
 
 TEST_F(BattleStartChainTest, ARaidThatHasEndedSendsThePlayerHome) {
   OpenRaidLobby();
-  Play("clock +4000\ntap RaidStartButton\nuntil text \"タイムオーバーだゾ！\"\n"
-       "keep-tapping DefaultOk/Ok until scene Lobby");
+  Play(
+      "clock +4000\ntap RaidStartButton\nuntil text \"タイムオーバーだゾ！\"\n"
+      "keep-tapping DefaultOk/Ok until scene Lobby");
 }
 
 TEST_F(BattleStartChainTest, TheServersUnitLimitFreesTheButton) {
@@ -120,7 +127,9 @@ TEST_F(BattleStartChainTest, AFullUnitBoxStopsTheStart) {
 
 TEST_F(BattleStartChainTest, ResendingStartsOneBattle) {
   OpenLobby();
-  Play("network off\ntap StartButton\nuntil dialog NetworkErrorDlg\nwait 1\nnetwork on\ntap NetworkErrorDlg/Retry");
+  Play(
+      "network off\ntap StartButton\nuntil dialog NetworkErrorDlg\nwait 1\nnetwork on\ntap "
+      "NetworkErrorDlg/Retry");
   AwaitSendOff();
   EXPECT_EQ(CountSent(kStart), 1);
 }
@@ -128,23 +137,30 @@ TEST_F(BattleStartChainTest, ResendingStartsOneBattle) {
 TEST_F(BattleStartChainTest, GivingUpARequestFreesTheButton) {
   OpenLobby();
   Play("tap NPC1\ntap StartButton");
-  ASSERT_TRUE(RunUntil([] { return BattleDataController::Instance().GetBattleSettingData() != nullptr; }));
-  Play("network off\nuntil dialog NetworkErrorDlg\nwait 1\ntap NetworkErrorDlg/Cancel\nnetwork on\nwait 1");
+  ASSERT_TRUE(
+      RunUntil([] { return BattleDataController::Instance().GetBattleSettingData() != nullptr; }));
+  Play(
+      "network off\nuntil dialog NetworkErrorDlg\nwait 1\ntap NetworkErrorDlg/Cancel\nnetwork "
+      "on\nwait 1");
   ExpectStartStillWorks();
 }
 
 TEST_F(BattleStartChainTest, WithoutStaminaAVideoPaysForTheBattleAndThenCoolsDown) {
+  host_->WriteRecord(UserKey::kHeartRechargeTime,
+                     std::to_string(DeviceClock::UtcNow().UnixSeconds()));
   SetRecord(UserKey::kHeart, 0);
   OpenLobby();
-  UserInfoManager::Instance().Heart = 0;
-  Play("tap StartButton\nuntil text \"動画を見てペタロをゲットする？\"\n"
-       "keep-tapping DefaultYesNo/No until not dialog DefaultYesNo\n"
-       "tap StartButton\nwait 1\ntap DefaultYesNo/Yes");
+  Play(
+      "tap StartButton\nuntil text \"動画を見てペタロをゲットする？\"\n"
+      "keep-tapping DefaultYesNo/No until not dialog DefaultYesNo\n"
+      "tap StartButton\nwait 1\ntap DefaultYesNo/Yes");
   AwaitSendOff();
 
   OpenLobby();
   Play("tap StartButton\nuntil text \"ペタロが足りないゾ\"");
-  EXPECT_NE(host_->ReadRecord(UserKey::kVideoCooldown)->find(DeviceClock::UtcNow().ToString("yyyy-MM-dd HH")), std::string::npos);
+  EXPECT_NE(host_->ReadRecord(UserKey::kVideoCooldown)
+                ->find(DeviceClock::UtcNow().ToString("yyyy-MM-dd HH")),
+            std::string::npos);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr char kWatchVideo[] = "tap Row/Video\nwait 1\ntap Playvideo\nuntil not object Row/Video";
+constexpr char kWatchVideo[] =
+    "tap HelperGrid/Video\nwait 1\ntap Playvideo\nuntil not object HelperGrid/Video";
 
 class HelperSelectionTest : public BattleLobbyTest {
  protected:
@@ -25,7 +26,9 @@ class HelperSelectionTest : public BattleLobbyTest {
     Play("tap SideKickButton\nwait 0.5");
   }
 
-  static std::string Chosen() { return BattleLobbySceneManager::Instance().GetFriendTeamPlayerId(); }
+  static std::string Chosen() {
+    return BattleLobbySceneManager::Instance().GetFriendTeamPlayerId();
+  }
 };
 
 TEST_F(HelperSelectionTest, AFriendWhoHelpedRestsUntilAVideoIsWatched) {
@@ -40,14 +43,15 @@ TEST_F(HelperSelectionTest, AFriendWhoHelpedRestsUntilAVideoIsWatched) {
   OpenLobby();
   Play("wheel HelperList -20\nwait 1\nexpect text \"24:00\"");
   Play(kWatchVideo);
-  for (const auto& row : Ask<APIFriendAllRes>(APICommand::FRIEND_ALL, FriendFunction::friend_all).field) {
+  for (const auto& row :
+       Ask<APIFriendAllRes>(APICommand::FRIEND_ALL, FriendFunction::friend_all).field) {
     EXPECT_LE(row.help_remaining_time, 0);
   }
 }
 
 TEST_F(HelperSelectionTest, ASideKickCostsCoinsAndThenRests) {
   OpenSideKicks(500);
-  Play("tap HelperGrid/Row");
+  Play("tap HelperGrid/Check");
   EXPECT_EQ(PropertyManager::Instance().GetCoinSubtraction(), 500);
 
   Play("tap SideKickButton\nwait 0.5");
@@ -55,7 +59,7 @@ TEST_F(HelperSelectionTest, ASideKickCostsCoinsAndThenRests) {
   EXPECT_FALSE(GlobalSceneDataManager::Instance().selectHelperInfo);
   EXPECT_EQ(PropertyManager::Instance().GetCoinSubtraction(), 0);
 
-  Play("tap HelperGrid/Row\ntap StartButton");
+  Play("tap HelperGrid/Check\ntap StartButton");
   const std::string helper = Chosen();
   AwaitSendOff();
   EXPECT_EQ(UserInfoManager::Instance().TotalCoin(), 0);
@@ -69,7 +73,9 @@ TEST_F(HelperSelectionTest, ASideKickCostsCoinsAndThenRests) {
 
 TEST_F(HelperSelectionTest, TooFewCoinsLeaveTheSideKickUnchosen) {
   OpenSideKicks(499);
-  Play("tap HelperGrid/Row\nuntil text \"夢の欠片が足りないゾ\"\nexpect not object HelperGrid/Mark");
+  Play(
+      "tap HelperGrid/Check\nuntil text \"夢の欠片が足りないゾ\"\nexpect not object "
+      "HelperGrid/Mark");
   EXPECT_EQ(Chosen(), "");
 }
 

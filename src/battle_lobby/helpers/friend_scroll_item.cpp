@@ -15,7 +15,9 @@ constexpr char kTagError[] = "set friend tags error";
 
 }  // namespace
 
-void FriendScrollItem::InitFriendItem(IBattleLobbySelectHelperTeam* manager, std::string id, const std::string& nick, int level, PicturePtr tex, int remainMinute) {
+void FriendScrollItem::InitFriendItem(IBattleLobbySelectHelperTeam* manager, std::string id,
+                                      const std::string& nick, int level, PicturePtr tex,
+                                      int remainMinute) {
   Show(manager, std::move(id), nick, level, std::move(tex));
   if (remainMinute <= 0 || HelperRest::IsFriendWoken(playerId_).value_or(isActive)) {
     Get<HelperRestView>()->ShowUsable();
@@ -39,11 +41,12 @@ void FriendScrollItem::EndRestOnBackend(const std::string& tag) {
   if (!tags) return CLog::Log(kTagError);
   tags->help_expiry_at = DeviceClock::UtcNow().AddDays(-1).ToString();
 
-  backend::SetFriendTags(playerId_, {json::Write(*tags)}).Then(Callback([this](const auto& written) {
-    if (!written) return CLog::Log(kTagError);
-    HelperRest::WakeFriend(playerId_);
-    if (!IsDestroyed()) Get<HelperRestView>()->ShowUsable();
-  }));
+  backend::SetFriendTags(playerId_, {json::Write(*tags)})
+      .Then(Callback([this](const auto& written) {
+        if (!written) return CLog::Log(kTagError);
+        HelperRest::WakeFriend(playerId_);
+        if (!IsDestroyed()) Get<HelperRestView>()->ShowUsable();
+      }));
 }
 
 void FriendScrollItem::Bind(Binder& bind) {

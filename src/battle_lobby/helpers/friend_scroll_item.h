@@ -5,7 +5,8 @@
 // A friend's row. A friend helps for free, once a day.
 class FriendScrollItem : public HelperRow {
  public:
-  void InitFriendItem(IBattleLobbySelectHelperTeam* manager, std::string id, const std::string& nick, int level, PicturePtr tex, int remainMinute);
+  void InitFriendItem(IBattleLobbySelectHelperTeam* manager, std::string id,
+                      const std::string& nick, int level, PicturePtr tex, int remainMinute);
   bool IsEnableUse() const { return Get<HelperRestView>()->IsEnableUse(); }
 
   void Bind(Binder& bind) override;

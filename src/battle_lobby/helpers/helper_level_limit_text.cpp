@@ -6,7 +6,8 @@
 // Notes on its label that helpers fight at no more than the player's level.
 class HelperLevelLimitText : public Component {
   void Start() override {
-    Get<UILabel>()->SetText(FormatText("※助っ人とオマカセキャラのレベルは{0}に制限されます。", UserInfoManager::Instance().Level));
+    Get<UILabel>()->SetText(FormatText("※助っ人とオマカセキャラのレベルは{0}に制限されます。",
+                                       UserInfoManager::Instance().Level));
   }
 };
 

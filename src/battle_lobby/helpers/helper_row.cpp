@@ -17,7 +17,8 @@ constexpr int kMinutesPerHour = 60;
 
 }  // namespace
 
-void HelperRow::Show(IBattleLobbySelectHelperTeam* manager, std::string id, const std::string& nickname, int level, PicturePtr picture) {
+void HelperRow::Show(IBattleLobbySelectHelperTeam* manager, std::string id,
+                     const std::string& nickname, int level, PicturePtr picture) {
   helperTeamManager_ = manager;
   playerId_ = std::move(id);
   level_ = level;
@@ -49,7 +50,8 @@ void HelperRow::Release() {
 }
 
 void HelperRow::OnInfoClick() {
-  const auto dialog = DialogManager::Instance().AddDialog("FriendTeamInfoDlg", "", {}, Dialog::BLACK_MASK);
+  const auto dialog =
+      DialogManager::Instance().AddDialog("FriendTeamInfoDlg", "", {}, Dialog::BLACK_MASK);
   if (dialog) dialog->Get<FriendTeamInfoPanel>()->InitPanel(playerId_, nameLabel_->Text(), level_);
 }
 
@@ -64,7 +66,8 @@ void HelperRow::Bind(Binder& bind) {
 
 void HelperRestView::ShowResting(int remainMinute, std::function<void()> onVideoWatched) {
   onVideoWatched_ = std::move(onVideoWatched);
-  remainLabel_->SetText(FormatText("{0:D2}:{1:D2}", remainMinute / kMinutesPerHour, remainMinute % kMinutesPerHour));
+  remainLabel_->SetText(
+      FormatText("{0:D2}:{1:D2}", remainMinute / kMinutesPerHour, remainMinute % kMinutesPerHour));
   ShowState(false);
 }
 
@@ -78,7 +81,9 @@ void HelperRestView::ShowState(bool usable) {
 }
 
 void HelperRestView::OnHelperVideoClick() {
-  DialogManager::Instance().AddDialog("ConfirmReUseFriendOmakaseDlg", {}, WhileAlive(&HelperRestView::ConfrimPlayVideo), Dialog::BLACK_MASK);
+  DialogManager::Instance().AddDialog("ConfirmReUseFriendOmakaseDlg", {},
+                                      WhileAlive(&HelperRestView::ConfrimPlayVideo),
+                                      Dialog::BLACK_MASK);
 }
 
 void HelperRestView::ConfrimPlayVideo(const std::string& buttonId) {

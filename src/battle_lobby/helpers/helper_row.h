@@ -24,7 +24,8 @@ class HelperRow : public Component {
   void Bind(Binder& bind) override;
 
  protected:
-  void Show(IBattleLobbySelectHelperTeam* manager, std::string id, const std::string& nickname, int level, PicturePtr picture);
+  void Show(IBattleLobbySelectHelperTeam* manager, std::string id, const std::string& nickname,
+            int level, PicturePtr picture);
   virtual void Choose();
   virtual void Release();
 

@@ -4,15 +4,16 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/dialogs/open_shop.h"
-#include "framework/player/user_info_manager.h"
 #include "framework/player/property_manager.h"
+#include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_toggle.h"
 
-void HelperScrollItem::InitHelperItem(IBattleLobbySelectHelperTeam* manager, HelperInfoPtr info, int unitId) {
+void HelperScrollItem::InitHelperItem(IBattleLobbySelectHelperTeam* manager, HelperInfoPtr info,
+                                      int unitId) {
   helperInfo_ = std::move(info);
   Show(manager, helperInfo_->helperId_, helperInfo_->nickname_, helperInfo_->level_,
        CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(unitId));
@@ -23,7 +24,8 @@ void HelperScrollItem::Choose() {
   const int total = helperTeamManager_->GetSelectHelpItemPrice() + HELPER_PRICE;
   if (UserInfoManager::Instance().TotalCoin() < total) {
     uiToggle->SetValue(false);
-    DialogManager::Instance().AddDialog("DefaultYesNo", Define::StringMessage::NOT_ENOUGH_COIN, CallbackCoinPanel);
+    DialogManager::Instance().AddDialog("DefaultYesNo", Define::StringMessage::NOT_ENOUGH_COIN,
+                                        CallbackCoinPanel);
     return;
   }
   HelperRow::Choose();
@@ -46,7 +48,8 @@ void HelperScrollItem::Bind(Binder& bind) {
   BIND_FIELD(priceLabel_);
 }
 
-void HelperTimeScrollItem::InitHelperItem(IBattleLobbySelectHelperTeam* manager, HelperInfoPtr info, int unitId, int remainMinute) {
+void HelperTimeScrollItem::InitHelperItem(IBattleLobbySelectHelperTeam* manager, HelperInfoPtr info,
+                                          int unitId, int remainMinute) {
   HelperScrollItem::InitHelperItem(manager, std::move(info), unitId);
   const int minutes = HelperRest::SideKickMinutesLeft(playerId_).value_or(remainMinute);
   if (minutes <= 0) {

@@ -24,7 +24,8 @@ class HelperScrollItem : public HelperRow {
 // The row of a side-kick who rests for a day after helping on this device.
 class HelperTimeScrollItem : public HelperScrollItem {
  public:
-  void InitHelperItem(IBattleLobbySelectHelperTeam* manager, HelperInfoPtr info, int unitId, int remainMinute);
+  void InitHelperItem(IBattleLobbySelectHelperTeam* manager, HelperInfoPtr info, int unitId,
+                      int remainMinute);
   bool IsEnableUse() const { return Get<HelperRestView>()->IsEnableUse(); }
 
  private:

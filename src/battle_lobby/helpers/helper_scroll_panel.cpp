@@ -6,8 +6,8 @@
 #include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
-#include "framework/player/user_info_manager.h"
 #include "framework/player/property_manager.h"
+#include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_center_on_child.h"
@@ -100,8 +100,10 @@ void HelperScrollPanel::InitFriendHelperScrollView() {
     if (info->playerType_ == Define::PlayerType::NPC && info->helpRemainSec_ <= 0) {
       row->SetName("NPC" + std::to_string(++npcCount));
     }
-    row->Get<FriendScrollItem>()->InitFriendItem(helperTeamManager_, info->friendId_, info->nickname_, info->level_,
-        UserInfoManager::Instance().GetFriendPhoto(info->friendId_), info->helpRemainSec_ / kSecondsPerMinute);
+    row->Get<FriendScrollItem>()->InitFriendItem(
+        helperTeamManager_, info->friendId_, info->nickname_, info->level_,
+        UserInfoManager::Instance().GetFriendPhoto(info->friendId_),
+        info->helpRemainSec_ / kSecondsPerMinute);
   }
   LayOutRows();
 }
@@ -112,7 +114,8 @@ void HelperScrollPanel::InitSideKickHelperScrollView() {
 
   for (const HelperInfoPtr& info : UserInfoManager::Instance().GetHelperList()) {
     const Ref<SceneObject> row = Instantiate(helperItemPrefab_, &uiGrid_->Owner());
-    row->Get<HelperTimeScrollItem>()->InitHelperItem(helperTeamManager_, info, info->profile_unit_id_, kNeverRested);
+    row->Get<HelperTimeScrollItem>()->InitHelperItem(helperTeamManager_, info,
+                                                     info->profile_unit_id_, kNeverRested);
   }
   LayOutRows();
 }
@@ -124,7 +127,8 @@ void HelperScrollPanel::InitTeamEditScrollView() {
   if (teamGrid->Owner().ChildCount() == 0) CreateTeamRows();
 
   teamGrid->Reposition();
-  centerObejct = teamGrid->Owner().Child(std::max(0, UserInfoManager::Instance().currentEquipTeamIndex));
+  centerObejct =
+      teamGrid->Owner().Child(std::max(0, UserInfoManager::Instance().currentEquipTeamIndex));
   teamCenterGrid->JumpTo(centerObejct);
 }
 
@@ -139,7 +143,8 @@ void HelperScrollPanel::CreateTeamRows() {
 
 void HelperScrollPanel::ChooseTeam(int index) {
   SetGroupToggle(index);
-  teamSettingPanel->InventoryPanelSetting(UserInfoManager::Instance().GetMyTeam(index),
+  teamSettingPanel->InventoryPanelSetting(
+      UserInfoManager::Instance().GetMyTeam(index),
       WhileAlive(&HelperScrollPanel::OnCallbackByTeamSettingPanel));
 }
 
@@ -156,8 +161,10 @@ void HelperScrollPanel::OnGroupSelectButtonClick(int teamNumber) {
   teamCenterGrid->CenterOn(teamGrid->Owner().Child(index));
 }
 
-void HelperScrollPanel::OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamUnitList, int leaderSlotIndex) {
-  if (centerObejct) centerObejct->Get<EditPlayerTeamForBattleLobby>()->UpdateTeam(teamUnitList, leaderSlotIndex);
+void HelperScrollPanel::OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamUnitList,
+                                                     int leaderSlotIndex) {
+  if (centerObejct)
+    centerObejct->Get<EditPlayerTeamForBattleLobby>()->UpdateTeam(teamUnitList, leaderSlotIndex);
 }
 
 void HelperScrollPanel::Bind(Binder& bind) {

@@ -19,7 +19,8 @@ class HelperScrollPanel : public Component {
   void InitTeamEditScrollView();
 
   void OnGroupSelectButtonClick(int teamNumber);
-  void OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamUnitList, int leaderSlotIndex);
+  void OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamUnitList,
+                                    int leaderSlotIndex);
 
   void Bind(Binder& bind) override;
 

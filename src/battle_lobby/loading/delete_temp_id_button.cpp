@@ -6,7 +6,8 @@
 class DeleteTempIdButton : public Component {
  public:
   void OnClick() {
-    DialogManager::Instance().AddDialog("DefaultYesNo", "Delete?", WhileAlive(&DeleteTempIdButton::OnAnswer), Dialog::BLACK_MASK);
+    DialogManager::Instance().AddDialog(
+        "DefaultYesNo", "Delete?", WhileAlive(&DeleteTempIdButton::OnAnswer), Dialog::BLACK_MASK);
   }
 
   void Bind(Binder& bind) override {

@@ -10,8 +10,8 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
-#include "framework/player/user_info_manager.h"
 #include "framework/player/property_manager.h"
+#include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/api_command.h"
 #include "network/records/friend_records.h"
@@ -35,7 +35,8 @@ void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
 }
 
 void RefreshFriendList() {
-  NetworkProcesser::Request<APIFriendAllRes>(APICommand::FRIEND_ALL, APIFriendAllReq{}, FriendFunction::friend_all, {.showLoading = false})
+  NetworkProcesser::Request<APIFriendAllRes>(APICommand::FRIEND_ALL, APIFriendAllReq{},
+                                             FriendFunction::friend_all, {.showLoading = false})
       .Then([](const auto& answer) {
         if (!answer) return;
         std::vector<FriendInfoPtr> friends;
@@ -50,7 +51,8 @@ void BattleLobbySceneManager::OnAwake() {
   if (helperPanel) helperPanel->helperTeamManager_ = this;
 
   GlobalSceneDataManager& chosen = GlobalSceneDataManager::Instance();
-  const auto cleared = static_cast<int>(UserInfoManager::Instance().GetStageClearInfo(chosen.selectStage));
+  const auto cleared =
+      static_cast<int>(UserInfoManager::Instance().GetStageClearInfo(chosen.selectStage));
   if (cleared < chosen.selectDifficulty - 1) {
     chosen.selectDifficulty = static_cast<int>(Define::BattleDifficulty::NORMAL);
   }
@@ -66,7 +68,8 @@ void BattleLobbySceneManager::OnAwake() {
 
 void BattleLobbySceneManager::Start() {
   Resources().UnloadUnused();
-  for (const auto& layout : {stageObjectList, raidObjectList, eventStageObjectList}) SetAllActive(layout, false);
+  for (const auto& layout : {stageObjectList, raidObjectList, eventStageObjectList})
+    SetAllActive(layout, false);
   SetEmptyHelper();
   GlobalSceneDataManager::Instance().selectHelperInfo = nullptr;
   ShowLayout();
@@ -100,7 +103,8 @@ void BattleLobbySceneManager::BackgroundChangeByDifficult(int difficult) {
 }
 
 void BattleLobbySceneManager::RequestStageReward() {
-  if (difficultyStage != Define::BattleDifficulty::NONE) stageInfoPanel->RequestStageReward(difficultyStage);
+  if (difficultyStage != Define::BattleDifficulty::NONE)
+    stageInfoPanel->RequestStageReward(difficultyStage);
 }
 
 Task BattleLobbySceneManager::RequestEventStageReward() {
@@ -120,7 +124,8 @@ void BattleLobbySceneManager::OnStageInfoVeryHardClick() {
   DialogManager::Instance().AddDialog("StageInfoPanelVeryHard", "", {}, Dialog::BLACK_MASK);
 }
 
-void BattleLobbySceneManager::SetHelperPlayerId(const std::string& playerId, PicturePtr profileTexture) {
+void BattleLobbySceneManager::SetHelperPlayerId(const std::string& playerId,
+                                                PicturePtr profileTexture) {
   selectFriendId = playerId;
   selectFriendTexture = std::move(profileTexture);
 }
@@ -165,8 +170,11 @@ void BattleLobbySceneManager::StartGame(bool freeBattle) {
     SceneManager::Instance().DeactivateMask();
     return FreeStartButtons();
   }
-  difficultyStage = static_cast<Define::BattleDifficulty>(levelGroupController->GetSelectedDifficult());
-  startChain_->Run({difficultyStage, selectFriendId, selectFriendTexture, selectBattleHelpItemList_}, freeBattle);
+  difficultyStage =
+      static_cast<Define::BattleDifficulty>(levelGroupController->GetSelectedDifficult());
+  startChain_->Run(
+      {difficultyStage, selectFriendId, selectFriendTexture, selectBattleHelpItemList_},
+      freeBattle);
 }
 
 void BattleLobbySceneManager::FreeStartButtons() {
@@ -176,14 +184,16 @@ void BattleLobbySceneManager::FreeStartButtons() {
 
 void BattleLobbySceneManager::OnStartStopped(BattleStartChain::Stop reason) {
   FreeStartButtons();
-  if (reason == BattleStartChain::Stop::kRaidRefused) SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE);
+  if (reason == BattleStartChain::Stop::kRaidRefused)
+    SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE);
 }
 
 void BattleLobbySceneManager::OnStartAccepted() {
   const bool isRaid = GlobalSceneDataManager::Instance().currentBattleType == BattleType::RAID;
   (isRaid ? raidBattleStartButton : battleStartButton)->StartAnimation();
   SetAllActive({backButton, clearTicketButton}, false);
-  CallAfter(BattleStartChain::kSendOffSeconds, "InvokeBattleLoadingScene", [this] { InvokeBattleLoadingScene(); });
+  CallAfter(BattleStartChain::kSendOffSeconds, "InvokeBattleLoadingScene",
+            [this] { InvokeBattleLoadingScene(); });
 }
 
 void BattleLobbySceneManager::InvokeBattleLoadingScene() {

@@ -20,7 +20,8 @@ struct StageOutcome;
 
 // The screen before a stage, a raid or an event step, where the player picks the difficulty, a
 // helper and a team, and then starts the battle or spends clear tickets on it.
-class BattleLobbySceneManager : public Singleton<BattleLobbySceneManager>, public IBattleLobbySelectHelperTeam {
+class BattleLobbySceneManager : public Singleton<BattleLobbySceneManager>,
+                                public IBattleLobbySelectHelperTeam {
  public:
   void SetHelperPlayerId(const std::string& playerId, PicturePtr profileTexture) override;
   void SetEmptyHelper() override { SetHelperPlayerId("", nullptr); }

@@ -31,7 +31,8 @@ void Tell(std::string_view message) {
   DialogManager::Instance().AddDialog("DefaultOk", message);
 }
 
-NetworkCommClass::BattleResult ResultOf(const rows::StageOutcome& outcome, Define::BattleDifficulty difficulty) {
+NetworkCommClass::BattleResult ResultOf(const rows::StageOutcome& outcome,
+                                        Define::BattleDifficulty difficulty) {
   NetworkCommClass::BattleResult result;
   result.stage_id = GlobalSceneDataManager::Instance().selectStage;
   result.difficulty = static_cast<int>(difficulty);
@@ -67,7 +68,8 @@ void ClearTicketButton::Start() {
 }
 
 void ClearTicketButton::Update() {
-  if (!button_->IsInteractable() && IsClearedAt(BattleLobbySceneManager::Instance().difficultyStage)) {
+  if (!button_->IsInteractable() &&
+      IsClearedAt(BattleLobbySceneManager::Instance().difficultyStage)) {
     button_->SetInteractable(true);
   }
 }
@@ -80,7 +82,8 @@ void BattleLobbySceneManager::OnClearTicketButton() {
 
   const int cost = ClearTicketCost(difficultyStage);
   if (user.ClearTicket < cost) return Tell(Message::NOT_ENOUGH_CLEAR_TICKET);
-  DialogManager::Instance().AddDialog("DefaultYesNo", FormatText(Message::CONFIRM_CLEAR_TICKET_USE, cost),
+  DialogManager::Instance().AddDialog("DefaultYesNo",
+                                      FormatText(Message::CONFIRM_CLEAR_TICKET_USE, cost),
                                       WhileAlive(&BattleLobbySceneManager::OnCleakTicketDialog));
 }
 
@@ -94,7 +97,8 @@ Task BattleLobbySceneManager::RequestClearTicekt() {
   request.player_team = UserInfoManager::Instance().GetMyTeam()->teamId;
   request.difficulty = static_cast<int>(difficultyStage);
   const auto answer = co_await NetworkProcesser::Request<APIClearStageBattleRes>(
-      APICommand::CLEAR_STAGE_BATTLE, request, StageFunction::clear_stage_battle, {.handledCodes = {ResponseCode::NO_HEART}});
+      APICommand::CLEAR_STAGE_BATTLE, request, StageFunction::clear_stage_battle,
+      {.handledCodes = {ResponseCode::NO_HEART}});
   if (!answer) co_return;
   if (answer->IsError()) co_return Tell(Message::NOT_ENOUGH_HEART);
   ResponsClearStageBattle(answer->field.at(0));
@@ -106,7 +110,9 @@ void BattleLobbySceneManager::ResponsClearStageBattle(const rows::StageOutcome& 
   GlobalSceneDataManager::Instance().battleResultData = ResultOf(outcome, difficultyStage);
 
   // The result screen goes by the set-up's battle type, which may still be that of a raid.
-  BattleDataController::Instance().CreateBattleSettingData(Define::BattleType::STAGE)->SetStageBattleDifficulty(difficultyStage);
+  BattleDataController::Instance()
+      .CreateBattleSettingData(Define::BattleType::STAGE)
+      ->SetStageBattleDifficulty(difficultyStage);
   SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_RESULT_SCENE, false);
 }
 

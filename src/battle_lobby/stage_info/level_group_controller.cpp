@@ -20,7 +20,8 @@ size_t IndexOf(Define::BattleDifficulty difficulty) {
 }
 
 Define::BattleDifficulty HighestCleared() {
-  return UserInfoManager::Instance().GetStageClearInfo(GlobalSceneDataManager::Instance().selectStage);
+  return UserInfoManager::Instance().GetStageClearInfo(
+      GlobalSceneDataManager::Instance().selectStage);
 }
 
 }  // namespace
@@ -48,10 +49,12 @@ void LevelGroupController::LockUnlessOpen(Difficulty difficulty) {
 }
 
 void LevelGroupController::InvokeSetting() {
-  const auto difficulty = static_cast<Difficulty>(GlobalSceneDataManager::Instance().selectDifficulty);
+  const auto difficulty =
+      static_cast<Difficulty>(GlobalSceneDataManager::Instance().selectDifficulty);
   const bool isKnown = difficulty >= Difficulty::NORMAL && difficulty <= Difficulty::VERY_HARD;
   // Turned on first, so that the toggle's own handler does not ask for the rewards as well.
-  if (isKnown) difficultyButtonList.at(IndexOf(difficulty))->Get<ToggleButtonSetHelper>()->ForceClick();
+  if (isKnown)
+    difficultyButtonList.at(IndexOf(difficulty))->Get<ToggleButtonSetHelper>()->ForceClick();
   bInvokeSettingCompelte = true;
   if (isKnown) OnToggle(difficulty);
 }

@@ -51,7 +51,8 @@ void StageInfoPanel::RequestStageReward(Define::BattleDifficulty difficultyStage
   APIStageRewardReq request;
   request.stage_id = ChosenStage();
   request.difficulty = static_cast<int>(difficultyStage);
-  NetworkProcesser::Request<APIStageRewardRes>(APICommand::STAGE_REWARD, request, StageFunction::stage_reward)
+  NetworkProcesser::Request<APIStageRewardRes>(APICommand::STAGE_REWARD, request,
+                                               StageFunction::stage_reward)
       .Then(WhileAlive([this](const auto& rewards) {
         if (rewards) InitRewardItemGrid(rewards->field);
       }));
@@ -65,7 +66,8 @@ void StageInfoPanel::InitRewardItemGrid(const std::vector<rows::RewardId>& rewar
 
   SceneObject& grid = rewardGrid_->Owner();
   grid.DestroyChildren();
-  for (const int id : unitIds) Instantiate(rewardItemPrefab_, &grid)->Get<StageRewardItemUI>()->InitItem(id);
+  for (const int id : unitIds)
+    Instantiate(rewardItemPrefab_, &grid)->Get<StageRewardItemUI>()->InitItem(id);
   rewardGrid_->Reposition();
   if (const auto view = grid.GetInParents<UIScrollView>()) view->ResetPosition();
 }
@@ -78,7 +80,8 @@ void StageInfoPanel::Bind(Binder& bind) {
 
 void StageInfoPopup::Start() {
   if (difficulty == BattleDifficulty::NORMAL) return;
-  const auto locked = difficulty == BattleDifficulty::HARD ? Define::BattleDifficulty::HARD : Define::BattleDifficulty::VERY_HARD;
+  const auto locked = difficulty == BattleDifficulty::HARD ? Define::BattleDifficulty::HARD
+                                                           : Define::BattleDifficulty::VERY_HARD;
   const int level = StageStateMaster::GetStagePlayerLevel(ChosenStage(), static_cast<int>(locked));
   stageIndexLabel->SetText(FormatText("ユーザーLv{0}以上", level));
   RequestStageReward(locked);

@@ -21,7 +21,8 @@ void BattleStartButton::Start() {
     animator->SetEnabled(false);
   }
 
-  const bool isEvent = GlobalSceneDataManager::Instance().currentBattleType == Define::BattleType::EVENT;
+  const bool isEvent =
+      GlobalSceneDataManager::Instance().currentBattleType == Define::BattleType::EVENT;
   if (!isEvent || buttonUiTexture.size() < 2) return;
   buttonUiTexture[0]->picture = eventTexture.at(0);
   buttonUiTexture[1]->picture = eventTexture.at(1);

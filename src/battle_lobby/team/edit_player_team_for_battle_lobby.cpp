@@ -13,13 +13,16 @@ void EditPlayerTeamForBattleLobby::InitPlayerTeam(int teamindex, TeamDataPtr dat
 
   const std::vector<UnitDataPtr> units = teamData->GetMyTeamList();
   for (int slot = 0; slot < std::ssize(units); ++slot) {
-    myTeamUnits.push_back(Instantiate(inventoryUnitPrefab, &uiItemGrid->Owner())->Get<MyTeamUnit>());
-    myTeamUnits.back()->InitUnitScrollItem("team_edit_inventory", teamData, units[slot], slot, this);
+    myTeamUnits.push_back(
+        Instantiate(inventoryUnitPrefab, &uiItemGrid->Owner())->Get<MyTeamUnit>());
+    myTeamUnits.back()->InitUnitScrollItem("team_edit_inventory", teamData, units[slot], slot,
+                                           this);
   }
   uiItemGrid->Reposition();
 }
 
-void EditPlayerTeamForBattleLobby::UpdateTeam(std::vector<UnitDataPtr> teamUnitList, int leaderSlotindex) {
+void EditPlayerTeamForBattleLobby::UpdateTeam(std::vector<UnitDataPtr> teamUnitList,
+                                              int leaderSlotindex) {
   for (int slot = 0; slot < std::ssize(teamUnitList); ++slot) {
     myTeamUnits.at(slot)->ChangeUnit(teamUnitList[slot]);
     if (teamUnitList[slot] && slot == leaderSlotindex) myTeamUnits[slot]->SetLeaderMask();
@@ -48,7 +51,8 @@ void EditPlayerTeamForBattleLobby::SetLeaderIndex(int slotIndex) {
 }
 
 void EditPlayerTeamForBattleLobby::UpdateLeader() {
-  for (int slot = 0; slot < std::ssize(myTeamUnits); ++slot) myTeamUnits[slot]->ShowAsLeader(slot == currentLeaderSlot);
+  for (int slot = 0; slot < std::ssize(myTeamUnits); ++slot)
+    myTeamUnits[slot]->ShowAsLeader(slot == currentLeaderSlot);
 }
 
 std::vector<UnitDataPtr> EditPlayerTeamForBattleLobby::GetCurrentTeamUnitList() const {
@@ -58,7 +62,8 @@ std::vector<UnitDataPtr> EditPlayerTeamForBattleLobby::GetCurrentTeamUnitList() 
 }
 
 bool EditPlayerTeamForBattleLobby::IsAllUnitEmpty() const {
-  return std::ranges::none_of(myTeamUnits, [](const auto& slot) { return slot->GetUnitData() != nullptr; });
+  return std::ranges::none_of(myTeamUnits,
+                              [](const auto& slot) { return slot->GetUnitData() != nullptr; });
 }
 
 void EditPlayerTeamForBattleLobby::Bind(Binder& bind) {

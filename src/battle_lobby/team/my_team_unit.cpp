@@ -22,7 +22,8 @@ constexpr int kPlainRarity = 1;
 
 }  // namespace
 
-void MyTeamUnit::InitUnitScrollItem(std::string name, TeamDataPtr teamData, UnitDataPtr data, int index, Ref<EditPlayerTeamForBattleLobby> panel) {
+void MyTeamUnit::InitUnitScrollItem(std::string name, TeamDataPtr teamData, UnitDataPtr data,
+                                    int index, Ref<EditPlayerTeamForBattleLobby> panel) {
   Owner().SetName(std::move(name));
   teamData_ = std::move(teamData);
   slotIndex = index;
@@ -56,8 +57,14 @@ void MyTeamUnit::ShowUnit() {
   iconhelper->SetBodyTexture(unitData->UnitId);
   lvLabel->SetText("Lv" + std::to_string(unitData->Level));
   rareGradeOb->InitGrade(stats.rare);
-  Owner().FindChild("Contents/cost/Label")->Get<UILabel>()->SetText(std::to_string(stats.GetSigen()));
-  Owner().FindChild("Contents/type_icon")->Get<UISprite>()->SetSpriteName(ZetoUtil::GetUnitTypeSpriteName(stats.GetType()));
+  Owner()
+      .FindChild("Contents/cost/Label")
+      ->Get<UILabel>()
+      ->SetText(std::to_string(stats.GetSigen()));
+  Owner()
+      .FindChild("Contents/type_icon")
+      ->Get<UISprite>()
+      ->SetSpriteName(ZetoUtil::GetUnitTypeSpriteName(stats.GetType()));
   ShowContents(true);
 }
 

@@ -17,7 +17,8 @@ class MyTeamUnit : public Component, public ILeaderChanger {
  public:
   using Component::GetLifeline;
 
-  void InitUnitScrollItem(std::string name, TeamDataPtr teamData, UnitDataPtr data, int index, Ref<EditPlayerTeamForBattleLobby> panel);
+  void InitUnitScrollItem(std::string name, TeamDataPtr teamData, UnitDataPtr data, int index,
+                          Ref<EditPlayerTeamForBattleLobby> panel);
   // None empties the slot. The row writes a new unit into the team afterwards.
   void ChangeUnit(UnitDataPtr data);
   void SetEmpty();

@@ -20,7 +20,8 @@ class TeamEditModeButtonForBattleLobby : public Component {
 // Disables the number buttons below it that have no team.
 class BattleLobbyGroupButtonChecker : public Component {
   void Start() override {
-    for (int index = UserInfoManager::Instance().GetMyTeamCount(); index < Owner().ChildCount(); ++index) {
+    for (int index = UserInfoManager::Instance().GetMyTeamCount(); index < Owner().ChildCount();
+         ++index) {
       Owner().Child(index)->Get<UIButton>()->SetInteractable(false);
     }
   }
