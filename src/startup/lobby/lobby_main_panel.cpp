@@ -1,0 +1,137 @@
+#include "startup/lobby/lobby_main_panel.h"
+
+#include "battle/prefabs/prefab_manager.h"
+#include "battle_lobby/loading/battle_loading_main.h"
+#include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/clog.h"
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_manager.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "framework/services/ad_banner.h"
+#include "framework/services/sound_manager.h"
+#include "network/shared/define.h"
+#include "platform/engine/binder.h"
+#include "platform/engine/resources.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/ui_label.h"
+#include "startup/lobby/lobby_event_stage_button.h"
+#include "startup/map/camera_showing_map.h"
+#include "startup/tutorial/tutorial_manager.h"
+
+namespace {
+
+constexpr int kAfterFirstTutorialBattle = 21;
+constexpr int kAfterSecondTutorialBattle = 54;
+constexpr char kMaintenanceKey[] = "battle_maintenance";
+
+// The stored step, and the one at which the tutorial goes on.
+constexpr std::pair<int, int> kTutorialRestarts[] = {
+    {0, 1},   {1, 1},   {21, 22}, {35, 36}, {54, 55}, {67, 74},
+    {70, 74}, {75, 76}, {79, 84}, {80, 84}, {83, 84}};
+
+void FreeBattleMemory() {
+  PrefabManager::Instance().Clear();
+  BattleLoadingMain::Clear();
+  Resources().UnloadUnused();
+  SoundManager::Instance().StopEffectLoopAll();
+}
+
+void ResumeTutorial(int storedStep) {
+  for (const auto& [stored, restart] : kTutorialRestarts) {
+    if (stored == storedStep) return TutorialManager::Instance().StartToStep(restart);
+  }
+}
+
+void TellOfAbandonedBattle() {
+  if (!Preferences::HasKey(kMaintenanceKey)) return;
+  Preferences::DeleteKey(kMaintenanceKey);
+  DialogManager::Instance().AddDialog("DefaultOk", "直前のドンパは途中であきらめたゾ", {}, Dialog::BLACK_MASK);
+}
+
+}  // namespace
+
+void LobbyMainPanel::OnEnable() {
+  if (UserInfoManager::Instance().GetHelperList().empty()) RequestHelpers();
+}
+
+void LobbyMainPanel::Start() {
+  UserInfoManager& user = UserInfoManager::Instance();
+  ShowWidgets();
+  FreeBattleMemory();
+  if (const Ref<AdBanner> adBanner = Scene::FindFirst<AdBanner>()) adBanner->HideBanner();
+  ResumeTutorial(user.TutorialStep);
+  user.CurrentStage = std::min(user.CurrentStage, ScCommValuse::lastStage_);
+  SoundManager::Instance().PlayAssetbundleBGM(SoundManager::LOBBY);
+
+  FillRefreshQueue();
+  const bool fromNotices = SceneManager::Instance().prevSceneIndex_ == Define::SceneIndex::NOTICE_SCENE;
+  if (user.IsTutorialOver() && fromNotices) RequestNews();
+  RequestRefresh();
+  LoadDailyMissionList();
+  if (missionBeginnerButton->IsActiveSelf()) LoadBeginnerMissionList();
+
+  FollowPreviousScene();
+  TellOfAbandonedBattle();
+  GlobalSceneDataManager::Instance().isReachLobby = true;
+}
+
+void LobbyMainPanel::ShowWidgets() {
+  const UserInfoManager& user = UserInfoManager::Instance();
+  TurnOffNewIcon(MissionAllCompleted::NONE);
+  TurnOffNewIconBeginner();
+  backButton_->SetActive(false);
+  groupButtnNewMark_->SetActive(false);
+  treasureButtnNewMark_->SetActive(false);
+  raidButton_->SetActive(false);
+  if (GlobalSceneDataManager::Instance().bOpenEventStage) eventStageButton_->SetActive(true);
+  treasureUp_->SetActive(user.isTreasureUp);
+  levelLabel_->SetText(fmt::format("LV {}", user.Level));
+  tipTextLabel_->SetText(user.RandomBothTip(Define::Constants::TIP_TYPE[0]));
+}
+
+// Whoever comes back from the way into a battle, or out of one, finds the map again.
+void LobbyMainPanel::FollowPreviousScene() {
+  using enum Define::SceneIndex;
+  const UserInfoManager& user = UserInfoManager::Instance();
+  SceneManager& scenes = SceneManager::Instance();
+  CameraShowingMap& map = CameraShowingMap::Instance();
+  const Define::SceneIndex previous = scenes.prevSceneIndex_;
+
+  if (user.TutorialStep == kAfterFirstTutorialBattle) {
+    scenes.prevStage_ = user.CurrentStage;
+    map.OnRevealMap();
+  } else if (previous == BATTLE_RESULT_SCENE && user.TutorialStep != kAfterSecondTutorialBattle) {
+    CLog::Log("Back to Home from Battle Result");
+    map.OnRevealMap();
+    AfterBattle();
+  } else if (previous == BATTLE_LOBBY_SCENE && !user.isDirectBackHome_) {
+    CLog::Log("Back to Home from Battle Lobby");
+    map.OnRevealMap();
+  } else if (previous == BATTLE_SCENE) {
+    map.OnRevealMap();
+  }
+}
+
+void LobbyMainPanel::Bind(Binder& bind) {
+  BIND_FIELD(levelLabel_);
+  BIND_FIELD(eventStageButton_);
+  BIND_FIELD(treasureUp_);
+  BIND_FIELD(lobbyEventStageButton);
+  BIND_FIELD(groupButtnNewMark_);
+  BIND_FIELD(giftButtnNewMark_);
+  BIND_FIELD(treasureButtnNewMark_);
+  BIND_FIELD(friendNewMark_);
+  BIND_FIELD(tipTextLabel_);
+  BIND_FIELD(raidButton_);
+  BIND_FIELD(backButton_);
+  BIND_FIELD(missionButton);
+  BIND_FIELD(missionBeginnerButton);
+  BIND_METHOD(OnMissionClick);
+  BIND_METHOD(OnBeginnerMissionClick);
+  BIND_METHOD(OnAreaSelectionClick);
+  BIND_METHOD(LoadMissionList);
+  BIND_METHOD(ReplaceMissionPopupToCompleted);
+}
+
+REGISTER_COMPONENT(LobbyMainPanel);

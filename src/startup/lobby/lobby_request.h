@@ -1,0 +1,9 @@
+#pragma once
+
+#include "network/client/network_processer.h"
+
+// The lobby refreshes itself in the background, so its requests show no loading view.
+template <class Res, class Req>
+backend::Call<Res> RequestQuietly(std::string_view apiCommand, NetworkProcesser::Rule<Req> rule) {
+  return NetworkProcesser::Request<Res>(apiCommand, Req{}, rule, {.showLoading = false});
+}
