@@ -8,6 +8,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
+#include "platform/render/collider.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_pointer.h"
 
@@ -149,8 +150,11 @@ void CameraController::InputUpdate() {
   dragAmount = 1;
 }
 
+// A panel that lets touches through, as over the map, counts as the world.
 bool CameraController::IsInterface(const Ref<SceneObject>& object) const {
-  return object && !targetCamera_->Shows(object->Layer());
+  if (!object || targetCamera_->Shows(object->Layer())) return false;
+  const Ref<Collider> collider = object->Get<Collider>();
+  return !collider || !collider->passThrough;
 }
 
 void CameraController::MoveCameraTouch(Vec2 touchPosition) {

@@ -1,10 +1,10 @@
 // The lobby's buttons that open a dialog.
 
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/ui/ui_label.h"
 #include "shop/options/option_dlg.h"
-#include "shop/store/shop_dlg.h"
 #include "startup/lobby/lobby_button.h"
 #include "startup/lobby/lobby_menu_button.h"
 
@@ -46,9 +46,8 @@ REGISTER_COMPONENT(LobbyOptionPopupButton);
 class LobbyShopButton : public LobbyMenuEntry {
  public:
   void OnClick() override {
-    Ref<SceneObject> shop = DialogManager::Instance().GetDialog("ShopDlg");
-    if (!shop) shop = Open("ShopDlg", {});
-    if (shop) shop->Get<ShopDlg>()->OpenTab(ShopDlg::Tab::SEAL);
+    if (!DialogManager::Instance().GetDialog("ShopDlg")) Open("ShopDlg", {});
+    OpenShop(ShopTab::SEAL);
   }
 };
 REGISTER_COMPONENT(LobbyShopButton);
