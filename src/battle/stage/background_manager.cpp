@@ -8,6 +8,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "startup/map/sprite_methods.h"
 
 namespace {
 
@@ -171,9 +172,7 @@ void BackgroundManager::FillBackground(Area_Background area) {
 }
 
 int BackgroundManager::IndexInSheet(const std::string& name) const {
-  const auto found = std::ranges::find_if(
-      spriteSheet_, [&](const SpritePtr& sprite) { return sprite->name == name; });
-  return found == spriteSheet_.end() ? -1 : static_cast<int>(found - spriteSheet_.begin());
+  return SpriteMethods::GetIndex(spriteSheet_, name);
 }
 
 const Sprite& BackgroundManager::Ground() const {

@@ -17,9 +17,12 @@ class LobbyMenuEntry : public LobbyButton {
   }
 
  protected:
-  Ref<SceneObject> Open(std::string_view dialogName, const Dialog::Comment& comment) {
-    const auto updateMarks = WhileAlive([this](const std::string&) { iconControl_->GetMarkData(); });
-    return DialogManager::Instance().AddDialog(dialogName, comment, updateMarks, Dialog::BLACK_MASK);
+  DialogBase::DialogCallback UpdateMarks() {
+    return WhileAlive([this](const std::string&) { iconControl_->GetMarkData(); });
+  }
+
+  Ref<SceneObject> Open(std::string_view dialogName) {
+    return DialogManager::Instance().AddDialog(dialogName, "", UpdateMarks(), Dialog::BLACK_MASK);
   }
 
  private:
@@ -28,7 +31,7 @@ class LobbyMenuEntry : public LobbyButton {
 
 class LobbyGiftBoxPopupButton : public LobbyMenuEntry {
  public:
-  void OnClick() override { Open("GiftBoxPopupPanel", ""); }
+  void OnClick() override { Open("GiftBoxPopupPanel"); }
 };
 REGISTER_COMPONENT(LobbyGiftBoxPopupButton);
 
@@ -36,8 +39,9 @@ class LobbyOptionPopupButton : public LobbyMenuEntry {
  public:
   void OnClick() override {
     const UserInfoManager& user = UserInfoManager::Instance();
-    if (const Ref<SceneObject> dialog = Open("OptionDlg", "")) {
-      dialog->Get<OptionDlg>()->SetCurrenyReport(user.Seal, user.FreeSeal, user.Coin, user.FreeCoin);
+    if (const Ref<SceneObject> dialog = Open("OptionDlg")) {
+      dialog->Get<OptionDlg>()->SetCurrenyReport(user.Seal, user.FreeSeal, user.Coin,
+                                                 user.FreeCoin);
     }
   }
 };
@@ -45,10 +49,7 @@ REGISTER_COMPONENT(LobbyOptionPopupButton);
 
 class LobbyShopButton : public LobbyMenuEntry {
  public:
-  void OnClick() override {
-    if (!DialogManager::Instance().GetDialog("ShopDlg")) Open("ShopDlg", {});
-    OpenShop(ShopTab::SEAL);
-  }
+  void OnClick() override { OpenShop(ShopTab::SEAL, UpdateMarks()); }
 };
 REGISTER_COMPONENT(LobbyShopButton);
 

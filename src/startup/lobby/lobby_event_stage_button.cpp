@@ -49,7 +49,8 @@ Task LobbyEventStageButton::HoldMask(Ref<LobbyEventStageButton> button) {
 }
 
 void LobbyEventStageButton::OnClick() {
-  const Ref<SceneObject> dialog = DialogManager::Instance().AddDialog("EventStagePopupDlg", "", {}, Dialog::BLACK_MASK);
+  const Ref<SceneObject> dialog =
+      DialogManager::Instance().AddDialog("EventStagePopupDlg", "", {}, Dialog::BLACK_MASK);
   if (dialog) dialog->Get<EventStagePopupDlg>()->Init(itemList_);
   NewMarks(NewMarkManager::EVENT).IdentifyDataAll();
   newMark_->SetActive(false);

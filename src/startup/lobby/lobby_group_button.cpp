@@ -12,12 +12,14 @@ class LobbyGroupButton : public LobbyButton {
   void OnClick() override {
     if (!instancePanel_) {
       instancePanel_ = Instantiate(teamsettingPrefab_, parentPanel_)->Get<TeamSettingPanel>();
-      instancePanel_->InventoryPanelSetting(UserInfoManager::Instance().GetMyTeam(), OnCallbackByTeamSettingPanel);
+      instancePanel_->InventoryPanelSetting(UserInfoManager::Instance().GetMyTeam(),
+                                            OnCallbackByTeamSettingPanel);
     }
     instancePanel_->OpenPanel(true);
   }
 
-  static void OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamunitlist, int slotindex) {
+  static void OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamunitlist,
+                                           int slotindex) {
     const TeamDataPtr team = UserInfoManager::Instance().GetMyTeam();
     WriteTeam(*team, teamunitlist, slotindex);
     TeamEditQueue::Send(TeamEditQueue::RequestFor(*team), true, [](bool saved) {

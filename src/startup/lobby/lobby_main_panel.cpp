@@ -26,9 +26,9 @@ constexpr int kAfterSecondTutorialBattle = 54;
 constexpr char kMaintenanceKey[] = "battle_maintenance";
 
 // The stored step, and the one at which the tutorial goes on.
-constexpr std::pair<int, int> kTutorialRestarts[] = {
-    {0, 1},   {1, 1},   {21, 22}, {35, 36}, {54, 55}, {67, 74},
-    {70, 74}, {75, 76}, {79, 84}, {80, 84}, {83, 84}};
+constexpr std::pair<int, int> kTutorialRestarts[] = {{0, 1},   {1, 1},   {21, 22}, {35, 36},
+                                                     {54, 55}, {67, 74}, {70, 74}, {75, 76},
+                                                     {79, 84}, {80, 84}, {83, 84}};
 
 void FreeBattleMemory() {
   PrefabManager::Instance().Clear();
@@ -46,7 +46,8 @@ void ResumeTutorial(int storedStep) {
 void TellOfAbandonedBattle() {
   if (!Preferences::HasKey(kMaintenanceKey)) return;
   Preferences::DeleteKey(kMaintenanceKey);
-  DialogManager::Instance().AddDialog("DefaultOk", "直前のドンパは途中であきらめたゾ", {}, Dialog::BLACK_MASK);
+  DialogManager::Instance().AddDialog("DefaultOk", "直前のドンパは途中であきらめたゾ", {},
+                                      Dialog::BLACK_MASK);
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void LobbyMainPanel::Start() {
   SoundManager::Instance().PlayAssetbundleBGM(SoundManager::LOBBY);
 
   FillRefreshQueue();
-  const bool fromNotices = SceneManager::Instance().prevSceneIndex_ == Define::SceneIndex::NOTICE_SCENE;
+  const bool fromNotices =
+      SceneManager::Instance().prevSceneIndex_ == Define::SceneIndex::NOTICE_SCENE;
   if (user.IsTutorialOver() && fromNotices) RequestNews();
   RequestRefresh();
   LoadDailyMissionList();

@@ -43,7 +43,9 @@ void LobbyMainPanel::AfterBattle() {
 }
 
 void LobbyMainPanel::OfferRewardVideo() {
-  DialogManager::Instance().AddDialog("DiamondRewardCollectPopup", {}, WhileAlive(&LobbyMainPanel::DiamondCollectCallback), Dialog::BLACK_MASK);
+  DialogManager::Instance().AddDialog("DiamondRewardCollectPopup", {},
+                                      WhileAlive(&LobbyMainPanel::DiamondCollectCallback),
+                                      Dialog::BLACK_MASK);
 }
 
 void LobbyMainPanel::DiamondCollectCallback(const std::string& buttonId) {
@@ -65,7 +67,9 @@ void LobbyMainPanel::DiamondRewardCallback() {
         }
         if (IsDestroyed()) return;
         if (!written) return CheckRaidAppearance({});
-        DialogManager::Instance().AddDialog("DiamondRewardClearDlg", {}, WhileAlive(&LobbyMainPanel::CheckRaidAppearance), Dialog::BLACK_MASK);
+        DialogManager::Instance().AddDialog("DiamondRewardClearDlg", {},
+                                            WhileAlive(&LobbyMainPanel::CheckRaidAppearance),
+                                            Dialog::BLACK_MASK);
       }));
 }
 

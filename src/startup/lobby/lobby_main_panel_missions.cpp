@@ -23,7 +23,8 @@ bool HasRows(const auto& answer) {
 
 void LobbyMainPanel::SetMissionMark(MissionAllCompleted kind, bool waiting) {
   missionMark[kind] = waiting;
-  ShowNewIcon(missionButton, std::ranges::any_of(missionMark, [](const auto& mark) { return mark.second; }));
+  ShowNewIcon(missionButton,
+              std::ranges::any_of(missionMark, [](const auto& mark) { return mark.second; }));
 }
 
 void LobbyMainPanel::TurnOnNewIconBeginner() {
@@ -79,10 +80,12 @@ void LobbyMainPanel::LoadNormalMissionList() {
 }
 
 void LobbyMainPanel::LoadBeginnerMissionList() {
-  RequestQuietly<APIMissionBeginnerRes>(APICommand::MISSION_BEGINNER, MissionFunction::mission_beginner)
+  RequestQuietly<APIMissionBeginnerRes>(APICommand::MISSION_BEGINNER,
+                                        MissionFunction::mission_beginner)
       .Then(WhileAlive([this](const auto& answer) {
         if (!HasRows(answer)) return;
-        if (std::ranges::any_of(answer->field, &rows::MissionProgress::IsReady)) TurnOnNewIconBeginner();
+        if (std::ranges::any_of(answer->field, &rows::MissionProgress::IsReady))
+          TurnOnNewIconBeginner();
       }));
 }
 
@@ -96,7 +99,9 @@ void LobbyMainPanel::OnMissionClick() {
 }
 
 void LobbyMainPanel::OnBeginnerMissionClick() {
-  DialogManager::Instance().AddDialog("MissionBeginner", "", WhileAlive(&LobbyMainPanel::TurnOffBeginnerMission), Dialog::BLACK_MASK);
+  DialogManager::Instance().AddDialog("MissionBeginner", "",
+                                      WhileAlive(&LobbyMainPanel::TurnOffBeginnerMission),
+                                      Dialog::BLACK_MASK);
 }
 
 void LobbyMainPanel::TurnOffBeginnerMission(const std::string&) {

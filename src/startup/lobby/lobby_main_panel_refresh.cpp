@@ -45,11 +45,13 @@ void MarkNews(const std::vector<rows::News>& news) {
 
 void LobbyMainPanel::FillRefreshQueue() {
   GlobalSceneDataManager& shared = GlobalSceneDataManager::Instance();
-  if (std::exchange(shared.bRequestFriendInLobby, false)) AddRefreshProc(&LobbyMainPanel::RequestFriendAll);
+  if (std::exchange(shared.bRequestFriendInLobby, false))
+    AddRefreshProc(&LobbyMainPanel::RequestFriendAll);
   shared.bRequestGiftInLobby = false;
   AddRefreshProc(&LobbyMainPanel::RequestGiftAll);
   AddRefreshProc(&LobbyMainPanel::RequestFriendAll);
-  if (UserInfoManager::Instance().IsTutorialOver()) AddRefreshProc(&LobbyMainPanel::RequestEventStageInfo);
+  if (UserInfoManager::Instance().IsTutorialOver())
+    AddRefreshProc(&LobbyMainPanel::RequestEventStageInfo);
 }
 
 void LobbyMainPanel::AddRefreshProc(RefreshProcFunc procedure) {
@@ -104,7 +106,8 @@ void LobbyMainPanel::RequestHelpers() {
 
 void LobbyMainPanel::RequestNews() {
   if (!backend::IsSignedIn()) return SendGetNews();
-  BackendAuthService::Instance().SilentlyAuthenticate(WhileAlive([this](const auto&) { SendGetNews(); }));
+  BackendAuthService::Instance().SilentlyAuthenticate(
+      WhileAlive([this](const auto&) { SendGetNews(); }));
 }
 
 void LobbyMainPanel::SendGetNews() {

@@ -71,7 +71,9 @@ void LobbyMenuButton::CheckUpgrade() {
 
 void LobbyMenuButton::CheckCollection() {
   const CollectionManager& collections = CollectionManager::Instance();
-  const auto isCollected = [](int unitId) { return UserInfoManager::Instance().CheckUnitCollection(unitId); };
+  const auto isCollected = [](int unitId) {
+    return UserInfoManager::Instance().CheckUnitCollection(unitId);
+  };
   for (const int id : collections.GetCollectionIdList()) {
     if (std::ranges::all_of(collections.GetCollection(id)->unitList_, isCollected)) {
       NewMarks(NewMarkManager::COLLECTION).AddData(std::to_string(id));
@@ -81,16 +83,18 @@ void LobbyMenuButton::CheckCollection() {
 }
 
 void LobbyMenuButton::RequestVideoTime() {
-  RequestQuietly<APIVideoCooldownRes>(APICommand::PLAYER_VIDEO_COOLDOWN, PlayerFunction::player_video_cooldown)
+  RequestQuietly<APIVideoCooldownRes>(APICommand::PLAYER_VIDEO_COOLDOWN,
+                                      PlayerFunction::player_video_cooldown)
       .Then(WhileAlive([this](const auto& answer) {
         if (answer && !answer->field.empty()) AwaitShopVideo(answer->field.front());
       }));
 }
 
 void LobbyMenuButton::AwaitShopVideo(const rows::VideoTimes& watched) {
-  const double waitTime = std::min({SecondsLeft(watched.shop_dia, ScCommValuse::seal_video_cool_time),
-                                    SecondsLeft(watched.shop_coin, ScCommValuse::coin_video_cool_time),
-                                    SecondsLeft(watched.shop_heart, ScCommValuse::heart_video_cool_time)});
+  const double waitTime =
+      std::min({SecondsLeft(watched.shop_dia, ScCommValuse::seal_video_cool_time),
+                SecondsLeft(watched.shop_coin, ScCommValuse::coin_video_cool_time),
+                SecondsLeft(watched.shop_heart, ScCommValuse::heart_video_cool_time)});
   CancelTimedCalls(kCheckShop);
   if (waitTime < 0) return CheckShop();
   shopMark_->SetActive(false);

@@ -22,7 +22,8 @@ class LobbyLockedButton : public LobbyButton {
   // Tells a player below the level what it takes.
   bool Admits() const {
     if (!IsLocked()) return true;
-    DialogManager::Instance().AddDialog("DefaultOk", FormatText("{0}レベルからドンパできるゾ。\nガンバレ！", MinLevel()));
+    DialogManager::Instance().AddDialog(
+        "DefaultOk", FormatText("{0}レベルからドンパできるゾ。\nガンバレ！", MinLevel()));
     return false;
   }
 
@@ -36,7 +37,8 @@ class LobbyLockedButton : public LobbyButton {
 class LobbyInfinityButton : public LobbyLockedButton {
  public:
   void OnClick() override {
-    if (Admits()) SceneManager::Instance().LoadScene(Define::SceneIndex::ENDLESS_BATTLE_LOBBY_SCENE);
+    if (Admits())
+      SceneManager::Instance().LoadScene(Define::SceneIndex::ENDLESS_BATTLE_LOBBY_SCENE);
   }
 
  private:

@@ -46,7 +46,8 @@ void LobbyPlayerTeamItem::AddSlots(bool withEmptyOnes) {
 
 std::vector<Ref<LobbyPlayerUnitItem>> LobbyPlayerTeamItem::Slots() const {
   std::vector<Ref<LobbyPlayerUnitItem>> slots;
-  for (const Ref<SceneObject>& item : uiGrid->Items()) slots.push_back(item->Get<LobbyPlayerUnitItem>());
+  for (const Ref<SceneObject>& item : uiGrid->Items())
+    slots.push_back(item->Get<LobbyPlayerUnitItem>());
   return slots;
 }
 
@@ -75,7 +76,8 @@ void LobbyPlayerTeamItem::Bind(Binder& bind) {
   BIND_FIELD(lobbyUnitItemPrefab);
 }
 
-void LobbyPlayerUnitItem::InitPlayerUnit(Ref<LobbyPlayerTeamItem> teamItem, UnitDataPtr data, bool bLeader) {
+void LobbyPlayerUnitItem::InitPlayerUnit(Ref<LobbyPlayerTeamItem> teamItem, UnitDataPtr data,
+                                         bool bLeader) {
   teamItem_ = teamItem;
   unitdata_ = std::move(data);
   expBar_->SetTable(UnitInfoManager::Instance().GetUnitExpTable());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/player/player_team_data.h"
+#include "platform/engine/asset.h"
 #include "platform/engine/component.h"
 #include "units/team/leader_changer.h"
 

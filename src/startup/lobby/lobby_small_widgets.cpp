@@ -28,7 +28,8 @@ class LobbyBottomToggleButton : public Component {
   }
 
   void Update() override {
-    const float step = Time::Delta() * (cameraController->stopForceMovement_ ? -fadeSpeed : fadeSpeed);
+    const float step =
+        Time::Delta() * (cameraController->stopForceMovement_ ? -fadeSpeed : fadeSpeed);
     for (const Ref<UIWidget>& widget : transparencyObjectList) {
       widget->SetAlpha(std::clamp(widget->Alpha() + step, kFaintest, 1.0f));
     }
@@ -62,7 +63,7 @@ class ResetPanelDepth : public Component {
   }
 
  private:
-  void Start() override { missionGetDlg->depth = depth; }
+  void Start() override { missionGetDlg->SetDepth(depth); }
 
   Ref<UIPanel> missionGetDlg;
   int depth = 0;

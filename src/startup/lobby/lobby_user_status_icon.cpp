@@ -36,14 +36,16 @@ void LobbyUserStatusIcon::OnServerTime(const Answer& answer) {
   UserInfoManager::Instance().boosterTimeStamp_ = ServerRealTime_;
   if (IsDestroyed()) return;
 
-  boosterRemainLabel_ = Instantiate(boosterIconPrefab_, Owner())->FindChild("Label")->Get<UILabel>();
+  boosterRemainLabel_ =
+      Instantiate(boosterIconPrefab_, Owner())->FindChild("Label")->Get<UILabel>();
   Get<UIGrid>()->Reposition();
 }
 
 void LobbyUserStatusIcon::Update() {
   if (!boosterRemainLabel_) return;
   UserInfoManager& user = UserInfoManager::Instance();
-  const TimeSpan left = user.boosterExpiry_at_ - ServerRealTime_.AddSeconds(Time::RealNow() - timer);
+  const TimeSpan left =
+      user.boosterExpiry_at_ - ServerRealTime_.AddSeconds(Time::RealNow() - timer);
   if (left.TotalSeconds() < 1) user.BoosterSec = 0;
   boosterRemainLabel_->Owner().SetActive(user.BoosterSec > 0);
   if (user.BoosterSec <= 0) return;

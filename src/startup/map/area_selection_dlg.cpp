@@ -49,7 +49,9 @@ void AreaSelectionDlg::Start() {
   DialogBase::Start();
   int areaNumber = 0;
   for (const AreaData& area : ListAreas(MapPaths::StagesPerWorld())) {
-    Instantiate(areaPrefab, itemGrid_->Owner())->Get<AreaSelectionPopupItem>()->InitItem(area, ++areaNumber);
+    Instantiate(areaPrefab, itemGrid_->Owner())
+        ->Get<AreaSelectionPopupItem>()
+        ->InitItem(area, ++areaNumber);
   }
   itemGrid_->Reposition();
 }
@@ -85,7 +87,8 @@ void AreaSelectionPopupItem::InitItem(const AreaSelectionDlg::AreaData& area, in
   if (!area.isUnlocked) return;
 
   const int firstStage = (areaIndex - 1) * MapIndex::kStagePerArea + 1;
-  nameLabel_->SetText(StageStateMaster::GetStagePlaceName(firstStage, StagesMapManager::kDifficulty));
+  nameLabel_->SetText(
+      StageStateMaster::GetStagePlaceName(firstStage, StagesMapManager::kDifficulty));
   treasureUp->SetActive(area.isTreasureUp);
   SetStar(area.star);
 }

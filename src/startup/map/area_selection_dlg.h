@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/dialogs/dialog_base.h"
+#include "platform/engine/asset.h"
 
 class UIGrid;
 class UILabel;

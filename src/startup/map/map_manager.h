@@ -32,11 +32,13 @@ class MapManager : public Singleton<MapManager> {
   Vec2 GetSizeFirstImage() const;
 
   // An area can also be laid from a sheet of tiles named "COLUMN-ROW", and veiled by a cloud.
-  void MapImageLoadComplete(const AssetBundleManager::MultiOutput& output, const std::string& error);
+  void MapImageLoadComplete(const AssetBundleManager::MultiOutput& output,
+                            const std::string& error);
   void LoadArea(int areaId);
   // With index -1 the tile is found by its name.
   Ref<SceneObject> CreateImageArea(const std::vector<SpritePtr>& spriteSheet,
-                                   const std::string& name, int indexImage, Vec3 position, int depth);
+                                   const std::string& name, int indexImage, Vec3 position,
+                                   int depth);
   void AddCloudArea(int areaID, bool halfCloud);
   static void AnimationCloudArea(SceneObject& cloudArea, Vec3 position);
 

@@ -53,7 +53,8 @@ void PhotoFrame::Update() {
 
 void PhotoFrame::OnMouseUpAsButton() {
   CLog::Log("PhotoFrame");
-  if (CameraController::OfScene().stopForceMovement_ && onClickCallback_) onClickCallback_(stageId_);
+  if (CameraController::OfScene().stopForceMovement_ && onClickCallback_)
+    onClickCallback_(stageId_);
 }
 
 void PhotoFrame::Bind(Binder& bind) {

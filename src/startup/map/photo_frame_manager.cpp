@@ -83,7 +83,8 @@ Ref<PhotoFrame> PhotoFrameManager::CreatePhotoFrame(int stageId, SpritePtr photo
   }
 
   const Vec3 icon = StagesMapManager::Instance().GetPositionStage(stageId);
-  const float aside = isMe ? -kBesideIcon.x : kBesideIcon.x + kFriendStep * static_cast<float>(order);
+  const float aside =
+      isMe ? -kBesideIcon.x : kBesideIcon.x + kFriendStep * static_cast<float>(order);
   const Ref<PhotoFrame> frame = Instantiate(photoFramePrefab_, Owner())->Get<PhotoFrame>();
   frame->SetData(stageId, {icon.x + aside, icon.y + kBesideIcon.y, kFrameZ}, std::move(photo),
                  isMe ? PhotoFrame::PLAYER_FRAME : PhotoFrame::FRIEND_FRAME, order);

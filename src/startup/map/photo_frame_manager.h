@@ -6,7 +6,8 @@
 class CameraController;
 class PhotoFrame;
 
-// Stands the photos of the player and the friends on the map, and walks the player's on after a win.
+// Stands the photos of the player and the friends on the map, and walks the player's on after a
+// win.
 class PhotoFrameManager : public Component {
  public:
   static constexpr int PHOTO_SIZE = 48;

@@ -5,8 +5,8 @@
 #include "platform/text/strings.h"
 
 int SpriteMethods::GetIndex(std::span<const SpritePtr> spriteSheet, std::string_view name) {
-  const auto found =
-      std::ranges::find_if(spriteSheet, [name](const auto& sprite) { return sprite->name == name; });
+  const auto found = std::ranges::find_if(
+      spriteSheet, [name](const auto& sprite) { return sprite->name == name; });
   return found == spriteSheet.end() ? -1 : static_cast<int>(found - spriteSheet.begin());
 }
 

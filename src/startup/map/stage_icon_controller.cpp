@@ -72,8 +72,9 @@ void StageIconController::OnMouseDown() {
 }
 
 void StageIconController::OnMouseDrag() {
-  const Vec2 way = glm::abs(Input::PointerPosition() - touchPos_);
-  if (static_cast<int>(way.x) + static_cast<int>(way.y) > kTapSlackPixels) bTouchMove_ = true;
+  const Vec2 way = Input::PointerPosition() - touchPos_;
+  if (static_cast<int>(std::abs(way.x)) + static_cast<int>(std::abs(way.y)) > kTapSlackPixels)
+    bTouchMove_ = true;
 }
 
 void StageIconController::OnMouseUpAsButton() {

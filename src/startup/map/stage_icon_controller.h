@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/catalogue/stage_state_master.h"
+#include "platform/engine/asset.h"
 #include "platform/engine/component.h"
 
 class Animator;

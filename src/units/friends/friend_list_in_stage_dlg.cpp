@@ -9,7 +9,9 @@
 #include "units/friends/friend_team_info_panel.h"
 
 void FriendListInStageDlg::AddFriend(FriendInfoPtr friendInfo, PicturePtr friendPhoto) {
-  Instantiate(itemPrefab_, grid_->Owner())->Get<FriendInfoItemInStageDlg>()->SetInfo(std::move(friendInfo), std::move(friendPhoto));
+  Instantiate(itemPrefab_, grid_->Owner())
+      ->Get<FriendInfoItemInStageDlg>()
+      ->SetInfo(std::move(friendInfo), std::move(friendPhoto));
   grid_->Reposition();
 }
 
@@ -27,8 +29,11 @@ void FriendInfoItemInStageDlg::SetInfo(FriendInfoPtr info, PicturePtr photo) {
 }
 
 void FriendInfoItemInStageDlg::OnInfoClick() {
-  const Ref<SceneObject> popup = DialogManager::Instance().AddDialog("FriendTeamInfoDlg", {}, {}, Dialog::BLACK_MASK);
-  if (popup) popup->Get<FriendTeamInfoPanel>()->InitPanel(frinfo->friendId_, frinfo->nickname_, frinfo->level_);
+  const Ref<SceneObject> popup =
+      DialogManager::Instance().AddDialog("FriendTeamInfoDlg", {}, {}, Dialog::BLACK_MASK);
+  if (popup)
+    popup->Get<FriendTeamInfoPanel>()->InitPanel(frinfo->friendId_, frinfo->nickname_,
+                                                 frinfo->level_);
 }
 
 void FriendInfoItemInStageDlg::Bind(Binder& bind) {

@@ -2,6 +2,7 @@
 
 #include "framework/dialogs/dialog_base.h"
 #include "framework/player/friend_info.h"
+#include "platform/engine/asset.h"
 
 class UIGrid;
 class UITexture;
