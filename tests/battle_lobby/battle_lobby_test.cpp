@@ -2,6 +2,7 @@
 
 #include "battle/flow/battle_data_controller.h"
 #include "battle_lobby/lobby/battle_lobby_scene_manager.h"
+#include "battle_lobby/team/battle_team_select_panel.h"
 #include "framework/catalogue/stage_state_master.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
@@ -121,4 +122,27 @@ TEST_F(BattleLobbyTest, PagingToATeamEquipsItAndAnEmptyOneIsRefused) {
   }
   Play("tap GroupButtons/1\nwait 1\ntap StartButton");
   AwaitSendOff();
+}
+
+TEST_F(BattleLobbyTest, TheCompactChooserEquipsAndSavesTeams) {
+  UserInfoManager& user = UserInfoManager::Instance();
+  const TeamDataPtr team = user.GetMyTeam();
+  user.AddMyTeam(std::make_shared<PlayerTeamData>());
+  const auto chooser = Spawn(R"(<ui><object>
+      <BattleTeamSelectPanel cengerGrid_="Grid" teamprefab="Lobby/TeamRow" teamSettingPanelPrefab_="Team/TeamSettingPanel"/>
+      <object><UIPanel size="520 140"/><UIScrollView movement="horizontal"/>
+        <grid cell="520 140"><UICenterOnChild/></grid>
+      </object></object></ui>)")->GetInChildren<BattleTeamSelectPanel>();
+  RunFrames(2);
+  chooser->OnGroupSelectButton(2);
+  EXPECT_EQ(user.currentEquipTeamIndex, 1);
+  chooser->OnGroupSelectButton(1);
+  RunSeconds(1);
+
+  const UnitDataPtr leader = team->GetUnit(team->GetLeaderSlot(true));
+  chooser->OnCallbackByTeamSettingPanel({nullptr, nullptr, leader, nullptr, nullptr}, 2);
+  RunSeconds(1);
+  LoadProfile();
+  EXPECT_EQ(user.GetMyTeam(0)->GetUnit(2)->UniqueID, leader->UniqueID);
+  EXPECT_EQ(user.GetMyTeam(0)->leaderSlotIndex, 2);
 }

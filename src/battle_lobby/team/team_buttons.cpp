@@ -1,3 +1,4 @@
+#include "battle_lobby/team/battle_team_select_panel.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_button.h"
@@ -17,6 +18,26 @@ class TeamEditModeButtonForBattleLobby : public Component {
   Ref<TeamSettingPanel> teamSettingPanel;
 };
 
+// Shows the compact team chooser, with its editor open.
+class BattleLobbyTeamEditButton : public Component {
+ public:
+  void OnClick() {
+    teamselectPanel->Owner().SetActive(true);
+    teamselectPanel->OpenTeamEdit();
+  }
+
+  void Bind(Binder& bind) override {
+    BIND_FIELD(teamselectPanel);
+    BIND_METHOD(OnClick);
+  }
+
+ private:
+  Ref<BattleTeamSelectPanel> teamselectPanel;
+};
+
+// Marks a lobby's back button, whose handler the scene binds.
+class BackBattleLobbyButton : public Component {};
+
 // Disables the number buttons below it that have no team.
 class BattleLobbyGroupButtonChecker : public Component {
   void Start() override {
@@ -29,3 +50,5 @@ class BattleLobbyGroupButtonChecker : public Component {
 
 REGISTER_COMPONENT(TeamEditModeButtonForBattleLobby);
 REGISTER_COMPONENT(BattleLobbyGroupButtonChecker);
+REGISTER_COMPONENT(BattleLobbyTeamEditButton);
+REGISTER_COMPONENT(BackBattleLobbyButton);
