@@ -132,7 +132,8 @@ TEST_F(BattleLobbyTest, TheCompactChooserEquipsAndSavesTeams) {
       <BattleTeamSelectPanel cengerGrid_="Grid" teamprefab="Lobby/TeamRow" teamSettingPanelPrefab_="Team/TeamSettingPanel"/>
       <object><UIPanel size="520 140"/><UIScrollView movement="horizontal"/>
         <grid cell="520 140"><UICenterOnChild/></grid>
-      </object></object></ui>)")->GetInChildren<BattleTeamSelectPanel>();
+      </object></object></ui>)")
+                           ->GetInChildren<BattleTeamSelectPanel>();
   RunFrames(2);
   chooser->OnGroupSelectButton(2);
   EXPECT_EQ(user.currentEquipTeamIndex, 1);

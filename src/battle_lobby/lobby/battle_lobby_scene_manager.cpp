@@ -95,7 +95,9 @@ void BattleLobbySceneManager::ShowLayout() {
 }
 
 void BattleLobbySceneManager::SetBackground(const std::string& name) {
-  bgTexture->picture = Resources().LoadPicture("Texture/UI_Background/" + name);
+  // The map may enter without a difficulty, which has no picture.
+  const PicturePtr picture = Resources().LoadPicture("Texture/UI_Background/" + name);
+  if (picture) bgTexture->picture = picture;
 }
 
 void BattleLobbySceneManager::BackgroundChangeByDifficult(int difficult) {

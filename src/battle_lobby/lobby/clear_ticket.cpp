@@ -24,7 +24,8 @@ namespace Message = Define::StringMessage;
 
 bool IsClearedAt(Define::BattleDifficulty difficulty) {
   const int stage = GlobalSceneDataManager::Instance().selectStage;
-  return UserInfoManager::Instance().GetStageClearInfo(stage) >= difficulty;
+  const Define::BattleDifficulty cleared = UserInfoManager::Instance().GetStageClearInfo(stage);
+  return cleared != Define::BattleDifficulty::NONE && cleared >= difficulty;
 }
 
 void Tell(std::string_view message) {

@@ -31,19 +31,23 @@ void BattleTeamSelectPanel::Update() {
 // The editor may be asked for before this panel's first frame, when it has no rows yet.
 void BattleTeamSelectPanel::BindEditor() {
   if (!teamSettingPanel_) return;
-  const TeamDataPtr team = centerObejct ? centerObejct->Get<LobbyPlayerTeamItem>()->GetTeamData() : UserInfoManager::Instance().GetMyTeam();
-  teamSettingPanel_->InventoryPanelSetting(team, WhileAlive(&BattleTeamSelectPanel::OnCallbackByTeamSettingPanel));
+  const TeamDataPtr team = centerObejct ? centerObejct->Get<LobbyPlayerTeamItem>()->GetTeamData()
+                                        : UserInfoManager::Instance().GetMyTeam();
+  teamSettingPanel_->InventoryPanelSetting(
+      team, WhileAlive(&BattleTeamSelectPanel::OnCallbackByTeamSettingPanel));
 }
 
 void BattleTeamSelectPanel::OpenTeamEdit() {
   if (!teamSettingPanel_) {
-    teamSettingPanel_ = Instantiate(teamSettingPanelPrefab_, Owner().Parent())->Get<TeamSettingPanel>();
+    teamSettingPanel_ =
+        Instantiate(teamSettingPanelPrefab_, Owner().Parent())->Get<TeamSettingPanel>();
     BindEditor();
   }
   teamSettingPanel_->OpenPanel(true);
 }
 
-void BattleTeamSelectPanel::OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamunitlist, int slotindex) {
+void BattleTeamSelectPanel::OnCallbackByTeamSettingPanel(
+    const std::vector<UnitDataPtr>& teamunitlist, int slotindex) {
   if (!centerObejct) return;
   const auto row = centerObejct->Get<LobbyPlayerTeamItem>();
   row->UpdateTeam(teamunitlist, slotindex);
