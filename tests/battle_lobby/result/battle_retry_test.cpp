@@ -42,6 +42,7 @@ TEST_F(ResultRetry, StartsAtTheResultsDifficultyWithoutTheHelper) {
   EXPECT_EQ(SetUpRecord()->GetStageBattleDifficulty(), Define::BattleDifficulty::NORMAL);
   EXPECT_FALSE(SetUpRecord()->GetFriendTeamData());
   EXPECT_FALSE(shared_.selectHelperInfo);
+  EXPECT_TRUE(LeavesFor(Define::SceneIndex::BATTLE_LOADING_SCENE));
 }
 
 TEST_F(ResultRetry, WithoutStaminaAVideoPaysForIt) {
