@@ -129,5 +129,5 @@ void SideController::InstantiateDialogCinematic(const LeaderSkillInfo& skill,
 }
 
 void SideController::CallActiveSkill() const {
-  LeaderSkillController::Instance().ActiveSkill(myTeamManager_, *GetLeaderUnitInfo());
+  LeaderSkillController::Instance().ActiveSkill(myTeamManager_, GetLeaderUnitInfo());
 }

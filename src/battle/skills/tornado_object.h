@@ -4,8 +4,19 @@
 
 class UnitManager;
 
-// The tornado item, which sweeps the other side's units back to their tower.
+// A pooled whirlwind that crosses the lane and sweeps one team back to its tower.
 class TornadoObject : public Component {
  public:
-  virtual void InitTornado(Ref<UnitManager> enemyTeam, Vec3 from, Vec3 to) = 0;
+  void InitTornado(Ref<UnitManager> enemyTeam, Vec3 from, Vec3 to);
+
+ private:
+  void Update() override;
+  // Also when the battle is reset while it blows.
+  void OnDisable() override;
+
+  void OnCompelteTornado();
+
+  Ref<UnitManager> enemyTeam_;
+  Ref<UnitManager> caster_;
+  float direction = 1;
 };
