@@ -88,4 +88,15 @@ TEST_F(BattleItemTest, TheTornadoSweepsEnemiesHomeAndThenFreesTheNewcomersToo) {
   EXPECT_FALSE(Players().isTornadoActive);
 }
 
+TEST_F(BattleItemTest, WithoutStockThreeMeteorsAreBoughtAndOneFallsWithoutATap) {
+  constexpr int kMeteor = static_cast<int>(Define::SkillItemIndex::METEO);
+  const MoveableUnit& blot = Stand(Enemies(), 8);
+  UserInfoManager::Instance().SetItemsUser(kMeteor, 0);
+  Play("record coin 5000");
+  UserInfoManager::Instance().Coin = 5000;
+  Play("wait 1.1\ntap skill4\nuntil text \"購入して使う？\"\nwait 0.5\ntap Yes\nwait 5");
+  EXPECT_EQ(UserInfoManager::Instance().GetItemCount(kMeteor), 2);
+  EXPECT_LT(blot.GetHp(), kHp);
+}
+
 }  // namespace
