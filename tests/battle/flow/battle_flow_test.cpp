@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "battle/flow/game_manager.h"
+#include "battle/sides/player_controller.h"
+#include "battle/stage/camera_controller.h"
+#include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/time_scale_controller.h"
+#include "framework/player/user_info_manager.h"
+#include "network/models/keys.h"
+#include "platform/engine/game_time.h"
+#include "battle/units/moveable_unit.h"
+#include "platform/time/device_clock.h"
+#include "support/battle_test.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+
+class BattleFlowTest : public BattleTest {
+ protected:
+  // A video was watched a moment ago, so that a continue costs stones.
+  void OwnStones(int stones) {
+    const std::string now = DeviceClock::UtcNow().AddSeconds(-60).ToString();
+    PlayerVideo times = UserInfoManager::Instance().player_video_cooldown_list;
+    times.field.at(0).battle_loose = now;
+    host_->WriteRecord(UserKey::kVideoCooldown, json::Write(times));
+    host_->WriteRecord(UserKey::kAndroidSeal, std::to_string(stones));
+    host_->WriteRecord("android_seal_free", "0");
+    LoadProfile();
+  }
+
+  void Lose() {
+    FellTower(Players());
+    Play("until object LoseSet\nwait 1");
+  }
+
+  static bool IsLogClosed() {
+    BattleLog& log = *BattleDataController::Instance().GetCurrentBattleLog();
+    log.TemporarySave();
+    return log.IsBattleComplete();
+  }
+
+  static std::string Result(Define::BattleResult result) {
+    return "\"battle_result\":" + std::to_string(static_cast<int>(result));
+  }
+};
+
+TEST_F(BattleFlowTest, TapsWinAStageAndOneEndRequestGoesOut) {
+  waves_.enemyTowerMaxHP_ = 200;
+  AddWave(kBlot, 1, 2, 3);
+  EnterBattle();
+  Play("keep-tapping Slot0 Slot1 Slot2 until object WinSet 120\nuntil not scene Battle");
+
+  EXPECT_THAT(Sent("stage_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::WIN))));
+  const GlobalSceneDataManager& global = GlobalSceneDataManager::Instance();
+  EXPECT_EQ(global.battleResultData.value().stage_id, 1);
+  EXPECT_EQ(global.statePreviousStage, StatePreviousStage::completeLastStage);
+}
+
+TEST_F(BattleFlowTest, TheFirstOutcomeStandsWhateverTheCameraDoesNext) {
+  EnterBattle();
+  FellTower(Enemies());
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance().HasOutcome(); }));
+  GameManager::Instance().NotifyTowerDestroy(Players());
+  CameraController::OfScene().FocusPlayerUnit(Vec3(0));
+  CameraController::OfScene().FocusStageAll({});
+  Play("until object WinSet\nuntil not scene Battle");
+  EXPECT_THAT(Sent("stage_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::WIN))));
+}
+
+TEST_F(BattleFlowTest, StonesContinueALostStage) {
+  OwnStones(100);
+  EnterBattle();
+  Play("tap SpeedUpButton");
+  Lose();
+  EXPECT_TRUE(IsLogClosed());
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("expect text \"時間\"\ntap DiamondBtn");
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance().IsGamePlaying(); }));
+
+  EXPECT_EQ(UserInfoManager::Instance().TotalSeal(), 100 - ScCommValuse::stageContinueSeal_);
+  EXPECT_EQ(Players().GetTowerUnit()->GetHp(), status_.tower_hp);
+  EXPECT_FALSE(IsLogClosed());
+  Play("until tappable ArrowLeft\nwait 5");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleFlowTest, TooFewStonesLeadToTheShopQuestionAndGivingUpReportsALoss) {
+  OwnStones(0);
+  EnterBattle();
+  Lose();
+  Play("tap DiamondBtn\nuntil text \"夢の石が足りないゾ\"\nwait 1\ntap No\nwait 1");
+  Play("tap GiveUpButton\nuntil not scene Battle");
+  EXPECT_THAT(Sent("stage_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::LOSE))));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleFlowTest, AVideoContinuesOnlyOnce) {
+  EnterBattle();
+  Lose();
+  Play("tap VideoBtn\nkeep-tapping Close until not object LoseSet 90\nwait 30");
+  EXPECT_EQ(GameManager::Instance().GetContinueCount(), 1);
+  Lose();
+  Play("expect tappable DiamondBtn\nexpect not object VideoBtn");
+}
+
+TEST_F(BattleFlowTest, PauseStopsTheBattleAndRetiringLeavesNoTimeScaleBehind) {
+  EnterBattle();
+  Play("wait 0.5\ntap PauseButton\nwait 0.1");
+  const int resource = PlayerController::Instance().GetCurrentSigen();
+  Play("tap retireButton\nwait 1\ntap No\nwait 1");
+  EXPECT_EQ(PlayerController::Instance().GetCurrentSigen(), resource);
+  Play("tap ResumeButton\nwait 1");
+  EXPECT_GT(PlayerController::Instance().GetCurrentSigen(), resource);
+
+  TimeScaleController::AddTimeScale(TimeScaleController::kCinematic, 0);
+  Play("pause\nresume\ntap retireButton\nwait 1\ntap Yes\nuntil scene Lobby");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(Sent("stage_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::RETIRE))));
+  EXPECT_FALSE(GlobalSceneDataManager::Instance().battleResultData);
+}
+
+TEST_F(BattleFlowTest, TheTutorialCannotBeLostOrLeft) {
+  PrepareBattle();
+  UserInfoManager::Instance().TutorialStep = 0;
+  LoadBattleScene();
+  FellTower(Players());
+  Play("wait 3\npause\nresume\nexpect not object PauseDlg\nexpect not object SpeedUpButton");
+  Play("tap PauseButton\nexpect not tappable retireButton");
+}
+
+TEST_F(BattleFlowTest, HurryUpComesEveryMinuteAndTheThirdHalvesHitPoints) {
+  status_.tower_hp = 1'000'000;
+  AddWave(kBlot, 1, 1, 1);
+  EnterBattle();
+  Play("wait 2");
+  Unit& blot = *Enemies().GetClosestUnit();
+  const int hp = blot.GetHp();
+  for (int phase = 1; phase <= 3; ++phase) {
+    Play("expect not object redAlert\nuntil object hurryUp 60");
+    EXPECT_NEAR(Time::Now() - 60 * phase, 0, 3) << phase;
+    Play("until object Warning\nuntil not object hurryUp");
+  }
+  Play("expect object redAlert");
+  EXPECT_EQ(blot.GetHp(), hp - hp / 2);
+}
+
+TEST_F(BattleFlowTest, AnEndlessBattleGivesUpByItselfAndScoresItsPhases) {
+  AddWave(kBlot, 1, 1, 1, {{"previousSpawnsCompleted"}});
+  EnterBattle(Define::BattleType::INFINITY_BATTLE);
+  Play("wait 1");
+  FellTower(Players());
+  Play("until object RaidLoseSet\nuntil not scene Battle");
+  EXPECT_THAT(Sent("infinity_battle_end"), ElementsAre(::testing::ContainsRegex("score[^0-9]*(%..)*100[0-9][0-9]")));
+}
+
+class RaidBattleTest : public BattleFlowTest {
+ protected:
+  static constexpr int kBoss = 30001;
+
+  void EnterRaid(int seconds) {
+    AddWave(kBoss, 1, 1, 1);
+    PrepareBattle(Define::BattleType::RAID).SetRaidBoss(kBoss, 1, 100'000, 70'000, seconds);
+    LoadBattleScene();
+  }
+
+  void AwaitEndRequest() {
+    ASSERT_TRUE(RunUntil([this] { return !Sent("raid_battle_end").empty(); }));
+  }
+};
+
+TEST_F(RaidBattleTest, TheClockEndsItAsALossThatScoresTheDamageDone) {
+  EnterRaid(75);
+  Play("expect text \"01:15\"\nexpect text \"/100,000\"\nexpect not object SpeedUpButton");
+  Play("expect object RaidAutoPlayButton\nwait 2");
+  Enemies().GetMoveableUnitList().at(0)->Damage(30'000);
+  Play("until text \"40,000\"\nclock +100\nuntil object RaidLoseSet\nexpect text \"00:00\"");
+  AwaitEndRequest();
+  EXPECT_THAT(Sent("raid_battle_end").front(), HasSubstr("\"score\":30000"));
+}
+
+TEST_F(RaidBattleTest, AFallenBossWinsEvenIfTheClockRunsOutRightAfter) {
+  EnterRaid(75);
+  Play("wait 2");
+  Enemies().GetMoveableUnitList().at(0)->Damage(99'999);
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance().HasOutcome(); }));
+  Play("clock +100\nuntil object WinSet");
+  AwaitEndRequest();
+  EXPECT_THAT(Sent("raid_battle_end"), ElementsAre(HasSubstr("\"score\":70000")));
+}
+
+class BattleReplayTest : public BattleTest {
+ protected:
+  // Where everyone stands, and how hurt they are, after the same taps.
+  std::vector<std::pair<float, int>> Fight() {
+    PrepareBattle();
+    LoadBattleScene();
+    for (int i = 0; i < 20; ++i) Play("tap Slot0\ntap Slot2\nwait 1");
+    std::vector<std::pair<float, int>> state;
+    for (const UnitManager* side : {&Players(), &Enemies()}) {
+      for (const Ref<Unit>& unit : side->GetUnitList()) {
+        state.emplace_back(unit->GetPosition().x + unit->GetPosition().y, unit->GetHp());
+      }
+    }
+    return state;
+  }
+};
+
+// Each fight needs an engine of its own, so the test makes its fixtures itself.
+struct Replay : BattleReplayTest {
+  Replay() { AddWave(kBlot, 2, 20, 2); }
+  void TestBody() override {}
+  using BattleReplayTest::Fight;
+};
+
+TEST(BattleReplay, TheSameSeedAndTapsGiveTheSameBattle) {
+  const auto first = Replay().Fight();
+  const auto second = Replay().Fight();
+  EXPECT_GT(first.size(), 4);
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "battle/stage/background_manager.h"
+#include "battle/stage/camera_controller.h"
+#include "platform/engine/picture.h"
+#include "platform/engine/sprite.h"
+#include "platform/render/camera.h"
+#include "support/battle_test.h"
+
+namespace {
+
+class StageTest : public BattleTest {
+ protected:
+  static Rect View() { return Camera::Main()->View(); }
+  static float Width() { return Scene::FindFirst<BackgroundManager>()->GetBackgroundWidthSize(); }
+  static float GroundLine() { return View().y + View().height / 4; }
+};
+
+TEST_F(StageTest, DragsAndArrowsMoveTheViewWithinTheLane) {
+  waves_.stageSize_ = 4;
+  EnterBattle();
+  EXPECT_NEAR(Width(), 11.5 * 3.2 - 12 * 0.0157, 0.001);
+  EXPECT_NEAR(Enemies().GetTowerUnit()->GetPosition().x, Width() - 2.5, 0.001);
+
+  Play("drag Slot2 100,300");
+  EXPECT_NEAR(View().x, 0, 0.001) << "a drag that starts on a button is not the camera's";
+  Play("drag 800,200 480,200");
+  EXPECT_NEAR(View().x, 5, 0.01);
+  Play("drag 1000,200 100,200\ndrag 1000,200 100,200");
+  EXPECT_NEAR(View().Right(), Width(), 0.001);
+  Play("tap ArrowLeft\nwait 0.6");
+  EXPECT_NEAR(View().x, 0, 0.001);
+}
+
+TEST_F(StageTest, ZoomKeepsTheGroundLineAndEndsAtTheWholeLane) {
+  EnterBattle();
+  const float ground = GroundLine();
+  Play("wheel 600,200 3\nwait 0.1");
+  EXPECT_LT(View().height, 10);
+  EXPECT_NEAR(GroundLine(), ground, 0.001);
+  Play("wheel 600,200 -40\nwait 0.1");
+  EXPECT_NEAR(View().width, Width(), 0.001);
+  EXPECT_NEAR(GroundLine(), ground, 0.001);
+}
+
+TEST_F(StageTest, EveryGlideCallsItsOwnCallbackOnce) {
+  EnterBattle();
+  std::string calls;
+  CameraController& camera = CameraController::OfScene();
+  camera.FocusTowerRight([&] { calls += "right "; });
+  camera.FocusPlayerUnit(Vec3(0));
+  camera.FocusStageAll([&] { calls += "all "; });
+  RunSeconds(2);
+  EXPECT_EQ(calls, "all right ");
+  EXPECT_TRUE(camera.stopForceMovement_);
+}
+
+TEST(ColorBackgroundTest, ReadsAndRepeatsAnEdge) {
+  constexpr Color kRed{1, 0, 0, 1};
+  const auto picture = std::make_shared<Picture>(16, 16, Pixel::From(Color::White()));
+  for (int x = 4; x < 16; ++x) picture->SetPixel(x, 14, kRed);
+  const SpritePtr sprite = Sprite::Whole(picture);
+  EXPECT_EQ(ColorBackground::CalculateFillColor(*sprite, Area_Background::TOP, 1, 4), kRed);
+  EXPECT_EQ(ColorBackground::CalculateFillColor(*sprite, Area_Background::BOTTOM, 1, 4), Color::White());
+
+  const PicturePtr strip = ColorBackground::CreateExtensionBackground(*sprite, 2, Area_Background::TOP, 7);
+  EXPECT_EQ(strip->Height(), 6);
+  EXPECT_EQ(strip->GetPixel(5, 10), kRed);
+  EXPECT_EQ(strip->GetPixel(5, 9), Color::White());
+}
+
+}  // namespace
