@@ -3,9 +3,11 @@
 #include "battle/flow/game_manager.h"
 #include "battle_lobby/loading/battle_assets.h"
 #include "framework/catalogue/unit_info_manager.h"
-#include "framework/core/scene_index.h"
+#include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/asset_bundle_manager.h"
+#include "framework/catalogue/sc_comm_valuse.h"
+#include "network/models/keys.h"
 #include "network/records/arena_records.h"
 #include "platform/engine/resources.h"
 #include "platform/web/network.h"
@@ -85,6 +87,7 @@ std::vector<UnitInfo> BattleTest::UnitsInBattle() const {
 std::string BattleTest::OpenOnServer(Define::BattleType type) {
   const int teamId = UserInfoManager::Instance().GetMyTeam()->teamId;
   if (type == Define::BattleType::INFINITY_BATTLE) {
+    host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::minInfinityLevel_));
     APIInfinityBattleStartReq request;
     request.player_team = teamId;
     const auto answer = Await(NetworkProcesser::Request<APIInfinityBattleStartRes>(
@@ -118,9 +121,7 @@ BattleSettingData& BattleTest::PrepareBattle(Define::BattleType type) {
 }
 
 void BattleTest::LoadBattleScene() {
-  const Ref<GameManager> previous = GameManager::Existing();
-  LoadBattleAssets([] { Scene::Load(static_cast<int>(Define::SceneIndex::BATTLE_SCENE)); });
-  while (previous) Play("wait 0.01");
+  LoadBattleAssets([] { SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_SCENE, false); });
   Play("until scene Battle 60");
   RunFrames(2);
 }
@@ -146,7 +147,9 @@ std::vector<std::string> BattleTest::Sent(std::string_view command) const {
   std::vector<std::string> bodies;
   for (const wire::Request& request : *sent_) {
     if ((request.target + request.body).find(command) != std::string::npos)
-      bodies.push_back(request.body);
+      {
+      std::erase(bodies.emplace_back(request.body), '\\');
+    }
   }
   return bodies;
 }

@@ -27,7 +27,7 @@ class BattleTest : public PlayerTest {
   static UnitManager& Players();
   static UnitManager& Enemies();
   static void FellTower(UnitManager& side);
-  // The bodies of the requests sent so far that name this command.
+  // The bodies of the requests sent so far that name this command, without their backslashes.
   std::vector<std::string> Sent(std::string_view command) const;
 
   std::vector<int> team_{kFox, 2, 3};  // unit ids, the leader first; 0 leaves a slot empty

@@ -23,12 +23,19 @@ class BattleFlowTest : public BattleTest {
   // A video was watched a moment ago, so that a continue costs stones.
   void OwnStones(int stones) {
     const std::string now = DeviceClock::UtcNow().AddSeconds(-60).ToString();
-    PlayerVideo times = UserInfoManager::Instance().player_video_cooldown_list;
-    times.field.at(0).battle_loose = now;
+    PlayerVideo times;
+    times.field.emplace_back().battle_loose = now;
     host_->WriteRecord(UserKey::kVideoCooldown, json::Write(times));
     host_->WriteRecord(UserKey::kAndroidSeal, std::to_string(stones));
     host_->WriteRecord("android_seal_free", "0");
     LoadProfile();
+  }
+
+  void AwaitResult() {
+    ASSERT_TRUE(RunUntil([this] {
+      host_->WaitForAnswers();
+      return GlobalSceneDataManager::Instance().battleResultData.has_value();
+    }));
   }
 
   void Lose() {
@@ -51,7 +58,8 @@ TEST_F(BattleFlowTest, TapsWinAStageAndOneEndRequestGoesOut) {
   waves_.enemyTowerMaxHP_ = 200;
   AddWave(kBlot, 1, 2, 3);
   EnterBattle();
-  Play("keep-tapping Slot0 Slot1 Slot2 until object WinSet 120\nuntil not scene Battle");
+  Play("keep-tapping Slot0 Slot1 Slot2 until object WinSet 120");
+  AwaitResult();
 
   EXPECT_THAT(Sent("stage_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::WIN))));
   const GlobalSceneDataManager& global = GlobalSceneDataManager::Instance();
@@ -66,7 +74,8 @@ TEST_F(BattleFlowTest, TheFirstOutcomeStandsWhateverTheCameraDoesNext) {
   GameManager::Instance().NotifyTowerDestroy(Players());
   CameraController::OfScene().FocusPlayerUnit(Vec3(0));
   CameraController::OfScene().FocusStageAll({});
-  Play("until object WinSet\nuntil not scene Battle");
+  Play("until object WinSet");
+  AwaitResult();
   EXPECT_THAT(Sent("stage_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::WIN))));
 }
 
@@ -92,7 +101,8 @@ TEST_F(BattleFlowTest, TooFewStonesLeadToTheShopQuestionAndGivingUpReportsALoss)
   EnterBattle();
   Lose();
   Play("tap DiamondBtn\nuntil text \"夢の石が足りないゾ\"\nwait 1\ntap No\nwait 1");
-  Play("tap GiveUpButton\nuntil not scene Battle");
+  Play("tap GiveUpButton");
+  AwaitResult();
   EXPECT_THAT(Sent("stage_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::LOSE))));
   EXPECT_EQ(Time::Scale(), 1);
 }
@@ -152,7 +162,8 @@ TEST_F(BattleFlowTest, AnEndlessBattleGivesUpByItselfAndScoresItsPhases) {
   EnterBattle(Define::BattleType::INFINITY_BATTLE);
   Play("wait 1");
   FellTower(Players());
-  Play("until object RaidLoseSet\nuntil not scene Battle");
+  Play("until object RaidLoseSet");
+  AwaitResult();
   EXPECT_THAT(Sent("infinity_battle_end"), ElementsAre(::testing::ContainsRegex("score[^0-9]*(%..)*100[0-9][0-9]")));
 }
 
