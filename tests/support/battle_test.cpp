@@ -12,6 +12,7 @@
 #include "platform/engine/resources.h"
 #include "platform/web/network.h"
 #include "rules/content/asset_bundle_function.h"
+#include "rules/content/raid_battle_function.h"
 #include "rules/content/stage_function.h"
 
 namespace {
@@ -26,6 +27,14 @@ void SaveButtonPictures() {
   };
   save("AB/Texture/UnitPhotos", "UnitPhotos/");
   save("AB/Texture/LeaderSkill/Icon", "LeaderSkill/");
+}
+
+int TeamId() {
+  return UserInfoManager::Instance().GetMyTeam()->teamId;
+}
+
+std::string TokenOf(const auto& startAnswer) {
+  return startAnswer.field.at(0).battle_log.at(0).battle_token;
 }
 
 }  // namespace
@@ -84,24 +93,44 @@ std::vector<UnitInfo> BattleTest::UnitsInBattle() const {
   return units;
 }
 
-std::string BattleTest::OpenOnServer(Define::BattleType type) {
-  const int teamId = UserInfoManager::Instance().GetMyTeam()->teamId;
-  if (type == Define::BattleType::INFINITY_BATTLE) {
-    host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::minInfinityLevel_));
-    APIInfinityBattleStartReq request;
-    request.player_team = teamId;
-    const auto answer = Await(NetworkProcesser::Request<APIInfinityBattleStartRes>(
-        APICommand::INFINITY_BATTLE_START, request));
-    return answer->field.at(0).battle_log.at(0).battle_token;
-  }
-  if (type != Define::BattleType::STAGE) return "unknown-to-the-server";
+std::string BattleTest::OpenStage() {
   APIStageBattleStartReq request;
   request.stage_id = 1;
   request.difficulty = 1;
-  request.player_team = teamId;
-  const auto answer = Ask<APIStageBattleStartRes>(APICommand::STAGE_BATTLE_START,
-                                                  StageFunction::stage_battle_start, request);
-  return answer.field.at(0).battle_log.at(0).battle_token;
+  request.player_team = TeamId();
+  return TokenOf(Ask<APIStageBattleStartRes>(APICommand::STAGE_BATTLE_START, StageFunction::stage_battle_start, request));
+}
+
+std::string BattleTest::OpenEndless() {
+  host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::minInfinityLevel_));
+  APIInfinityBattleStartReq request;
+  request.player_team = TeamId();
+  return TokenOf(*Await(NetworkProcesser::Request<APIInfinityBattleStartRes>(APICommand::INFINITY_BATTLE_START, request)));
+}
+
+// Wins stages until a boss appears.
+std::string BattleTest::OpenRaid() {
+  constexpr int kMostWins = 60;
+  for (int wins = 0; wins < kMostWins; ++wins) {
+    host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::minRaidLevel_));
+    host_->WriteRecord(UserKey::kHeart, "5");
+    APIStageBattleEndReq win;
+    win.battle_result = static_cast<int>(Define::BattleResult::WIN);
+    win.battle_token = OpenStage();
+    const auto end = Ask<APIStageBattleEndRes>(APICommand::STAGE_BATTLE_END, StageFunction::stage_battle_end, win);
+    if (end.field.at(0).is_raid.at(0)) break;
+  }
+  APIRaidBattleStartReq request;
+  request.raid_uuid = Ask<APIRaidAllRes>(APICommand::RAID_ALL, StageFunction::raid_all).field.at(0).raid_uuid;
+  request.player_team = TeamId();
+  return TokenOf(Ask<APIRaidBattleStartRes>(APICommand::RAID_BATTLE_START, RaidBattleFunction::raid_battle_start, request));
+}
+
+std::string BattleTest::OpenOnServer(Define::BattleType type) {
+  if (type == Define::BattleType::STAGE) return OpenStage();
+  if (type == Define::BattleType::INFINITY_BATTLE) return OpenEndless();
+  if (type == Define::BattleType::RAID) return OpenRaid();
+  return "unknown-to-the-server";
 }
 
 BattleSettingData& BattleTest::PrepareBattle(Define::BattleType type) {

@@ -6,7 +6,7 @@
 #include "support/player_test.h"
 
 // A player test that enters the real battle scene without a lobby. Change the set-up's fields, then
-// call EnterBattle. A stage or endless battle is opened on the server too, so its end is accepted.
+// call EnterBattle. A stage, raid or endless battle is opened on the server too, so its end is accepted.
 class BattleTest : public PlayerTest {
  protected:
   static constexpr int kFox = 1;
@@ -41,6 +41,10 @@ class BattleTest : public PlayerTest {
  private:
   void EquipTeam(const BattleSettingData::Team& units) const;
   std::vector<UnitInfo> UnitsInBattle() const;
+  // Each gives the battle's token.
+  std::string OpenStage();
+  std::string OpenEndless();
+  std::string OpenRaid();
   std::string OpenOnServer(Define::BattleType type);
 
   std::shared_ptr<std::vector<wire::Request>> sent_;

@@ -6,6 +6,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/units/unit_manager.h"
 #include "platform/text/enum_text.h"
+#include "platform/text/numbers.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void WaveEntry::InitEnemySpawnInfo(int id) {
 }
 
 std::optional<SpawnCondition> WaveEntry::CastCondition(const Condition& condition) {
+  if (const auto number = TryParseInt(condition.condition)) return static_cast<SpawnCondition>(*number);
   return TryParseEnum<SpawnCondition>(condition.condition);
 }
 

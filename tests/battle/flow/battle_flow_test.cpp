@@ -164,7 +164,8 @@ TEST_F(BattleFlowTest, AnEndlessBattleGivesUpByItselfAndScoresItsPhases) {
   FellTower(Players());
   Play("until object RaidLoseSet");
   AwaitResult();
-  EXPECT_THAT(Sent("infinity_battle_end"), ElementsAre(::testing::ContainsRegex("score[^0-9]*(%..)*100[0-9][0-9]")));
+  // The old road sends "score=100xx" in Base64: one phase, and a few seconds.
+  EXPECT_THAT(Sent("infinity_battle_end"), ElementsAre(HasSubstr("c2NvcmU%3D=MTAw")));
 }
 
 class RaidBattleTest : public BattleFlowTest {
@@ -176,10 +177,6 @@ class RaidBattleTest : public BattleFlowTest {
     PrepareBattle(Define::BattleType::RAID).SetRaidBoss(kBoss, 1, 100'000, 70'000, seconds);
     LoadBattleScene();
   }
-
-  void AwaitEndRequest() {
-    ASSERT_TRUE(RunUntil([this] { return !Sent("raid_battle_end").empty(); }));
-  }
 };
 
 TEST_F(RaidBattleTest, TheClockEndsItAsALossThatScoresTheDamageDone) {
@@ -188,7 +185,7 @@ TEST_F(RaidBattleTest, TheClockEndsItAsALossThatScoresTheDamageDone) {
   Play("expect object RaidAutoPlayButton\nwait 2");
   Enemies().GetMoveableUnitList().at(0)->Damage(30'000);
   Play("until text \"40,000\"\nclock +100\nuntil object RaidLoseSet\nexpect text \"00:00\"");
-  AwaitEndRequest();
+  AwaitResult();
   EXPECT_THAT(Sent("raid_battle_end").front(), HasSubstr("\"score\":30000"));
 }
 
@@ -198,16 +195,31 @@ TEST_F(RaidBattleTest, AFallenBossWinsEvenIfTheClockRunsOutRightAfter) {
   Enemies().GetMoveableUnitList().at(0)->Damage(99'999);
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance().HasOutcome(); }));
   Play("clock +100\nuntil object WinSet");
-  AwaitEndRequest();
+  AwaitResult();
   EXPECT_THAT(Sent("raid_battle_end"), ElementsAre(HasSubstr("\"score\":70000")));
 }
 
-class BattleReplayTest : public BattleTest {
- protected:
+TEST_F(RaidBattleTest, TheServerCorrectsAClockThatIsFarOff) {
+  EnterRaid(60);
+  Play("tap PauseButton\nuntil object RemainTime\ntap ResumeButton\nexpect text \"02:5\"");
+}
+
+TEST_F(RaidBattleTest, RunningOutInThePauseReturnsHomeWithoutAResult) {
+  EnterRaid(180);
+  Play("pause\nresume\nuntil object RemainTime");
+  TimeScaleController::AddTimeScale(TimeScaleController::kCinematic, 0);
+  Play("until text \"タイムオーバーだゾ！\" 190\nwait 1\ntap Ok\nuntil scene Lobby");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Sent("raid_battle_end").empty());
+}
+
+// Each fight needs an engine of its own, so the test makes this fixture itself.
+class Replay : public BattleTest {
+ public:
   // Where everyone stands, and how hurt they are, after the same taps.
   std::vector<std::pair<float, int>> Fight() {
-    PrepareBattle();
-    LoadBattleScene();
+    AddWave(kBlot, 2, 20, 2);
+    EnterBattle();
     for (int i = 0; i < 20; ++i) Play("tap Slot0\ntap Slot2\nwait 1");
     std::vector<std::pair<float, int>> state;
     for (const UnitManager* side : {&Players(), &Enemies()}) {
@@ -217,13 +229,9 @@ class BattleReplayTest : public BattleTest {
     }
     return state;
   }
-};
 
-// Each fight needs an engine of its own, so the test makes its fixtures itself.
-struct Replay : BattleReplayTest {
-  Replay() { AddWave(kBlot, 2, 20, 2); }
+ private:
   void TestBody() override {}
-  using BattleReplayTest::Fight;
 };
 
 TEST(BattleReplay, TheSameSeedAndTapsGiveTheSameBattle) {

@@ -29,6 +29,7 @@ TEST_F(WavesTest, BatchesComeAfterTheDelayAndThenAtTheirInterval) {
 TEST_F(WavesTest, BatchesWaitWhileSpawningIsStopped) {
   AddWave(kBlot, 1, 2, 1);
   EnterBattle();
+  RunSeconds(0.3);
   EnemiesSpawnManager::Instance().stopSpawningUnits = true;
   RunSeconds(3);
   EXPECT_EQ(Count(), 1);
