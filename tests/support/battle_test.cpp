@@ -2,11 +2,11 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle_lobby/loading/battle_assets.h"
+#include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/asset_bundle_manager.h"
-#include "framework/catalogue/sc_comm_valuse.h"
 #include "network/models/keys.h"
 #include "network/records/arena_records.h"
 #include "platform/engine/resources.h"
@@ -98,14 +98,16 @@ std::string BattleTest::OpenStage() {
   request.stage_id = 1;
   request.difficulty = 1;
   request.player_team = TeamId();
-  return TokenOf(Ask<APIStageBattleStartRes>(APICommand::STAGE_BATTLE_START, StageFunction::stage_battle_start, request));
+  return TokenOf(Ask<APIStageBattleStartRes>(APICommand::STAGE_BATTLE_START,
+                                             StageFunction::stage_battle_start, request));
 }
 
 std::string BattleTest::OpenEndless() {
   host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::minInfinityLevel_));
   APIInfinityBattleStartReq request;
   request.player_team = TeamId();
-  return TokenOf(*Await(NetworkProcesser::Request<APIInfinityBattleStartRes>(APICommand::INFINITY_BATTLE_START, request)));
+  return TokenOf(*Await(NetworkProcesser::Request<APIInfinityBattleStartRes>(
+      APICommand::INFINITY_BATTLE_START, request)));
 }
 
 // Wins stages until a boss appears.
@@ -117,13 +119,16 @@ std::string BattleTest::OpenRaid() {
     APIStageBattleEndReq win;
     win.battle_result = static_cast<int>(Define::BattleResult::WIN);
     win.battle_token = OpenStage();
-    const auto end = Ask<APIStageBattleEndRes>(APICommand::STAGE_BATTLE_END, StageFunction::stage_battle_end, win);
+    const auto end = Ask<APIStageBattleEndRes>(APICommand::STAGE_BATTLE_END,
+                                               StageFunction::stage_battle_end, win);
     if (end.field.at(0).is_raid.at(0)) break;
   }
   APIRaidBattleStartReq request;
-  request.raid_uuid = Ask<APIRaidAllRes>(APICommand::RAID_ALL, StageFunction::raid_all).field.at(0).raid_uuid;
+  request.raid_uuid =
+      Ask<APIRaidAllRes>(APICommand::RAID_ALL, StageFunction::raid_all).field.at(0).raid_uuid;
   request.player_team = TeamId();
-  return TokenOf(Ask<APIRaidBattleStartRes>(APICommand::RAID_BATTLE_START, RaidBattleFunction::raid_battle_start, request));
+  return TokenOf(Ask<APIRaidBattleStartRes>(APICommand::RAID_BATTLE_START,
+                                            RaidBattleFunction::raid_battle_start, request));
 }
 
 std::string BattleTest::OpenOnServer(Define::BattleType type) {
@@ -150,7 +155,8 @@ BattleSettingData& BattleTest::PrepareBattle(Define::BattleType type) {
 }
 
 void BattleTest::LoadBattleScene() {
-  LoadBattleAssets([] { SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_SCENE, false); });
+  LoadBattleAssets(
+      [] { SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_SCENE, false); });
   Play("until scene Battle 60");
   RunFrames(2);
 }
@@ -175,8 +181,7 @@ void BattleTest::FellTower(UnitManager& side) {
 std::vector<std::string> BattleTest::Sent(std::string_view command) const {
   std::vector<std::string> bodies;
   for (const wire::Request& request : *sent_) {
-    if ((request.target + request.body).find(command) != std::string::npos)
-      {
+    if ((request.target + request.body).find(command) != std::string::npos) {
       std::erase(bodies.emplace_back(request.body), '\\');
     }
   }

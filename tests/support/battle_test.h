@@ -6,7 +6,8 @@
 #include "support/player_test.h"
 
 // A player test that enters the real battle scene without a lobby. Change the set-up's fields, then
-// call EnterBattle. A stage, raid or endless battle is opened on the server too, so its end is accepted.
+// call EnterBattle. A stage, raid or endless battle is opened on the server too, so its end is
+// accepted.
 class BattleTest : public PlayerTest {
  protected:
   static constexpr int kFox = 1;

@@ -54,7 +54,8 @@ void WaveEntry::InitEnemySpawnInfo(int id) {
 }
 
 std::optional<SpawnCondition> WaveEntry::CastCondition(const Condition& condition) {
-  if (const auto number = TryParseInt(condition.condition)) return static_cast<SpawnCondition>(*number);
+  if (const auto number = TryParseInt(condition.condition))
+    return static_cast<SpawnCondition>(*number);
   return TryParseEnum<SpawnCondition>(condition.condition);
 }
 

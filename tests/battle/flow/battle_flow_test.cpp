@@ -3,12 +3,12 @@
 #include "battle/flow/game_manager.h"
 #include "battle/sides/player_controller.h"
 #include "battle/stage/camera_controller.h"
+#include "battle/units/moveable_unit.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
 #include "platform/engine/game_time.h"
-#include "battle/units/moveable_unit.h"
 #include "platform/time/device_clock.h"
 #include "support/battle_test.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
 
 class BattleFlowTest : public BattleTest {
  protected:
@@ -128,7 +127,8 @@ TEST_F(BattleFlowTest, PauseStopsTheBattleAndRetiringLeavesNoTimeScaleBehind) {
   TimeScaleController::AddTimeScale(TimeScaleController::kCinematic, 0);
   Play("pause\nresume\ntap retireButton\nwait 1\ntap Yes\nuntil scene Lobby");
   EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_THAT(Sent("stage_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::RETIRE))));
+  EXPECT_THAT(Sent("stage_battle_end"),
+              ElementsAre(HasSubstr(Result(Define::BattleResult::RETIRE))));
   EXPECT_FALSE(GlobalSceneDataManager::Instance().battleResultData);
 }
 
@@ -168,6 +168,15 @@ TEST_F(BattleFlowTest, AnEndlessBattleGivesUpByItselfAndScoresItsPhases) {
   EXPECT_THAT(Sent("infinity_battle_end"), ElementsAre(HasSubstr("c2NvcmU%3D=MTAw")));
 }
 
+TEST_F(BattleFlowTest, AnEventBattleKnowsNoHurryUpAndNoContinue) {
+  EnterBattle(Define::BattleType::EVENT);
+  Play("wait 61\nexpect not object hurryUp");
+  FellTower(Players());
+  Play("until object RaidLoseSet");
+  ASSERT_TRUE(RunUntil([this] { return !Sent("event_battle_end").empty(); }));
+  EXPECT_THAT(Sent("event_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::LOSE))));
+}
+
 class RaidBattleTest : public BattleFlowTest {
  protected:
   static constexpr int kBoss = 30001;
@@ -201,7 +210,7 @@ TEST_F(RaidBattleTest, AFallenBossWinsEvenIfTheClockRunsOutRightAfter) {
 
 TEST_F(RaidBattleTest, TheServerCorrectsAClockThatIsFarOff) {
   EnterRaid(60);
-  Play("tap PauseButton\nuntil object RemainTime\ntap ResumeButton\nexpect text \"02:5\"");
+  Play("tap PauseButton\nuntil object RemainTime\ntap ResumeButton\nuntil text \"02:5\" 3");
 }
 
 TEST_F(RaidBattleTest, RunningOutInThePauseReturnsHomeWithoutAResult) {

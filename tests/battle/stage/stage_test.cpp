@@ -59,9 +59,11 @@ TEST(ColorBackgroundTest, ReadsAndRepeatsAnEdge) {
   for (int x = 4; x < 16; ++x) picture->SetPixel(x, 14, kRed);
   const SpritePtr sprite = Sprite::Whole(picture);
   EXPECT_EQ(ColorBackground::CalculateFillColor(*sprite, Area_Background::TOP, 1, 4), kRed);
-  EXPECT_EQ(ColorBackground::CalculateFillColor(*sprite, Area_Background::BOTTOM, 1, 4), Color::White());
+  EXPECT_EQ(ColorBackground::CalculateFillColor(*sprite, Area_Background::BOTTOM, 1, 4),
+            Color::White());
 
-  const PicturePtr strip = ColorBackground::CreateExtensionBackground(*sprite, 2, Area_Background::TOP, 7);
+  const PicturePtr strip =
+      ColorBackground::CreateExtensionBackground(*sprite, 2, Area_Background::TOP, 7);
   EXPECT_EQ(strip->Height(), 6);
   EXPECT_EQ(strip->GetPixel(5, 10), kRed);
   EXPECT_EQ(strip->GetPixel(5, 9), Color::White());
