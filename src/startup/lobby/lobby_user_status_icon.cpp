@@ -14,7 +14,7 @@ class LobbyUserStatusIcon : public Component {
   void Bind(Binder& bind) override { BIND_FIELD(boosterIconPrefab_); }
 
  private:
-  void Start() override;
+  void OnCreate() override;
   void Update() override;
   void OnServerTime(const Answer& answer);
 
@@ -24,7 +24,7 @@ class LobbyUserStatusIcon : public Component {
   double timer = 0;  // the real time at which the server's was read
 };
 
-void LobbyUserStatusIcon::Start() {
+void LobbyUserStatusIcon::OnCreate() {
   UserInfoManager::Instance().UpdateNowServerTime(Callback(&LobbyUserStatusIcon::OnServerTime));
 }
 

@@ -88,6 +88,7 @@ Ref<PhotoFrame> PhotoFrameManager::CreatePhotoFrame(int stageId, SpritePtr photo
   const Ref<PhotoFrame> frame = Instantiate(photoFramePrefab_, Owner())->Get<PhotoFrame>();
   frame->SetData(stageId, {icon.x + aside, icon.y + kBesideIcon.y, kFrameZ}, std::move(photo),
                  isMe ? PhotoFrame::PLAYER_FRAME : PhotoFrame::FRIEND_FRAME, order);
+  frame->Owner().SetName(isMe ? "MyFrame" : "FriendFrame");
   if (!isMe) frame->SetClickCallback(WhileAlive(&PhotoFrameManager::OnClickPhotoFrame));
   return frame;
 }
