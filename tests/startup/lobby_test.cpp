@@ -22,8 +22,10 @@ LobbyMainPanel& Panel() {
 }  // namespace
 
 TEST_F(LobbyTest, ShowsTheMapOnlyOnTheWayBackFromABattle) {
-  const std::pair<Define::SceneIndex, bool> cases[] = {
-      {BATTLE_LOBBY_SCENE, true}, {BATTLE_SCENE, true}, {TEAM_EDIT_SCENE, false}, {BATTLE_RESULT_SCENE, true}};
+  const std::pair<Define::SceneIndex, bool> cases[] = {{BATTLE_LOBBY_SCENE, true},
+                                                       {BATTLE_SCENE, true},
+                                                       {TEAM_EDIT_SCENE, false},
+                                                       {BATTLE_RESULT_SCENE, true}};
   for (const auto& [scene, showsMap] : cases) {
     ReturnFrom(scene);
     EXPECT_EQ(bool(Scene::Find("stage1")), showsMap);
@@ -40,7 +42,9 @@ TEST_F(LobbyTest, TheVideoPaysUpToTheCapAndNeverTakesAway) {
   for (const auto& [before, after] : cases) {
     User().FreeSeal = before;
     Panel().DiamondRewardCallback();
-    Play("until dialog DiamondRewardClearDlg\n keep-tapping Ok until not dialog DiamondRewardClearDlg");
+    Play(
+        "until dialog DiamondRewardClearDlg\n keep-tapping Ok until not dialog "
+        "DiamondRewardClearDlg");
     EXPECT_EQ(User().FreeSeal, after);
     EXPECT_EQ(host_->ReadRecord("android_seal_free"), std::to_string(after));
   }
@@ -48,7 +52,9 @@ TEST_F(LobbyTest, TheVideoPaysUpToTheCapAndNeverTakesAway) {
 
 TEST_F(LobbyTest, AWatchedVideoIsPaid) {
   Panel().OfferRewardVideo();
-  Play("wait 1\n tap Playvideo\n keep-tapping CloseVideo until dialog DiamondRewardClearDlg 60");
+  Play(
+      "wait 1\n tap Playvideo\n wait 35\n keep-tapping CloseVideo until dialog "
+      "DiamondRewardClearDlg 60");
   EXPECT_EQ(host_->ReadRecord("android_seal_free"), "3");
 }
 
@@ -102,7 +108,8 @@ TEST_F(LobbyTest, ABoosterBoughtLaterShowsItsTrueTimeAndRunsOut) {
 }
 
 TEST_F(LobbyTest, ThePassShowsDaysAndThenHours) {
-  const std::pair<int, std::string> cases[] = {{90000, "VIP1日"}, {86399, "VIP23時間"}, {3599, "VIP0時間"}};
+  const std::pair<int, std::string> cases[] = {
+      {90000, "VIP1日"}, {86399, "VIP23時間"}, {3599, "VIP0時間"}};
   for (const auto& [seconds, text] : cases) {
     User().RemainMonthlyTicketSec = seconds;
     Play("until text \"" + text + "\" 1");
@@ -121,7 +128,8 @@ TEST_F(LobbyTest, InputIsBlockedUntilTheEventListOpens) {
 
 TEST_F(LobbyTest, ATeamRowMovesItsLeaderOffAnEmptySlot) {
   const UnitDataPtr unit = User().GetMyTeam()->GetUnit(0);
-  const auto row = Instantiate(Resources().LoadTemplate("Lobby/TeamRow"), Scene::Find("UIRoot"))->Get<LobbyPlayerTeamItem>();
+  const auto row = Instantiate(Resources().LoadTemplate("Lobby/TeamRow"), Scene::Find("UIRoot"))
+                       ->Get<LobbyPlayerTeamItem>();
   row->InitPlayerTeam(0, User().GetMyTeam(), true);
   EXPECT_EQ(row->GetCurrentUnitList().size(), 5u);
   EXPECT_FALSE(row->IsTeamChanged());

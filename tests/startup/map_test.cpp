@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "lobby_test.h"
@@ -66,7 +68,8 @@ TEST_F(MapTest, ThePhotoWalksOnIntoTheNextArea) {
   ShowAt(6, 5);
   const auto distance = [] {
     const Vec2 goal = Vec2(Scene::Find("stage6")->Position()) + Vec2(-0.35f, 0.75f);
-    return glm::length(Vec2(Scene::FindFirst<PhotoFrameManager>()->GetMyPhotoFramePosition()) - goal);
+    return glm::length(Vec2(Scene::FindFirst<PhotoFrameManager>()->GetMyPhotoFramePosition()) -
+                       goal);
   };
   EXPECT_GT(distance(), 1);
   RunSeconds(3);
@@ -112,9 +115,12 @@ TEST_F(MapTest, AMissingPictureOffersARetry) {
   Reopen();
   Play("wait 1\n tap NetworkErrorDlg/Retry\n wait 1\n expect tappable NetworkErrorDlg/Retry");
   for (int area = 1; area <= 6; ++area) {
-    AssetBundleManager::AddBundleInfo(fmt::format("Assets/ABResource/Resources/AB/Sprite/Map/area{0}/area{0}.png", area), 1);
+    AssetBundleManager::AddBundleInfo(
+        fmt::format("Assets/ABResource/Resources/AB/Sprite/Map/area{0}/area{0}.png", area), 1);
   }
-  Play("tap NetworkErrorDlg/Retry\n wait 2\n include tests/journeys/steps/map.play\n expect tappable stage1");
+  Play(
+      "tap NetworkErrorDlg/Retry\n wait 2\n include tests/journeys/steps/map.play\n expect "
+      "tappable stage1");
 }
 
 TEST(SpriteMethodsTest, ReadsTheNumberBetweenUnderscores) {
