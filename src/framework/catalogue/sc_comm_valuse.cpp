@@ -17,6 +17,7 @@ void ScCommValuse::Set(const rows::CommonValues& values) {
   clearTicketHardCount = values.clear_ticket_hard_count;
   clearTicketVeryHardCount = values.clear_ticket_veryhard_count;
   maxLimitclearTicketCount = values.max_limit_clear_ticket_count;
+  normalgacha_video_cool_time = values.normalgacha_video_cool_time;
   premiumgacha_video_cool_time = values.premiumgacha_video_cool_time;
   battlecontinue_video_cool_time = values.battlecontinue_video_cool_time;
   booster_video_cool_time = values.booster_video_cool_time;

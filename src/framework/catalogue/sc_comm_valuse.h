@@ -27,6 +27,7 @@ struct ScCommValuse {
   static inline int clearTicketVeryHardCount = 3;
   static inline int maxLimitclearTicketCount = 10;
   static inline int diamondRewardCollectPopup = 3;
+  static inline float normalgacha_video_cool_time = 0;
   static inline float premiumgacha_video_cool_time = 0;
   static inline float battlecontinue_video_cool_time = 0;
   static inline float booster_video_cool_time = 0;

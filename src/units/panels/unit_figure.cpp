@@ -16,7 +16,12 @@ constexpr float kFigureScale = 60;
 }  // namespace
 
 void UnitFigure::Show(UnitDataPtr unit, std::function<void()> onArrival) {
+  ShowAs(unit, unit->IsMasterUnit(), std::move(onArrival));
+}
+
+void UnitFigure::ShowAs(UnitDataPtr unit, bool bMasterUnit, std::function<void()> onArrival) {
   Clear();
+  bMasterUnit_ = bMasterUnit;
   unit_ = unit;
   onArrival_ = std::move(onArrival);
   PrefabManager::Instance().GetUnitPrefabAsyncLoad(
@@ -38,7 +43,7 @@ void UnitFigure::OnAssetLoaded(const std::vector<TemplatePtr>& figures) {
   unitObject = Instantiate(figures.front(), Owner());
   unitObject->SetLocalScale(Vec3(kFigureScale));
   unitObject->SetLocalPosition(Vec3(0));
-  unitObject->Get<Unit>()->SetExhibitionUnit(unit_->IsMasterUnit(), Animation::idle);
+  unitObject->Get<Unit>()->SetExhibitionUnit(bMasterUnit_, Animation::idle);
   ZetoUtil::ChangeLayersRecursively(*unitObject, Owner().Layer());
   if (onArrival_) onArrival_();
 }

@@ -9,6 +9,7 @@ class UnitFigure : public Component {
  public:
   // The figure arrives later, or never if it cannot be loaded.
   void Show(UnitDataPtr unit, std::function<void()> onArrival = {});
+  void ShowAs(UnitDataPtr unit, bool bMasterUnit, std::function<void()> onArrival = {});
   void Clear();
   // Cycles through run, hurt and attack.
   void PlayNextAnimation();
@@ -20,4 +21,5 @@ class UnitFigure : public Component {
   std::function<void()> onArrival_;
   Ref<SceneObject> unitObject;
   int animationIndex = 0;
+  bool bMasterUnit_ = false;
 };

@@ -1,0 +1,21 @@
+#include "framework/player/video_stamps.h"
+
+#include "framework/core/clog.h"
+#include "framework/player/user_info_manager.h"
+#include "platform/backend/backend.h"
+#include "platform/json/json.h"
+
+DateTime LastVideoTime(VideoStamp stamp) {
+  const auto& times = UserInfoManager::Instance().player_video_cooldown_list.field;
+  if (times.empty()) return {};
+  return DateTime::TryParse(times.front().*stamp).value_or(DateTime());
+}
+
+void StampVideo(VideoStamp stamp, DateTime serverTime) {
+  PlayerVideo& times = UserInfoManager::Instance().player_video_cooldown_list;
+  times.field.at(0).*stamp = serverTime.ToString();
+  backend::WriteUserData({{UserKey::kVideoCooldown, json::Write(times)}})
+      .Then([](const auto& written) {
+        CLog::Log(written ? "update succeeded" : written.Failure().message);
+      });
+}
