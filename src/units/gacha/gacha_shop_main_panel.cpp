@@ -170,9 +170,9 @@ void GachaShopMainPanel::RequestGashapon(bool reward_video) {
   APIGashaponReq request;
   request.gashapon_id = (reward_video ? selectedVideoGachaInfo_ : selectedGachaInfo_).id_;
   request.reward_video = reward_video;
-  NetworkProcesser::Request<APIGashaponRes>(APICommand::GASHAPON, request,
-                                            GashaponFunction::gashapon,
-                                            {.handledCodes = {ResponseCode::OVER_PLAYER_UNIT_COUNT}})
+  NetworkProcesser::Request<APIGashaponRes>(
+      APICommand::GASHAPON, request, GashaponFunction::gashapon,
+      {.handledCodes = {ResponseCode::OVER_PLAYER_UNIT_COUNT}})
       .Then(Callback(&GachaShopMainPanel::ResponsGashapon));
 }
 
