@@ -51,6 +51,7 @@ class Unit : public Component {
   // Moves the target's whole tree to a sorting layer, `depth` orders up.
   void SetDepth(SceneObject& target, int depth, const std::string& nameLayer);
   virtual Ref<SpriteRenderer> GetSpriteRenderer();
+  float UpScale() const { return upScale_; }
   int GetSpriteSortingOrder() const { return topSpriteSortingOrder; }
   const std::string& GetSpriteSortingLayerName() const { return spriteSortingLayerName; }
   int GetSortingMinDepth() const { return sortingOrderMin; }

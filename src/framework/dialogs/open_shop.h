@@ -8,3 +8,6 @@ enum class ShopTab { ITEM, HEART, COIN, SEAL };
 // Turns the open shop to a tab, or opens it there.
 void OpenShop(ShopTab tab, DialogBase::DialogCallback callback = {},
               Dialog::Option option = Dialog::BLACK_MASK);
+
+// Tells the player that the coins are short; "Yes" opens the shop's coin tab.
+void OfferCoinExchange(Dialog::Option option = Dialog::NONE);

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
+#include "units/detail/owakare_panel.h"
 #include "units/panels/experience_progress_bar.h"
 #include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
@@ -85,6 +86,9 @@ void UnitInfoPanel::SetUnitData(Ref<ILeaderChanger> changer, TeamDataPtr teamDat
   leaderButton_->SetInteractable(teamData_ != nullptr);
   leaderButton_->Owner().SetActive(canAct && !special);
   levelupButton_->Owner().SetActive(canAct);
+  owakareButton_->SetInteractable(!teamData_ &&
+                                  !UserInfoManager::Instance().IsEquipedUnit(unitData));
+  owakareButton_->Owner().SetActive(bMyUnit);
   unitFigure->Show(unitData);
 }
 
@@ -154,6 +158,13 @@ void UnitInfoPanel::OnLeaderClick() {
   Close(true);
 }
 
+void UnitInfoPanel::OnOwakareButtonClick() {
+  DialogManager& dialogs = DialogManager::Instance();
+  if (dialogs.GetDialog(OwakarePanel::kName)) return;
+  dialogs.AddDialog<OwakarePanel>(OwakarePanel::kName, "", {}, Dialog::BLACK_MASK)
+      ->InitPanel(updateInventoryPanel, updateUnitPanel, unitData);
+}
+
 void UnitInfoPanel::CombineUnit() {
   const Ref<TeamEditSceneManager> teamEdit = TeamEditSceneManager::Existing();
   if (!teamEdit) {
@@ -193,8 +204,10 @@ void UnitInfoPanel::Bind(Binder& bind) {
   BIND_FIELD(fieldRightDefault);
   BIND_FIELD(fieldRightForSpecialUnit);
   BIND_FIELD(leaderButton_);
+  BIND_FIELD(owakareButton_);
   BIND_FIELD(levelupButton_);
   BIND_METHOD(OnLeaderClick);
+  BIND_METHOD(OnOwakareButtonClick);
   BIND_METHOD(CombineUnit);
   BIND_METHOD(OnCharacterFrameClick);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/dialogs/dialog_base.h"
 #include "framework/player/player_team_data.h"
-#include "units/team/inventory_order.h"
+#include "units/list/update_unit_panel.h"
 #include "units/team/leader_changer.h"
 
 class ExperienceProgressBar;
@@ -13,10 +13,8 @@ class UISprite;
 class UITexture;
 class UnitFigure;
 
-// The unit list, as the farewell sees it.
-class IUpdateUnitPanel;
-
-// The popup that shows one unit in full, and lets the player make it the leader or power it up.
+// The popup that shows one unit in full, and lets the player make it the leader, part with it or
+// power it up.
 class UnitInfoPanel : public DialogBase {
  public:
   static constexpr char kName[] = "UnitInfoPanelDlg";
@@ -31,6 +29,7 @@ class UnitInfoPanel : public DialogBase {
   void SetUnitData(const std::string& unitName);
 
   void OnLeaderClick();
+  void OnOwakareButtonClick();
   void CombineUnit();
   void OnCharacterFrameClick();
   void Close(bool) override { DialogBase::Close(true); }
@@ -68,6 +67,7 @@ class UnitInfoPanel : public DialogBase {
   Ref<SceneObject> fieldRightDefault;
   Ref<SceneObject> fieldRightForSpecialUnit;
   Ref<UIButton> leaderButton_;
+  Ref<UIButton> owakareButton_;
   Ref<UIButton> levelupButton_;
 
   UnitDataPtr unitData;

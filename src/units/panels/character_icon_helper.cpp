@@ -1,9 +1,12 @@
 #include "units/panels/character_icon_helper.h"
 
+#include "battle/prefabs/prefab_manager.h"
+#include "battle/units/unit.h"
 #include "framework/core/clog.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/define.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/template.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_texture.h"
 
@@ -65,7 +68,18 @@ void CharacterIconHelper::SetProfileTextureRoundCorner(int unitId) {
 }
 
 void CharacterIconHelper::SetTexture(int unitId) {
-  SetTexture(CustomTextureCacheManager::Instance().GetUnitBodyTexture(unitId));
+  const PicturePtr body = CustomTextureCacheManager::Instance().GetUnitBodyTexture(unitId);
+  SetTexture(body);
+  if (body) return;
+  PrefabManager::Instance().GetUnitPrefabAsyncLoad(unitId,
+                                                   WhileAlive(&CharacterIconHelper::OnAssetLoaded));
+}
+
+void CharacterIconHelper::OnAssetLoaded(const std::vector<TemplatePtr>& figures) {
+  if (figures.empty()) return CLog::Error("prefab not loaded. GetUnitPrefabAsyncLoad");
+  if (!figures.front()) return;
+  const Ref<Unit> unit = figures.front()->Get<Unit>();
+  SetTexture(unit->GetSpriteRenderer(), unit->UpScale());
 }
 
 void CharacterIconHelper::SetTexture(PicturePtr tex) {

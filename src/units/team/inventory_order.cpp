@@ -54,3 +54,14 @@ std::vector<UnitDataPtr> InventoryOrder::ArrangeOwnedUnits() const {
   for (const auto& [id, unit] : UserInfoManager::Instance().GetAllUnitList()) units.push_back(unit);
   return Arrange(std::move(units));
 }
+
+std::vector<UnitDataPtr> InventoryOrder::ArrangeOwnedUnitsByKind() const {
+  std::vector<UnitDataPtr> units = ArrangeOwnedUnits();
+  std::ranges::stable_sort(units, {}, [&](const UnitDataPtr& unit) {
+    const std::int64_t key = SortKey(*unit, sortType);
+    const int last = sortType == INVENTORY_SORT_TYPE::LEVEL ? unit->GetUnitInfo()->rare : unit->Exp;
+    return std::tuple(bOrderDescending ? -key : key, std::to_string(unit->UnitId),
+                      std::to_string(last));
+  });
+  return units;
+}

@@ -26,6 +26,8 @@ struct InventoryOrder {
   // Ties go by unique id, ascending in both directions.
   std::vector<UnitDataPtr> Arrange(std::vector<UnitDataPtr> units) const;
   std::vector<UnitDataPtr> ArrangeOwnedUnits() const;
+  // The same, but ties go by unit id and then by experience or rarity, each compared as text.
+  std::vector<UnitDataPtr> ArrangeOwnedUnitsByKind() const;
 
   INVENTORY_SORT_TYPE sortType = INVENTORY_SORT_TYPE::RARE;
   INVENTORY_FILTER_TYPE filterType = FILTER_ALL;

@@ -2,13 +2,11 @@
 
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/dialogs/dialog_manager.h"
-#include "framework/player/new_mark_manager.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/format.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_label.h"
-#include "platform/ui/ui_pointer.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_toggle.h"
 #include "platform/ui/ui_tween.h"
@@ -19,8 +17,6 @@
 namespace {
 
 constexpr double kSecondsBetweenTaps = 1;
-// A flatter drag scrolls the strip. The way to a far slot is well below the diagonal.
-constexpr float kLeastLiftSlope = 0.3f;
 constexpr float kFlightSeconds = 0.3f;
 constexpr float kFlightFadeDelay = 0.2f;
 constexpr float kFlightFadeSeconds = 0.2f;
@@ -30,11 +26,6 @@ constexpr float kFlyingCopySeconds = 1;
 struct LastTap {
   std::optional<double> clickTermTimer_;
 };
-
-void TellUnselectable() {
-  DialogManager::Instance().AddDialog("DefaultOk",
-                                      Define::StringMessage::CANT_SELECT_MATERIAL_UNIT);
-}
 
 std::string StatusText(const UnitInfoForBattle& stats, InventoryOrder::INVENTORY_SORT_TYPE key) {
   using enum InventoryOrder::INVENTORY_SORT_TYPE;
@@ -54,10 +45,7 @@ void TeamEditInventoryUnitItem::InitUnitScrollItem(std::string name,
   ShowUnit(Contents(), *backgroundSprite);
   if (lvLabelclone) lvLabelclone->SetText(lvLabel->Text());
 
-  NewInfo& marks = NewMarks(NewMarkManager::UNIT);
-  const std::string id = std::to_string(unitData->UniqueID);
-  newMark->SetActive(marks.IsNewById(id));
-  marks.IdentifyData(id);
+  newMark->SetActive(TakeNewMark());
 }
 
 void TeamEditInventoryUnitItem::EquipSetting() {
@@ -127,8 +115,7 @@ void TeamEditInventoryUnitItem::OnCharacterClick() {
 }
 
 void TeamEditInventoryUnitItem::Lift() {
-  const Vec2 drag = UIPointer::TotalDelta();
-  if (!unitData || std::abs(drag.y) < kLeastLiftSlope * std::abs(drag.x)) return;
+  if (!unitData || !IsLiftingDrag()) return;
   if (IsSpecial() && !AreDetailsOpen()) return TellUnselectable();
   bPress = false;
   if (!bEquipUnit) TeamUnitCard::Lift();

@@ -1,27 +1,14 @@
 #pragma once
 
-#include "platform/engine/component.h"
-#include "units/team/inventory_order.h"
+#include "units/team/sort_popup.h"
 
-class UIToggle;
-
-// Chooses the sort key and the type filter of a list of units. Its template, "Team/SortPanel", has
-// the popup "SortPopup" and beside it the "sortbutton" that opens it.
-class TeamEditSortPopupPanel : public Component {
+// The sort popup of the team panel and of the combine screen.
+class TeamEditSortPopupPanel : public SortPopup {
  public:
   void RegistParentPanel(Ref<IUpdateInventoryPanel> panel);
-  void OnSortApplyClick();
-  void OnFilterAllCheck();
-  void OpenPopup() { ShowPopup(true); }
-  void ClosePopup() { ShowPopup(false); }
-
-  void Bind(Binder& bind) override;
+  void OnSortApplyClick() override;
 
  private:
-  void ShowPopup(bool shown);
-
-  std::vector<Ref<UIToggle>> sortToggleList_;    // in the order of the sort types
-  std::vector<Ref<UIToggle>> filterToggleList_;  // in the order of the filter's bits
   Ref<IUpdateInventoryPanel> parentPanel_;
 };
 

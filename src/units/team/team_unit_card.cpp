@@ -4,11 +4,14 @@
 
 #include "framework/core/zeto_util.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/player/new_mark_manager.h"
+#include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/input.h"
 #include "platform/engine/template.h"
 #include "platform/render/collider.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_pointer.h"
 #include "platform/ui/ui_sprite.h"
 #include "units/detail/unit_info_panel.h"
 #include "units/panels/character_icon_helper.h"
@@ -20,11 +23,35 @@ namespace {
 constexpr float kLongPressSeconds = 0.5f;
 // How far a long press may stray, as a part of the screen's width.
 constexpr float kLongPressSlack = 30.0f / 960;
+// A flatter drag scrolls the strip. The way to a far slot is well below the diagonal.
+constexpr float kLeastLiftSlope = 0.3f;
 
 }  // namespace
 
 bool TeamUnitCard::AreDetailsOpen() {
   return static_cast<bool>(DialogManager::Instance().GetDialog(UnitInfoPanel::kName));
+}
+
+void TeamUnitCard::TellUnselectable() {
+  DialogManager::Instance().AddDialog("DefaultOk",
+                                      Define::StringMessage::CANT_SELECT_MATERIAL_UNIT);
+}
+
+bool TeamUnitCard::IsLiftingDrag() {
+  const Vec2 drag = UIPointer::TotalDelta();
+  return std::abs(drag.y) >= kLeastLiftSlope * std::abs(drag.x);
+}
+
+bool TeamUnitCard::IsPointerNear(Vec2 position) {
+  return glm::length(Input::PointerPosition() - position) < Screen::Size().x * kLongPressSlack;
+}
+
+bool TeamUnitCard::TakeNewMark() const {
+  NewInfo& marks = NewMarks(NewMarkManager::UNIT);
+  const std::string id = std::to_string(unitData->UniqueID);
+  const bool isNew = marks.IsNewById(id);
+  marks.IdentifyData(id);
+  return isNew;
 }
 
 Ref<SceneObject> TeamUnitCard::CopyLook(const SceneObject& look, Ref<SceneObject> parent) {
@@ -57,8 +84,7 @@ void TeamUnitCard::TrackPress(bool pressed) {
 
   CancelTimedCalls();
   CallAfter(kLongPressSeconds, "LongPress", [this, pressMouseposition = Input::PointerPosition()] {
-    const float moved = glm::length(Input::PointerPosition() - pressMouseposition);
-    if (bPress && moved < Screen::Size().x * kLongPressSlack) OnLongPress();
+    if (bPress && IsPointerNear(pressMouseposition)) OnLongPress();
   });
 }
 

@@ -1,0 +1,29 @@
+#include "units/list/unit_list_sort_popup_panel.h"
+
+#include "platform/engine/binder.h"
+#include "platform/ui/ui_toggle.h"
+
+void UnitListSortPopupPanel::RegistParentUnitPanel(Ref<IUpdateUnitPanel> panel) {
+  parentPanel_ = panel;
+  for (const Ref<UIToggle>& toggle : sortToggleList_) {
+    toggle->Get<UnitListSortRadioButton>()->RegistParentPanel(panel);
+  }
+}
+
+void UnitListSortPopupPanel::OnSortApplyClick() {
+  if (!parentPanel_) return;
+  parentPanel_->UnitScrollViewSetting(
+      ChosenSort().value_or(InventoryOrder::INVENTORY_SORT_TYPE::RARE), ChosenFilter(), true);
+}
+
+void UnitListSortRadioButton::OnClick() {
+  if (parentPanel) parentPanel->UnitScrollViewSetting(sorttype);
+}
+
+void UnitListSortRadioButton::Bind(Binder& bind) {
+  BIND_FIELD(sorttype);
+  BIND_METHOD(OnClick);
+}
+
+REGISTER_COMPONENT(UnitListSortPopupPanel);
+REGISTER_COMPONENT(UnitListSortRadioButton);

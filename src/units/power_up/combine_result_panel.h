@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/asset.h"
+#include "units/power_up/growth_panel.h"
+
+// Shows what a power-up or a combine has done to the unit, until it is tapped.
+class CombineResultPanel : public GrowthPanel {
+ public:
+  void ShowPanel(const UnitDataPtr& beforeUnitData, const UnitDataPtr& afterUnitData);
+  void OnPanelTouch();
+  void Bind(Binder& bind) override;
+
+ private:
+  SoundPtr levelUpSound;
+};

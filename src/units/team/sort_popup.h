@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "units/team/inventory_order.h"
+
+class UIToggle;
+
+// Chooses the sort key and the type filter of a list of units. Its template, "Team/SortPanel", has
+// the popup "SortPopup" and beside it the "sortbutton" that opens it.
+class SortPopup : public Component {
+ public:
+  virtual void OnSortApplyClick() = 0;
+  void OnFilterAllCheck();
+  void OpenPopup() { ShowPopup(true); }
+  void ClosePopup() { ShowPopup(false); }
+
+  void Bind(Binder& bind) override;
+
+ protected:
+  std::optional<InventoryOrder::INVENTORY_SORT_TYPE> ChosenSort() const;
+  InventoryOrder::INVENTORY_FILTER_TYPE ChosenFilter() const;
+
+  std::vector<Ref<UIToggle>> sortToggleList_;  // in the order of the sort types
+
+ private:
+  void ShowPopup(bool shown);
+
+  std::vector<Ref<UIToggle>> filterToggleList_;  // in the order of the filter's bits
+};

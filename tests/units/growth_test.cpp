@@ -1,0 +1,199 @@
+#include "framework/catalogue/unit_info_manager.h"
+#include "framework/catalogue/upgrade_table_manager.h"
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_manager.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "network/models/keys.h"
+#include "network/models/unit_models.h"
+#include "support/player_test.h"
+#include "units/combine/combine_unit_container.h"
+#include "units/combine/combine_unit_main_panel.h"
+#include "units/combine/combine_unit_scene_manager.h"
+#include "units/combine/inventory_unit_for_combine.h"
+#include "units/detail/unit_info_panel.h"
+
+namespace {
+
+using Ids = std::vector<std::int64_t>;
+using Sort = InventoryOrder::INVENTORY_SORT_TYPE;
+using enum Define::SceneIndex;
+
+// The player owns one unit of each of the first kinds, with the kind as its unique id. The first
+// is in the team, lacks 100 experience and is the one to raise.
+class GrowthTest : public PlayerTest {
+ protected:
+  void Give(int kinds, int coins) {
+    PlayerUnitModel units;
+    for (int id = 1; id <= kinds; ++id) units.field.push_back({id, 1, 0, 0, id});
+    units.field[0].level = 2;
+    units.field[0].exp = UnitInfoManager::Instance().GetUnitExpTable().at(2) - 100;
+    host_->WriteRecord(UserKey::kUnit, json::Write(units));
+    host_->WriteRecord(UserKey::kCoinFree, std::to_string(coins));
+    LoadProfile();
+    GlobalSceneDataManager::Instance().combineMainUnitData = Target();
+  }
+
+  void Open(Define::SceneIndex scene) {
+    SceneManager::Instance().LoadScene(scene, false);
+    Play("until tappable Back\nwait 1");
+  }
+
+  void OpenMaterials() {
+    Open(COMBINE_UNIT_SCENE);
+    Play("tap MaterialTab\nwait 1");
+  }
+
+  void StartBooster(int seconds) {
+    User().BoosterSec = seconds;
+    User().boosterTimeStamp_ = *Await(backend::ReadServerTime());
+    User().boosterExpiry_at_ = User().boosterTimeStamp_.AddSeconds(seconds);
+  }
+
+  static UserInfoManager& User() { return UserInfoManager::Instance(); }
+  static UnitDataPtr Target() { return User().GetMyInventoryUnit(1); }
+  static CombineUnitSceneManager& Combining() { return CombineUnitSceneManager::Instance(); }
+  static size_t Chosen() {
+    return Combining().combineUnitContainer->GetCombineUnitDataList().size();
+  }
+  static size_t Listed() {
+    return Combining().mainPanel->Owner().GetAllInChildren<InventoryUnitForCombine>().size();
+  }
+};
+
+TEST_F(GrowthTest, TheListsScrollBarComesBackWithTheFourthRow) {
+  Give(22, 0);
+  Open(UNIT_LIST_SCENE);
+  Play("expect object ScrollBar\nexpect object team_edit_inventory_4_1");
+  Play("tap sortbutton\ntap Type1\ntap Apply\nwait 0.1\nexpect not object ScrollBar");
+  Play("tap sortbutton\ntap AllTypes\ntap Apply\nwait 0.1\nexpect object ScrollBar");
+}
+
+TEST_F(GrowthTest, ASaleFromTheMiddlePaysOnceAndLeavesTheTeam) {
+  Give(5, 0);
+  const auto team = host_->ReadRecord(UserKey::kTeam);
+  const UnitDataPtr sold = User().GetMyInventoryUnit(3);
+  Open(UNIT_LIST_SCENE);
+  OpenUnitDetails(sold, nullptr, nullptr);
+  Play("wait 1\ntap Farewell\nwait 1");
+  const auto farewell = DialogManager::Instance().GetDialog<DialogBase>("OwakarePanel");
+  farewell->OnButtonClick("Yes");
+  farewell->OnButtonClick("Yes");
+  Play("wait 2");
+
+  EXPECT_EQ(DialogManager::Instance().GetDialogCount(), 0);
+  EXPECT_EQ(User().TotalCoin(), UnitEtcInfoMaster::GetUnitPrice(sold->GetUnitInfo()->rare, 1));
+  LoadProfile();
+  EXPECT_FALSE(User().GetMyInventoryUnit(3));
+  EXPECT_TRUE(User().GetMyInventoryUnit(4));
+  EXPECT_EQ(host_->ReadRecord(UserKey::kTeam), team);
+}
+
+TEST_F(GrowthTest, AUnitThatIsNotOwnedHasNoButtons) {
+  Give(3, 0);
+  UnitInfoPanel::Open()->SetUnitData(Target()->GetUnitInfo()->name);
+  Play("wait 1\nexpect not object Farewell\nexpect not object LevelUp");
+}
+
+TEST_F(GrowthTest, TheChoiceOfLevelsEndsWhereTheCoinsDo) {
+  const std::vector<int>& table = UnitInfoManager::Instance().GetUnitExpTable();
+  Give(2, 100 + table[3] - table[2] + 1);
+  Open(COMBINE_UNIT_SCENE);
+  Play("tap Up\ntap Up\ntap Up\ntap PowerUp\nwait 1\ntap ConfirmButton");
+  Play("until tappable CombineResult\ntap CombineResult\nexpect object CoinsShort");
+  EXPECT_EQ(Target()->Level, 4);
+  EXPECT_EQ(User().TotalCoin(), 1);
+}
+
+TEST_F(GrowthTest, AUnitAtItsCapCannotBeRaised) {
+  Give(3, 1000);
+  Target()->Level = Target()->LevelCap();
+  Target()->Exp = UnitInfoManager::Instance().GetUnitExpTable().at(Target()->Level - 1);
+  Open(COMBINE_UNIT_SCENE);
+  Play("expect object LevelMax\nexpect not object PowerUp\nexpect not object Up");
+  Play("tap MaterialTab\nwait 1\ntap combine_not_equip_unit_slot_0");
+  Play("until text \"レベルがMAXだゾ\"");
+  EXPECT_EQ(Chosen(), 0u);
+}
+
+TEST_F(GrowthTest, ABoosterThatTheServerHasEndedLosesItsDiscount) {
+  Give(2, 1000);
+  StartBooster(600);
+  Open(COMBINE_UNIT_SCENE);
+  Play("expect text \"67\"\nexpect text \"33個お得だゾ\"\nexpect text \"残り時間  9:5\"");
+
+  host_->MoveServerClock(700);
+  Play("tap PowerUp\nwait 1\ntap ConfirmButton\nuntil text \"ペキムの効果が切れたゾ\"");
+  EXPECT_EQ(User().TotalCoin(), 1000);
+  Play("wait 1\ntap DefaultOk/Ok\nwait 1\ntap PowerUp\nwait 1\ntap ConfirmButton");
+  Play("until object CombineResult");
+  EXPECT_EQ(User().TotalCoin(), 900);
+}
+
+TEST_F(GrowthTest, MaterialsSurviveAReSortThatEndsTheRunningFill) {
+  Give(20, 0);
+  OpenMaterials();
+  Play("tap combine_not_equip_unit_slot_0");
+  Combining().mainPanel->InventoryScrollViewSetting(Sort::LEVEL);
+  Combining().mainPanel->InventoryScrollViewSetting(Sort::LEVEL);
+  Play("wait 1\nexpect object combine_not_equip_unit_slot_0/Chosen");
+  EXPECT_EQ(Listed(), 19u);
+
+  Play("tap combine_not_equip_unit_slot_0\nexpect not tappable Combine");
+  EXPECT_EQ(Chosen(), 0u);
+}
+
+TEST_F(GrowthTest, TiesAmongMaterialsCompareKindsAsText) {
+  Give(11, 0);
+  Ids ids;
+  for (const UnitDataPtr& unit : InventoryOrder{Sort::LEVEL}.ArrangeOwnedUnitsByKind()) {
+    ids.push_back(unit->UniqueID);
+  }
+  EXPECT_EQ(ids, (Ids{1, 10, 11, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(GrowthTest, ABrokenChainKeepsOnlyTheMaterialsStillOwned) {
+  Give(3, 1000);
+  OpenMaterials();
+  Play("tap combine_not_equip_unit_slot_0\ntap combine_not_equip_unit_slot_1");
+  // The server refuses the second material, which it no longer knows.
+  auto units = json::Read<PlayerUnitModel>(host_->ReadRecord(UserKey::kUnit).value());
+  units.field.pop_back();
+  host_->WriteRecord(UserKey::kUnit, json::Write(units));
+  Play("tap Combine\nuntil dialog NetworkErrorDlg");
+  NetworkProcesser::ClearRetryList();
+  Play("wait 1\nexpect not object CombineAnimation");
+
+  EXPECT_FALSE(User().GetMyInventoryUnit(2));
+  EXPECT_EQ(User().TotalCoin(), 900);
+  EXPECT_EQ(Chosen(), 1u);
+  EXPECT_EQ(Listed(), 1u);
+}
+
+TEST_F(GrowthTest, ASoldMaterialLeavesItsSlot) {
+  Give(4, 0);
+  OpenMaterials();
+  Play("tap combine_not_equip_unit_slot_0\nhold combine_not_equip_unit_slot_0 1");
+  EXPECT_EQ(Chosen(), 1u);
+  Play("tap Farewell\nwait 1\ntap OwakarePanel/Yes\nwait 2");
+  EXPECT_EQ(Chosen(), 0u);
+  EXPECT_EQ(Listed(), 2u);
+}
+
+TEST_F(GrowthTest, AnUpgradeOneCoinShortOffersTheExchange) {
+  Give(2, UpgradeTableManager::Instance().GetPrice(1) - 1);
+  User().Level = 2;
+  Open(UPGRADE_SCENE);
+  Play("tap SigenMax/Buy\nuntil text \"夢の欠片が足りないゾ\"");
+}
+
+TEST_F(GrowthTest, TheProfileCountsTheMonthlyPassInDaysAndHours) {
+  for (const auto& [seconds, text] :
+       {std::pair{90000, "VIP1日1時間"}, {86399, "VIP23時間"}, {3599, "VIP0時間"}}) {
+    User().RemainMonthlyTicketSec = seconds;
+    DialogManager::Instance().AddDialog("MyProfileDlg");
+    Play(fmt::format("until text \"{}\" 1\nwait 1\ntap Close\nwait 0.1", text));
+  }
+}
+
+}  // namespace
