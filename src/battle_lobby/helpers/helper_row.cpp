@@ -50,9 +50,7 @@ void HelperRow::Release() {
 }
 
 void HelperRow::OnInfoClick() {
-  const auto dialog =
-      DialogManager::Instance().AddDialog("FriendTeamInfoDlg", "", {}, Dialog::BLACK_MASK);
-  if (dialog) dialog->Get<FriendTeamInfoPanel>()->InitPanel(playerId_, nameLabel_->Text(), level_);
+  FriendTeamInfoPanel::Open(playerId_, nameLabel_->Text(), level_);
 }
 
 void HelperRow::Bind(Binder& bind) {

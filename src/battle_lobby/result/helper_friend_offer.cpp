@@ -11,19 +11,11 @@
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
 #include "rules/content/friend_function.h"
+#include "units/friends/friendship.h"
 
 namespace {
 
 namespace Message = Define::StringMessage;
-
-const std::map<int, const char*> kRefusals = {
-    {ResponseCode::ALREADY_FRIEND, Message::ALREADY_FRIEND},
-    {ResponseCode::OVER_FRIEND_COUNT, Message::MAX_FRIEND_OVER},
-    {ResponseCode::INVALID_FRIEND_REQUEST, Message::CANT_MY_CODE},
-    {ResponseCode::FAILED_FIND_PUBLIC_ID, Message::NOT_FOUND_FRIEND_CODE},
-    {ResponseCode::OVER_FRIEND_REQUEST_COUNT, Message::FRIEND_OVER_REQUEST},
-    {ResponseCode::FRIEND_REFUSE, Message::FRIEND_REFUSE},
-};
 
 bool CheckRequestFriend() {
   using enum Define::BattleType;
@@ -53,9 +45,9 @@ void RequestFriendMsgBoxCallback(const std::string& buttonId) {
 }
 
 void ReportOutcome(int result, const std::string& nickname) {
-  const bool accepted = !kRefusals.contains(result);
+  const bool accepted = result == 0;
   const std::string text =
-      accepted ? nickname + Message::SUCCESS_REQUEST_FRIEND : kRefusals.at(result);
+      accepted ? nickname + Message::SUCCESS_REQUEST_FRIEND : FriendRefusalText(result);
   DialogManager::Instance().AddDialog("DefaultOk", text, RequestFriendMsgBoxCallback);
   if (accepted) UserInfoManager::Instance().LogMovie("reward_clear");
 }
@@ -64,8 +56,7 @@ void RequestFriend(const HelperInfo& helper) {
   APIFriendRequestReq request;
   request.target = helper.helperId_;
   request.request_type = APIFriendRequestReq::ID;
-  RequestOptions options;
-  for (const auto& [code, text] : kRefusals) options.handledCodes.push_back(code);
+  const RequestOptions options = {.handledCodes = FriendRefusalCodes()};
   NetworkProcesser::Request<APIFriendRequestRes>(APICommand::FRIEND_REQUEST, request,
                                                  FriendFunction::friend_request, options)
       .Then([nickname = helper.nickname_](const auto& answer) {

@@ -1,6 +1,5 @@
 #include "units/friends/friend_list_in_stage_dlg.h"
 
-#include "framework/dialogs/dialog_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_grid.h"
@@ -29,11 +28,7 @@ void FriendInfoItemInStageDlg::SetInfo(FriendInfoPtr info, PicturePtr photo) {
 }
 
 void FriendInfoItemInStageDlg::OnInfoClick() {
-  const Ref<SceneObject> popup =
-      DialogManager::Instance().AddDialog("FriendTeamInfoDlg", {}, {}, Dialog::BLACK_MASK);
-  if (popup)
-    popup->Get<FriendTeamInfoPanel>()->InitPanel(frinfo->friendId_, frinfo->nickname_,
-                                                 frinfo->level_);
+  FriendTeamInfoPanel::Open(frinfo->friendId_, frinfo->nickname_, frinfo->level_);
 }
 
 void FriendInfoItemInStageDlg::Bind(Binder& bind) {

@@ -29,9 +29,9 @@ Profile FindTarget(const Context& context, const parameters::FriendRequest& para
   if (params.request_type == APIFriendRequestReq::CODE) {
     const auto found = context.PlayersWith(UserKey::kPublicId, ToLower(Trim(params.friend_id)));
     if (!found.empty()) return ProfileOf(found.front());
-  } else if (const std::optional<Profile> profile = FindProfile(context, params.friend_id)) {
-    return *profile;
   }
+  // The code that the friend screen shows is the player id.
+  if (const auto profile = FindProfile(context, params.friend_id)) return *profile;
   Refuse(FAILED_FIND_PUBLIC_ID);
 }
 
