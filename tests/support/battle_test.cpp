@@ -11,7 +11,6 @@
 #include "network/records/arena_records.h"
 #include "platform/engine/resources.h"
 #include "platform/web/network.h"
-#include "rules/content/asset_bundle_function.h"
 #include "rules/content/raid_battle_function.h"
 #include "rules/content/stage_function.h"
 
@@ -40,11 +39,7 @@ std::string TokenOf(const auto& startAnswer) {
 }  // namespace
 
 BattleTest::BattleTest() : sent_(std::make_shared<std::vector<wire::Request>>()) {
-  const auto archives =
-      Ask<APIAssetbundleAllRes>(APICommand::ASEETBUNDLE_ALL, AssetBundleFunction::assetbundle_all);
-  for (const rows::Archive& archive : archives.field) {
-    AssetBundleManager::AddBundleInfo(archive.path, archive.version);
-  }
+  LoadArchiveList();
   SaveButtonPictures();
   Network::Get().onSend = [sent = sent_](const wire::Request& request) {
     sent->push_back(request);

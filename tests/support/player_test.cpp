@@ -5,10 +5,12 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/player/profile_fill.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/services/asset_bundle_manager.h"
 #include "framework/services/backend_auth_service.h"
 #include "network/models/keys.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/template.h"
+#include "rules/content/asset_bundle_function.h"
 #include "rules/content/event_function.h"
 #include "rules/content/friend_function.h"
 #include "rules/content/item_function.h"
@@ -77,4 +79,12 @@ void PlayerTest::LoadProfile() {
   Treasures(Ask<APIPlayerTreasureAllRes>(PLAYER_TREASURE_ALL, Player::player_treasure_all));
   Events(Ask<APIEventAllRes>(EVENT_ALL, EventFunction::event_all));
   Friends(Ask<APIFriendAllRes>(FRIEND_ALL, FriendFunction::friend_all));
+}
+
+void PlayerTest::LoadArchiveList() {
+  const auto archives =
+      Ask<APIAssetbundleAllRes>(APICommand::ASEETBUNDLE_ALL, AssetBundleFunction::assetbundle_all);
+  for (const rows::Archive& archive : archives.field) {
+    AssetBundleManager::AddBundleInfo(archive.path, archive.version);
+  }
 }

@@ -11,6 +11,8 @@ class PlayerTest : public GameTest {
 
   // Loads the profile again, for after the test has changed the record on the server.
   void LoadProfile();
+  // From then on archives can be downloaded.
+  void LoadArchiveList();
 
   // The final answer of a rule, which must succeed.
   template <class Res, class Req>

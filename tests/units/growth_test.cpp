@@ -4,14 +4,18 @@
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/services/custom_texture_cache_manager.h"
 #include "network/models/keys.h"
 #include "network/models/unit_models.h"
+#include "network/shared/template_text.h"
+#include "platform/ui/ui_texture.h"
 #include "support/player_test.h"
 #include "units/combine/combine_unit_container.h"
 #include "units/combine/combine_unit_main_panel.h"
 #include "units/combine/combine_unit_scene_manager.h"
 #include "units/combine/inventory_unit_for_combine.h"
 #include "units/detail/unit_info_panel.h"
+#include "units/panels/character_icon_helper.h"
 
 namespace {
 
@@ -116,6 +120,18 @@ TEST_F(GrowthTest, AUnitAtItsCapCannotBeRaised) {
   EXPECT_EQ(Chosen(), 0u);
 }
 
+TEST_F(GrowthTest, TheBoosterBuysAHundredExperienceForSixtySeven) {
+  Give(2, 67);
+  StartBooster(600);
+  PlayerActiveBooster booster;
+  booster.field.push_back({600, User().boosterExpiry_at_, TemplateText::BOOSTER::PLAYER_UNIT_EXP});
+  host_->WriteRecord(UserKey::kBooster, json::Write(booster));
+  Open(COMBINE_UNIT_SCENE);
+  Play("tap PowerUp\nwait 1\ntap ConfirmButton\nuntil object CombineResult");
+  EXPECT_EQ(Target()->Level, 3);
+  EXPECT_EQ(User().TotalCoin(), 0);
+}
+
 TEST_F(GrowthTest, ABoosterThatTheServerHasEndedLosesItsDiscount) {
   Give(2, 1000);
   StartBooster(600);
@@ -140,6 +156,8 @@ TEST_F(GrowthTest, MaterialsSurviveAReSortThatEndsTheRunningFill) {
   EXPECT_EQ(Listed(), 19u);
 
   Play("tap combine_not_equip_unit_slot_0\nexpect not tappable Combine");
+  EXPECT_EQ(Chosen(), 0u);
+  Play("tap combine_not_equip_unit_slot_0\ntap CoinTab\nwait 0.1");
   EXPECT_EQ(Chosen(), 0u);
 }
 
@@ -178,6 +196,31 @@ TEST_F(GrowthTest, ASoldMaterialLeavesItsSlot) {
   Play("tap Farewell\nwait 1\ntap OwakarePanel/Yes\nwait 2");
   EXPECT_EQ(Chosen(), 0u);
   EXPECT_EQ(Listed(), 2u);
+}
+
+TEST_F(GrowthTest, AnEventRaisesThePreviewAndAPreciousMaterialIsAskedAbout) {
+  SetTitleData("event", R"({"field":[{"id":21,"value":10},{"id":21,"value":50}]})");
+  Give(20, 1000);
+  OpenMaterials();
+  const UnitDataPtr precious = User().GetMyInventoryUnit(20);
+  Combining().mainPanel->InventoryScrollViewSetting(Sort::RECENT);
+  Play("wait 1\ntap combine_not_equip_unit_slot_0");
+  EXPECT_EQ(Combining().combineUnitContainer->GetCombineUnitExpAll(),
+            UnitInfoManager::Instance().GetCompositionExp(precious, 0) * 3 / 2);
+
+  Play("tap Combine\nuntil text \"レア度３以上\"\nwait 1\ntap Yes\nuntil object Skip\nwait 1");
+  Play("tap Skip\ntap CombineResult\nwait 7\nexpect not object CombineResult");
+  EXPECT_FALSE(User().GetMyInventoryUnit(20));
+}
+
+TEST_F(GrowthTest, WithoutABodyPictureAnIconShowsTheBattleFigure) {
+  LoadArchiveList();
+  ASSERT_FALSE(UnitPhoto::GetUnitBodyPhoto(1));
+  const Ref<SceneObject> object = SceneObject::Create("Icon");
+  const Ref<UITexture> widget = object->Add<UITexture>();
+  object->Add<CharacterIconHelper>()->SetTexture(1);
+  Play("wait 2");
+  EXPECT_TRUE(widget->picture);
 }
 
 TEST_F(GrowthTest, AnUpgradeOneCoinShortOffersTheExchange) {
