@@ -73,9 +73,9 @@ Task RaidListPopupItem::RequestRaidRecord() {
   request.raid_uuid = raidData_.raid_uuid;
   const auto records = co_await NetworkProcesser::Request<APIRaidRecordRes>(
       APICommand::RAID_RECORD, request, StageFunction::raid_record);
-  const bool attacked = records && std::ranges::count(records->field,
-                                                      UserInfoManager::Instance().PlayerId,
-                                                      &rows::RaidScore::player_id) > 0;
+  const bool attacked =
+      records && std::ranges::count(records->field, UserInfoManager::Instance().PlayerId,
+                                    &rows::RaidScore::player_id) > 0;
   challengeButton->SetActive(!attacked);
   challengingButton->SetActive(attacked);
 }
