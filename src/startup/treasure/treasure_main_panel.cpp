@@ -1,0 +1,49 @@
+#include "startup/treasure/treasure_main_panel.h"
+
+#include "framework/catalogue/treasure_master.h"
+#include "framework/player/new_mark_manager.h"
+#include "platform/engine/binder.h"
+#include "platform/engine/template.h"
+#include "platform/ui/ui_center_on_child.h"
+#include "platform/ui/ui_grid.h"
+#include "startup/treasure/big_treasure_item.h"
+
+namespace {
+
+BigTreasureItem::TreasureIds TreasuresOf(int area) {
+  using enum Define::BattleDifficulty;
+  const auto at = [area](Define::BattleDifficulty difficulty) {
+    return TreasureMaster::GetInAreaBigTreasure(area, static_cast<int>(difficulty));
+  };
+  return {at(NORMAL), at(HARD), at(VERY_HARD)};
+}
+
+}  // namespace
+
+void TreasureMainPanel::Start() {
+  centerGrid_ = itemGrid_->Get<UICenterOnChild>();
+  for (int area = 0; area < TreasureMaster::TotalTreasureAreaCount(); ++area) {
+    const Ref<SceneObject> page = Instantiate(bigTreasureItemPrefab_, itemGrid_->Owner());
+    page->SetName(fmt::format("Area{}", area + 1));
+    page->Get<BigTreasureItem>()->InitItem(TreasuresOf(area));
+  }
+  itemGrid_->Reposition();
+}
+
+void TreasureMainPanel::Update() {
+  const Ref<SceneObject> centred = centerGrid_->CenteredObject();
+  if (!centred || centred == centerOb_) return;
+  centerOb_ = centred;
+  centred->Get<BigTreasureItem>()->CollectCompleteAnimation();
+}
+
+void TreasureMainPanel::OnDestroy() {
+  NewMarks(NewMarkManager::TREASURE).IdentifyDataAll();
+}
+
+void TreasureMainPanel::Bind(Binder& bind) {
+  BIND_FIELD(bigTreasureItemPrefab_);
+  BIND_FIELD(itemGrid_);
+}
+
+REGISTER_COMPONENT(TreasureMainPanel);
