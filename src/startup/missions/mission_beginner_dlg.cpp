@@ -2,6 +2,7 @@
 
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/dialogs/reward_dialogs.h"
+#include "framework/player/reward_receipt.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/sound_manager.h"
 #include "network/shared/game_values.h"
@@ -104,7 +105,7 @@ void MissionBeginnerDlg::ReceiveProcess(const rows::MissionGrant& gift, bool bSh
         .AddDialog<RecvMissionBeginnerRewardDlg>("RecvMissionBeginnerRewardDlg")
         ->SetRewardMissionData(gift.reward.at(0), mission->reward_count);
   }
-  ApplyMissionReward(gift);
+  ApplyReward(gift.reward.at(0));
 }
 
 void MissionBeginnerDlg::FinishReceiving() {

@@ -1,6 +1,7 @@
 #include "startup/missions/mission_page.h"
 
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/player/reward_receipt.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
@@ -136,10 +137,12 @@ void MissionPage::ReceiveProcess(const rows::MissionGrant& gift, bool bShowRewar
       std::ranges::find(itemList_, gift.mission_id, &rows::MissionProgress::mission_id);
   if (mission == itemList_.end()) return CLog::Error("Not Found Mission Reward");
   mission->received = true;
-  if (!ApplyMissionReward(gift) || !bShowRewardDlg) return;
+  ApplyReward(gift.reward.at(0));
+  const std::string announcement = LookOfReward(*mission).announcement;
+  if (!bShowRewardDlg || announcement.empty()) return;
   DialogManager::Instance()
       .AddDialog<MissionGetMessage>("MissionGetDlg")
-      ->SetMissionGetMessage(LookOfReward(*mission).announcement);
+      ->SetMissionGetMessage(announcement);
 }
 
 void MissionPage::FinishReceiving(bool paid) {

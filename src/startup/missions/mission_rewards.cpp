@@ -4,6 +4,7 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/zeto_util.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/player/reward_receipt.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/shared/string_message.h"
@@ -61,41 +62,13 @@ std::vector<rows::MissionProgress> ReadyMissions(std::span<const rows::MissionPr
 void RequestMissionRewards(std::string_view missionType,
                            std::span<const rows::MissionProgress> missions,
                            MissionGrantHandler handler) {
-  using namespace ResponseCode;
   NetworkProcesser::Request<APIGetMissionRewardRes>(
       APICommand::GET_MISSION_REWARD, RewardRequest(missionType, missions),
-      MissionFunction::get_mission_reward,
-      {.handledCodes = {OVER_PLAYER_UNIT_COUNT, MAX_CLEAR_TICKET, MAX_HEART, MAX_RAID_HEART,
-                        MAX_SEAL, MAX_COIN}})
+      MissionFunction::get_mission_reward, {.handledCodes = RewardRefusalCodes()})
       .Then([handler](const auto& answer) {
-        if (!answer) return handler({});
-        if (answer->result == 0) return handler(answer->field);
-        ShowMissionNotice(answer->result == OVER_PLAYER_UNIT_COUNT ? MAX_UNIT_COUNT : MAX_COUNT);
-        handler({});
+        if (!answer || ShowRewardRefusal(answer->result)) return handler({});
+        handler(answer->field);
       });
-}
-
-bool ApplyMissionReward(const rows::MissionGrant& gift) {
-  const NetworkCommClass::Reward& reward = gift.reward.at(0);
-  const std::string kind = ToUpper(reward.reward_type);
-  UserInfoManager& user = UserInfoManager::Instance();
-  if (kind == "COIN") {
-    user.FreeCoin = reward.coin_free;
-  } else if (kind == "ITEM") {
-    user.SetItemsUser(reward.item_id, reward.count);
-  } else if (kind == "UNIT") {
-    user.AddUnit(std::make_shared<PlayerUnitData>(reward.id, reward.unit_id, 0, reward.level, 0),
-                 true);
-  } else if (kind == "SEAL") {
-    user.TakeSeals(reward);
-  } else if (kind == "HEART") {
-    user.Heart = reward.heart;
-  } else if (kind == "CLEAR_TICKET") {
-    user.ClearTicket = reward.clear_ticket;
-  } else {
-    return false;
-  }
-  return true;
 }
 
 void SettleMissionUnits() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the four mission lists share about rewards: their words, the request and the profile update.
+// What the four mission lists share about rewards: their words and the request.
 
 #include <functional>
 #include <span>
@@ -25,8 +25,6 @@ void RequestMissionRewards(std::string_view missionType,
                            std::span<const rows::MissionProgress> missions,
                            MissionGrantHandler handler);
 
-// Copies the new totals into the profile. False for an unknown kind.
-bool ApplyMissionReward(const rows::MissionGrant& gift);
 // Shows the duplicates among the units gained, and turns those beyond the limit into coins.
 void SettleMissionUnits();
 
