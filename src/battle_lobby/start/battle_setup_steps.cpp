@@ -7,22 +7,26 @@
 #include "framework/player/user_info_manager.h"
 
 namespace BattleSetup {
+namespace {
+
+void AddOnce(std::vector<int>& ids, int id) {
+  if (std::ranges::count(ids, id) == 0) ids.push_back(id);
+}
+
+}  // namespace
+
+void AddUnitIds(std::vector<int>& ids, const std::vector<UnitDataPtr>& team) {
+  for (const UnitDataPtr& unit : team) {
+    if (unit) AddOnce(ids, unit->UnitId);
+  }
+}
 
 std::vector<int> NeededUnitIds() {
   std::vector<int> ids;
-  const auto add = [&ids](int id) {
-    if (std::ranges::count(ids, id) == 0) ids.push_back(id);
-  };
-  const auto addTeam = [&add](const std::vector<UnitDataPtr>& team) {
-    for (const UnitDataPtr& unit : team) {
-      if (unit) add(unit->UnitId);
-    }
-  };
-
   const BattleDataController& battle = BattleDataController::Instance();
-  for (const auto& wave : battle.GetEnemiesSpawnInfo()->enemiesSpawnInfo) add(wave.idEnemy_);
-  addTeam(UserInfoManager::Instance().GetMyTeam()->GetMyTeamList());
-  if (const auto& helper = battle.GetFriendTeamData()) addTeam(helper->GetTeamUnitList());
+  for (const auto& wave : battle.GetEnemiesSpawnInfo()->enemiesSpawnInfo) AddOnce(ids, wave.idEnemy_);
+  AddUnitIds(ids, UserInfoManager::Instance().GetMyTeam()->GetMyTeamList());
+  if (const auto& helper = battle.GetFriendTeamData()) AddUnitIds(ids, helper->GetTeamUnitList());
   return ids;
 }
 

@@ -32,9 +32,8 @@
 namespace {
 
 namespace Message = Define::StringMessage;
+using BattleSetup::kNoWavesMessage;
 using Define::BattleType;
-
-constexpr char kNoWavesMessage[] = "ステージのデータが見つからないゾ";
 
 GlobalSceneDataManager& Chosen() {
   return GlobalSceneDataManager::Instance();

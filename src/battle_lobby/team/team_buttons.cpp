@@ -2,6 +2,7 @@
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_toggle.h"
 #include "units/team/team_setting_panel.h"
 
 // Opens the team editor on all five slots.
@@ -38,12 +39,14 @@ class BattleLobbyTeamEditButton : public Component {
 // Marks a lobby's back button, whose handler the scene binds.
 class BackBattleLobbyButton : public Component {};
 
-// Disables the number buttons below it that have no team.
+// Lights the equipped team's number button below it, and disables those that have no team.
 class BattleLobbyGroupButtonChecker : public Component {
   void Start() override {
-    for (int index = UserInfoManager::Instance().GetMyTeamCount(); index < Owner().ChildCount();
-         ++index) {
-      Owner().Child(index)->Get<UIButton>()->SetInteractable(false);
+    const UserInfoManager& user = UserInfoManager::Instance();
+    for (const Ref<SceneObject>& button : Owner().Children()) {
+      const int index = button->SiblingIndex();
+      if (index >= user.GetMyTeamCount()) button->Get<UIButton>()->SetInteractable(false);
+      if (index == user.currentEquipTeamIndex) button->Get<UIToggle>()->SetValue(true);
     }
   }
 };
