@@ -99,7 +99,9 @@ void EndlessBattleLobbySceneManager::MarkHelperUsed() const {
   if (const FriendInfoPtr helper = user.GetFriendInfo(selectFriendId)) {
     helper->helpRemainSec_ = kHelperRestSeconds;
   }
-  std::erase(user.helperList_, GlobalSceneDataManager::Instance().selectHelperInfo);
+  std::vector<HelperInfoPtr> sideKicks = user.GetHelperList();
+  std::erase(sideKicks, GlobalSceneDataManager::Instance().selectHelperInfo);
+  user.SetHelperList(std::move(sideKicks));
 }
 
 TaskOf<bool> EndlessBattleLobbySceneManager::LoadHelperTeam() {

@@ -11,6 +11,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/property_manager.h"
+#include "framework/player/profile_fill.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/api_command.h"
@@ -39,9 +40,7 @@ void RefreshFriendList() {
                                              FriendFunction::friend_all, {.showLoading = false})
       .Then([](const auto& answer) {
         if (!answer) return;
-        std::vector<FriendInfoPtr> friends;
-        for (const auto& row : answer->field) friends.push_back(std::make_shared<FriendInfo>(row));
-        UserInfoManager::Instance().SetFriendList(friends);
+        ProfileFill::Friends(*answer);
       });
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle_lobby/pvp/pvp_battle_lobby_scene_manager.h"
 #include "battle_lobby/pvp/pvp_friend_item.h"
+#include "framework/player/profile_fill.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/friend_records.h"
@@ -31,9 +32,7 @@ void PvpBattleTeamScrollPanel::RequestFriendAll() {
                                              FriendFunction::friend_all)
       .Then(Callback([this](const auto& answer) {
         if (!answer) return;
-        std::vector<FriendInfoPtr> friends;
-        for (const auto& row : answer->field) friends.push_back(std::make_shared<FriendInfo>(row));
-        UserInfoManager::Instance().SetFriendList(friends);
+        ProfileFill::Friends(*answer);
         if (!IsDestroyed()) InitScrollView();
       }));
 }

@@ -3,6 +3,7 @@
 #include "battle_lobby/pvp/pvp_battle_lobby_scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/game_time.h"
 #include "platform/text/format.h"
 #include "platform/ui/tap_area.h"
 #include "platform/ui/ui_label.h"
@@ -31,7 +32,7 @@ void PvpFriendItem::InitItem(std::string id, const std::string& nick, int level,
 
 void PvpFriendItem::Update() {
   if (remaintime <= 0) return;
-  remaintime = std::max(0.0, remaintime - Time::DeltaTime());
+  remaintime = std::max(0.0, remaintime - Time::Delta());
   ShowWait();
 }
 

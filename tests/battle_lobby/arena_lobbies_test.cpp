@@ -1,0 +1,128 @@
+#include "battle/flow/battle_data_controller.h"
+#include "battle_lobby/battle_lobby_test.h"
+#include "battle_lobby/pvp/pvp_battle_lobby_scene_manager.h"
+#include "battle_lobby/pvp/pvp_battle_team_scroll_panel.h"
+#include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "network/models/keys.h"
+#include "network/models/unit_models.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char kStartOfflineAndGiveUp[] =
+    "network off\ntap StartButton\nuntil tappable NetworkErrorDlg/Cancel\nwait 1\n"
+    "tap NetworkErrorDlg/Cancel\nnetwork on\nwait 1";
+constexpr char kStart[] = "tap StartButton\nuntil scene BattleLoading";
+
+// 0 for an empty slot.
+std::vector<int> UnitIds(const BattleSettingData::Team& team) {
+  std::vector<int> ids;
+  for (const UnitDataPtr& unit : team) ids.push_back(unit ? unit->UnitId : 0);
+  return ids;
+}
+
+// The team's slots are in another order than the inventory.
+class ArenaLobbiesTest : public BattleLobbyTest {
+ protected:
+  ArenaLobbiesTest() {
+    host_->WriteRecord(UserKey::kUnit, R"({"field":[{"unit_id":1,"level":1,"id":1},
+        {"unit_id":2,"level":1,"id":2},{"unit_id":3,"level":1,"id":3}]})");
+    host_->WriteRecord(UserKey::kTeam,
+                       R"({"field":[{"team_id":1,"leader_slot":3,"slot":[3,0,1,0,2]}]})");
+    SetRecord(UserKey::kLevel, ScCommValuse::minInfinityLevel_);
+  }
+
+  void OpenEndless() {
+    SceneManager::Instance().LoadScene(Define::SceneIndex::ENDLESS_BATTLE_LOBBY_SCENE, false);
+    Play("until scene EndlessBattleLobby\nwait 1\ntap NextButton\nwait 1");
+  }
+  void OpenFriendBattle() {
+    SceneManager::Instance().LoadScene(Define::SceneIndex::PVP_BATTLE_LOBBY_SCENE, false);
+    Play("until scene PvpBattleLobby\nwait 1");
+  }
+  static BattleDataController& Battle() { return BattleDataController::Instance(); }
+  static UserInfoManager& User() { return UserInfoManager::Instance(); }
+};
+
+TEST_F(ArenaLobbiesTest, AnEndlessRunKeepsTheSlotsAndUsesUpItsSideKick) {
+  SetRecord(UserKey::kCoin, 10000);
+  User().SetHelperList({std::make_shared<HelperInfo>()});
+  User().GetHelperList()[0]->helperId_ = "SIDEKICK00000001";
+  User().GetHelperList()[0]->profile_unit_id_ = 11;
+  OpenEndless();
+  Play("tap SideKickButton\nwait 1\ntap HelperGrid/Check");
+  Play(kStart);
+
+  EXPECT_THAT(UnitIds(Battle().GetMyTeamList()), ElementsAre(3, 0, 1, 0, 2));
+  EXPECT_EQ(Battle().GetFriendTeamData()->GetFriendId(), "SIDEKICK00000001");
+  EXPECT_TRUE(User().GetHelperList().empty());
+  EXPECT_EQ(GlobalSceneDataManager::Instance().selectStage, 29);
+}
+
+TEST_F(ArenaLobbiesTest, TheEndlessStartWorksAgainAfterARefusalAndAfterGivingUp) {
+  OpenEndless();
+  const int stamina = std::exchange(User().RaidHeart, 0);
+  Play(
+      "tap StartButton\nuntil text \"虹のペタロが足りないゾ\"\n"
+      "keep-tapping DefaultOk/Ok until not dialog DefaultOk\ntap NPC1");
+  User().RaidHeart = stamina;
+
+  Play(kStartOfflineAndGiveUp);
+  EXPECT_GT(User().GetFriendInfo("NPC1")->helpRemainSec_, 0);
+  Play(kStart);
+  EXPECT_EQ(CountSent("infinity_battle_start"), 1);
+}
+
+TEST_F(ArenaLobbiesTest, AFriendBattleStartsOnceWithBothTeams) {
+  OpenFriendBattle();
+  Play("tap Opponent2/checkbox\ntap Opponent1/checkbox");
+  Play(kStartOfflineAndGiveUp);
+  PvpBattleLobbySceneManager::Instance().StartGame();
+  PvpBattleLobbySceneManager::Instance().StartGame();
+  Play("until scene BattleLoading");
+
+  EXPECT_EQ(CountSent("pvp_battle_start"), 1);
+  EXPECT_THAT(UnitIds(Battle().GetMyTeamList()), ElementsAre(3, 0, 1, 0, 2));
+  EXPECT_THAT(UnitIds(Battle().GetFriendBattleUnitData()), ElementsAre(7, 2, 4, 0, 0));
+  EXPECT_EQ(Battle().GetFriendBattleLeaderSlotIndex(), 0);
+  EXPECT_GT(Battle().GetFriendBattleUserstatusForBattle().tower_hp, 0);
+}
+
+TEST_F(ArenaLobbiesTest, AFriendBattleNeedsPlainStaminaOnly) {
+  OpenFriendBattle();
+  const int stamina = std::exchange(User().Heart, 0);
+  Play(
+      "tap Opponent1/checkbox\ntap StartButton\nuntil text \"ペタロが足りないゾ\"\n"
+      "expect not object Sparks\nkeep-tapping DefaultOk/Ok until not dialog DefaultOk");
+
+  User().Heart = stamina;
+  User().RaidHeart = 0;
+  Play("tap StartButton\nexpect object Sparks\nuntil scene BattleLoading");
+}
+
+TEST_F(ArenaLobbiesTest, OpponentsWaitUntilTheirCountdownOrARefreshFreesThem) {
+  User().GetFriendList()[0]->pvpRemainSec_ = 1830;
+  User().GetFriendList()[1]->pvpRemainSec_ = 5;
+  User().GetFriendList()[1]->follower = true;
+  OpenFriendBattle();
+  Play(
+      "expect text \"00:30\"\nexpect not tappable Opponent2/checkbox\n"
+      "wait 5\nexpect tappable Opponent2/checkbox\nexpect not tappable Opponent1/checkbox");
+
+  Scene::FindFirst<PvpBattleTeamScrollPanel>()->RequestFriendAll();
+  Play("until tappable Opponent1/checkbox");
+}
+
+TEST_F(ArenaLobbiesTest, TheFriendBattleLobbyEditsTheTeam) {
+  OpenFriendBattle();
+  Play("expect object Group1/On\ntap TeamEditButton\nuntil tappable CloseTeamPanel\nwait 1");
+  Play("tap team_edit_slot_4\nwait 1\ntap CloseTeamPanel\nwait 2\ntap Opponent1/checkbox");
+  Play(kStart);
+  EXPECT_THAT(UnitIds(Battle().GetMyTeamList()), ElementsAre(3, 0, 1, 0, 0));
+}
+
+}  // namespace
