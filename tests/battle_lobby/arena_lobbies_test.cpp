@@ -7,15 +7,17 @@
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
-#include "network/models/unit_models.h"
+#include "platform/time/device_clock.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-constexpr char kStartOfflineAndGiveUp[] =
-    "network off\ntap StartButton\nuntil tappable NetworkErrorDlg/Cancel\nwait 1\n"
-    "tap NetworkErrorDlg/Cancel\nnetwork on\nwait 1";
+constexpr char kStartOffline[] =
+    "network off\ntap StartButton\nuntil dialog DefaultOk\nnetwork on\n"
+    "keep-tapping DefaultOk/Ok until not dialog DefaultOk\nwait 1";
+constexpr char kStartAndGiveUp[] =
+    "tap StartButton\nuntil dialog NetworkErrorDlg\nwait 1\ntap NetworkErrorDlg/Cancel\nwait 1";
 constexpr char kStart[] = "tap StartButton\nuntil scene BattleLoading";
 
 // 0 for an empty slot.
@@ -44,6 +46,10 @@ class ArenaLobbiesTest : public BattleLobbyTest {
     SceneManager::Instance().LoadScene(Define::SceneIndex::PVP_BATTLE_LOBBY_SCENE, false);
     Play("until scene PvpBattleLobby\nwait 1");
   }
+  void RunOutOf(const char* stamina, const char* rechargeTime) {
+    host_->WriteRecord(rechargeTime, std::to_string(DeviceClock::UtcNow().UnixSeconds()));
+    SetRecord(stamina, 0);
+  }
   static BattleDataController& Battle() { return BattleDataController::Instance(); }
   static UserInfoManager& User() { return UserInfoManager::Instance(); }
 };
@@ -64,14 +70,16 @@ TEST_F(ArenaLobbiesTest, AnEndlessRunKeepsTheSlotsAndUsesUpItsSideKick) {
 }
 
 TEST_F(ArenaLobbiesTest, TheEndlessStartWorksAgainAfterARefusalAndAfterGivingUp) {
+  RunOutOf(UserKey::kRaidHeart, UserKey::kRaidHeartRechargeTime);
   OpenEndless();
-  const int stamina = std::exchange(User().RaidHeart, 0);
   Play(
       "tap StartButton\nuntil text \"虹のペタロが足りないゾ\"\n"
       "keep-tapping DefaultOk/Ok until not dialog DefaultOk\ntap NPC1");
-  User().RaidHeart = stamina;
+  SetRecord(UserKey::kRaidHeart, 1);
 
-  Play(kStartOfflineAndGiveUp);
+  Play(kStartOffline);
+  host_->FailCall(1, APICommand::INFINITY_BATTLE_JSON);
+  Play(kStartAndGiveUp);
   EXPECT_GT(User().GetFriendInfo("NPC1")->helpRemainSec_, 0);
   Play(kStart);
   EXPECT_EQ(CountSent("infinity_battle_start"), 1);
@@ -80,7 +88,9 @@ TEST_F(ArenaLobbiesTest, TheEndlessStartWorksAgainAfterARefusalAndAfterGivingUp)
 TEST_F(ArenaLobbiesTest, AFriendBattleStartsOnceWithBothTeams) {
   OpenFriendBattle();
   Play("tap Opponent2/checkbox\ntap Opponent1/checkbox");
-  Play(kStartOfflineAndGiveUp);
+  Play(kStartOffline);
+  host_->FailCall(1, APICommand::PVP_BATTLE_JSON);
+  Play(kStartAndGiveUp);
   PvpBattleLobbySceneManager::Instance().StartGame();
   PvpBattleLobbySceneManager::Instance().StartGame();
   Play("until scene BattleLoading");
@@ -93,14 +103,14 @@ TEST_F(ArenaLobbiesTest, AFriendBattleStartsOnceWithBothTeams) {
 }
 
 TEST_F(ArenaLobbiesTest, AFriendBattleNeedsPlainStaminaOnly) {
+  RunOutOf(UserKey::kHeart, UserKey::kHeartRechargeTime);
   OpenFriendBattle();
-  const int stamina = std::exchange(User().Heart, 0);
   Play(
       "tap Opponent1/checkbox\ntap StartButton\nuntil text \"ペタロが足りないゾ\"\n"
       "expect not object Sparks\nkeep-tapping DefaultOk/Ok until not dialog DefaultOk");
 
-  User().Heart = stamina;
-  User().RaidHeart = 0;
+  SetRecord(UserKey::kHeart, 1);
+  RunOutOf(UserKey::kRaidHeart, UserKey::kRaidHeartRechargeTime);
   Play("tap StartButton\nexpect object Sparks\nuntil scene BattleLoading");
 }
 
@@ -120,7 +130,7 @@ TEST_F(ArenaLobbiesTest, OpponentsWaitUntilTheirCountdownOrARefreshFreesThem) {
 TEST_F(ArenaLobbiesTest, TheFriendBattleLobbyEditsTheTeam) {
   OpenFriendBattle();
   Play("expect object Group1/On\ntap TeamEditButton\nuntil tappable CloseTeamPanel\nwait 1");
-  Play("tap team_edit_slot_4\nwait 1\ntap CloseTeamPanel\nwait 2\ntap Opponent1/checkbox");
+  Play("drag team_edit_slot_4 Hint\nwait 1\ntap CloseTeamPanel\nwait 2\ntap Opponent1/checkbox");
   Play(kStart);
   EXPECT_THAT(UnitIds(Battle().GetMyTeamList()), ElementsAre(3, 0, 1, 0, 0));
 }
