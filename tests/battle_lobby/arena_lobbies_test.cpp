@@ -7,7 +7,11 @@
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
+#include "network/records/friend_records.h"
+#include "network/records/player_records.h"
 #include "platform/time/device_clock.h"
+#include "rules/content/friend_function.h"
+#include "rules/player/player_function.h"
 
 using testing::ElementsAre;
 
@@ -16,8 +20,6 @@ namespace {
 constexpr char kStartOffline[] =
     "network off\ntap StartButton\nuntil dialog DefaultOk\nnetwork on\n"
     "keep-tapping DefaultOk/Ok until not dialog DefaultOk\nwait 1";
-constexpr char kStartAndGiveUp[] =
-    "tap StartButton\nuntil dialog NetworkErrorDlg\nwait 1\ntap NetworkErrorDlg/Cancel\nwait 1";
 constexpr char kStart[] = "tap StartButton\nuntil scene BattleLoading";
 
 // 0 for an empty slot.
@@ -45,6 +47,14 @@ class ArenaLobbiesTest : public BattleLobbyTest {
   void OpenFriendBattle() {
     SceneManager::Instance().LoadScene(Define::SceneIndex::PVP_BATTLE_LOBBY_SCENE, false);
     Play("until scene PvpBattleLobby\nwait 1");
+  }
+  // Loses the connection halfway through the chain.
+  void StartAndGiveUp() {
+    Play("tap StartButton");
+    ASSERT_TRUE(RunUntil([] { return Battle().GetEnemiesSpawnInfo() != nullptr; }));
+    Play(
+        "network off\nuntil dialog NetworkErrorDlg\nwait 1\ntap NetworkErrorDlg/Cancel\n"
+        "network on\nwait 1");
   }
   void RunOutOf(const char* stamina, const char* rechargeTime) {
     host_->WriteRecord(rechargeTime, std::to_string(DeviceClock::UtcNow().UnixSeconds()));
@@ -78,8 +88,7 @@ TEST_F(ArenaLobbiesTest, TheEndlessStartWorksAgainAfterARefusalAndAfterGivingUp)
   SetRecord(UserKey::kRaidHeart, 1);
 
   Play(kStartOffline);
-  host_->FailCall(1, APICommand::INFINITY_BATTLE_JSON);
-  Play(kStartAndGiveUp);
+  StartAndGiveUp();
   EXPECT_GT(User().GetFriendInfo("NPC1")->helpRemainSec_, 0);
   Play(kStart);
   EXPECT_EQ(CountSent("infinity_battle_start"), 1);
@@ -89,8 +98,7 @@ TEST_F(ArenaLobbiesTest, AFriendBattleStartsOnceWithBothTeams) {
   OpenFriendBattle();
   Play("tap Opponent2/checkbox\ntap Opponent1/checkbox");
   Play(kStartOffline);
-  host_->FailCall(1, APICommand::PVP_BATTLE_JSON);
-  Play(kStartAndGiveUp);
+  StartAndGiveUp();
   PvpBattleLobbySceneManager::Instance().StartGame();
   PvpBattleLobbySceneManager::Instance().StartGame();
   Play("until scene BattleLoading");
@@ -100,6 +108,24 @@ TEST_F(ArenaLobbiesTest, AFriendBattleStartsOnceWithBothTeams) {
   EXPECT_THAT(UnitIds(Battle().GetFriendBattleUnitData()), ElementsAre(7, 2, 4, 0, 0));
   EXPECT_EQ(Battle().GetFriendBattleLeaderSlotIndex(), 0);
   EXPECT_GT(Battle().GetFriendBattleUserstatusForBattle().tower_hp, 0);
+}
+
+TEST_F(ArenaLobbiesTest, ARealPlayerIsFoughtWithTheirCurrentTeam) {
+  const std::string rivalId = backend::PlayerId();
+  host_->WriteRecord(UserKey::kProfileUnitId, "2");
+  SignInAs("challenger");
+  Ask<APIPlayerRegistRes>(APICommand::PLAYER_REGIST, PlayerFunction::player_regist, {{}, "ほたる"});
+  host_->WriteRecord(UserKey::kTutorialStep, std::to_string(Define::Constants::TUTORIAL_END_STEP));
+  Ask<APIResponse>(APICommand::FRIEND_REQUEST, FriendFunction::friend_request,
+                   {{}, rivalId, APIFriendRequestReq::ID});
+  LoadProfile();
+  OpenFriendBattle();
+  PvpBattleLobbySceneManager::Instance().SetPvpBattleTeamPlayer(rivalId, nullptr);
+  Play(kStart);
+
+  EXPECT_THAT(UnitIds(Battle().GetFriendBattleUnitData()), ElementsAre(3, 1, 2, 0, 0));
+  EXPECT_EQ(Battle().GetFriendBattleLeaderSlotIndex(), 2);
+  Play("until scene Battle\nwait 20");
 }
 
 TEST_F(ArenaLobbiesTest, AFriendBattleNeedsPlainStaminaOnly) {

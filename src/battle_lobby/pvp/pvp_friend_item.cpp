@@ -1,7 +1,6 @@
 #include "battle_lobby/pvp/pvp_friend_item.h"
 
 #include "battle_lobby/pvp/pvp_battle_lobby_scene_manager.h"
-#include "framework/dialogs/dialog_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/format.h"
@@ -56,9 +55,7 @@ void PvpFriendItem::OnCheckBoxClick() {
 }
 
 void PvpFriendItem::OnInfoButtonClick() {
-  const auto dialog =
-      DialogManager::Instance().AddDialog("FriendTeamInfoDlg", "", {}, Dialog::BLACK_MASK);
-  if (dialog) dialog->Get<FriendTeamInfoPanel>()->InitPanel(playerId_, nameLabel_->Text(), level_);
+  FriendTeamInfoPanel::Open(playerId_, nameLabel_->Text(), level_);
 }
 
 void PvpFriendItem::Bind(Binder& bind) {
