@@ -20,6 +20,7 @@ namespace {
 constexpr char kStartOffline[] =
     "network off\ntap StartButton\nuntil dialog DefaultOk\nnetwork on\n"
     "keep-tapping DefaultOk/Ok until not dialog DefaultOk\nwait 1";
+constexpr char kReorderedTeam[] = R"({"field":[{"team_id":1,"leader_slot":3,"slot":[3,0,1,0,2]}]})";
 constexpr char kStart[] = "tap StartButton\nuntil scene BattleLoading";
 
 // 0 for an empty slot.
@@ -35,8 +36,7 @@ class ArenaLobbiesTest : public BattleLobbyTest {
   ArenaLobbiesTest() {
     host_->WriteRecord(UserKey::kUnit, R"({"field":[{"unit_id":1,"level":1,"id":1},
         {"unit_id":2,"level":1,"id":2},{"unit_id":3,"level":1,"id":3}]})");
-    host_->WriteRecord(UserKey::kTeam,
-                       R"({"field":[{"team_id":1,"leader_slot":3,"slot":[3,0,1,0,2]}]})");
+    host_->WriteRecord(UserKey::kTeam, kReorderedTeam);
     SetRecord(UserKey::kLevel, ScCommValuse::minInfinityLevel_);
   }
 
@@ -110,20 +110,23 @@ TEST_F(ArenaLobbiesTest, AFriendBattleStartsOnceWithBothTeams) {
   EXPECT_GT(Battle().GetFriendBattleUserstatusForBattle().tower_hp, 0);
 }
 
-TEST_F(ArenaLobbiesTest, ARealPlayerIsFoughtWithTheirCurrentTeam) {
-  const std::string rivalId = backend::PlayerId();
-  host_->WriteRecord(UserKey::kProfileUnitId, "2");
-  SignInAs("challenger");
+TEST_F(ArenaLobbiesTest, AFollowerIsFoughtWithTheirCurrentTeam) {
+  const std::string myId = backend::PlayerId();
+  const std::string rivalId = SignInAs("rival").player_id;
   Ask<APIPlayerRegistRes>(APICommand::PLAYER_REGIST, PlayerFunction::player_regist, {{}, "ほたる"});
-  host_->WriteRecord(UserKey::kTutorialStep, std::to_string(Define::Constants::TUTORIAL_END_STEP));
+  host_->WriteRecord(UserKey::kUnit, R"({"field":[{"unit_id":12,"level":9,"id":1},
+      {"unit_id":20,"level":4,"id":2},{"unit_id":25,"level":2,"id":3}]})");
+  host_->WriteRecord(UserKey::kTeam, kReorderedTeam);
+  host_->WriteRecord(UserKey::kProfileUnitId, "20");
   Ask<APIResponse>(APICommand::FRIEND_REQUEST, FriendFunction::friend_request,
-                   {{}, rivalId, APIFriendRequestReq::ID});
-  LoadProfile();
+                   {{}, myId, APIFriendRequestReq::ID});
+  LoadProfile();  // which signs in as this device's own player again
   OpenFriendBattle();
-  PvpBattleLobbySceneManager::Instance().SetPvpBattleTeamPlayer(rivalId, nullptr);
+  Play("tap Opponent1/checkbox");
+  ASSERT_EQ(PvpBattleLobbySceneManager::Instance().GetPvpBattleTeamPlayer(), rivalId);
   Play(kStart);
 
-  EXPECT_THAT(UnitIds(Battle().GetFriendBattleUnitData()), ElementsAre(3, 1, 2, 0, 0));
+  EXPECT_THAT(UnitIds(Battle().GetFriendBattleUnitData()), ElementsAre(25, 12, 20, 0, 0));
   EXPECT_EQ(Battle().GetFriendBattleLeaderSlotIndex(), 2);
   Play("until scene Battle\nwait 20");
 }

@@ -61,8 +61,8 @@ TaskOf<bool> SendStart(std::string opponentId) {
   APIPvpBattleStartReq request;
   request.player_team = UserInfoManager::Instance().GetMyTeam()->teamId;
   request.target_id = opponentId;
-  const auto answer =
-      co_await NetworkProcesser::Request<APIPvpBattleStartRes>(APICommand::PVP_BATTLE_START, request);
+  const auto answer = co_await NetworkProcesser::Request<APIPvpBattleStartRes>(
+      APICommand::PVP_BATTLE_START, request);
   if (!answer) co_return false;
   StoreStartAnswer(answer->field.at(0));
   co_return true;

@@ -24,7 +24,8 @@ void AddUnitIds(std::vector<int>& ids, const std::vector<UnitDataPtr>& team) {
 std::vector<int> NeededUnitIds() {
   std::vector<int> ids;
   const BattleDataController& battle = BattleDataController::Instance();
-  for (const auto& wave : battle.GetEnemiesSpawnInfo()->enemiesSpawnInfo) AddOnce(ids, wave.idEnemy_);
+  for (const auto& wave : battle.GetEnemiesSpawnInfo()->enemiesSpawnInfo)
+    AddOnce(ids, wave.idEnemy_);
   AddUnitIds(ids, UserInfoManager::Instance().GetMyTeam()->GetMyTeamList());
   if (const auto& helper = battle.GetFriendTeamData()) AddUnitIds(ids, helper->GetTeamUnitList());
   return ids;
