@@ -34,7 +34,7 @@ Goods DescribeItem(int itemId, int count) {
 Goods Describe(const rows::ListedGift& gift) {
   const std::string kind = ToUpper(gift.type);
   if (kind == "SEAL") return {"dia_android", fmt::format("{} x {}", DIAMOND, gift.count)};
-  if (kind == "COIN") return {"coin", fmt::format("{}{}個", COIN, gift.count)};
+  if (kind == "COIN") return {"11_coin", fmt::format("{}{}個", COIN, gift.count)};
   if (kind == "ITEM") return DescribeItem(gift.type_id, gift.count);
   if (kind == "HEART") return {"petaro_red", FormatText(PETIRO, gift.count)};
   if (kind == "RAID_HEART") return {"petaro_raid", FormatText(PETIRO_RAINBOW, gift.count)};
