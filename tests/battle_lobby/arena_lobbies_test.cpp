@@ -156,6 +156,16 @@ TEST_F(ArenaLobbiesTest, OpponentsWaitUntilTheirCountdownOrARefreshFreesThem) {
   Play("until tappable Opponent1/checkbox");
 }
 
+TEST_F(ArenaLobbiesTest, AnEmptyTeamIsRefusedAndAnotherCanBeChosen) {
+  while (User().GetMyTeamCount() > 1) User().RemoveMyTeam(User().GetMyTeam(1));
+  User().AddMyTeam(std::make_shared<PlayerTeamData>());
+  OpenFriendBattle();
+  Play(
+      "tap Opponent1/checkbox\ntap Group2\ntap StartButton\nuntil text \"グループを編成してね\"\n"
+      "keep-tapping DefaultOk/Ok until not dialog DefaultOk\ntap Group1");
+  Play(kStart);
+}
+
 TEST_F(ArenaLobbiesTest, TheFriendBattleLobbyEditsTheTeam) {
   OpenFriendBattle();
   Play("expect object Group1/On\ntap TeamEditButton\nuntil tappable CloseTeamPanel\nwait 1");

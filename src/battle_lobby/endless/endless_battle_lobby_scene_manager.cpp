@@ -85,7 +85,7 @@ Task EndlessBattleLobbySceneManager::RunStartChain() {
 }
 
 TaskOf<bool> EndlessBattleLobbySceneManager::FillSetUp() {
-  ArenaSetup::Begin(Define::BattleType::INFINITY_BATTLE);
+  if (!ArenaSetup::Begin(Define::BattleType::INFINITY_BATTLE)) co_return false;
   GlobalSceneDataManager::Instance().selectStage = kEndlessStage;
 
   if (!co_await LoadHelperTeam()) co_return false;

@@ -69,7 +69,7 @@ TaskOf<bool> SendStart(std::string opponentId) {
 }
 
 TaskOf<bool> FillSetUp(std::string opponentId) {
-  ArenaSetup::Begin(Define::BattleType::FRIEND_BATTLE);
+  if (!ArenaSetup::Begin(Define::BattleType::FRIEND_BATTLE)) co_return false;
   const auto team = co_await ArenaSetup::RequestTeamOf(opponentId);
   if (!team) co_return false;
   StoreOpponentTeam(opponentId, team->field);

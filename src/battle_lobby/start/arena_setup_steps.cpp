@@ -7,6 +7,7 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/sound_manager.h"
 #include "network/client/network_processer.h"
+#include "network/shared/string_message.h"
 #include "rules/content/unit_function.h"
 
 namespace ArenaSetup {
@@ -28,10 +29,15 @@ BattleSettingData::Team PlaceInSlots(const std::vector<rows::PlayerUnit>& units)
 
 }  // namespace
 
-void Begin(Define::BattleType type) {
+bool Begin(Define::BattleType type) {
+  if (BattleSetup::EquippedUnitsRequest().unit_unique_id_list.empty()) {
+    DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::CURRENT_TEAM_UNIT_ZERO);
+    return false;
+  }
   GlobalSceneDataManager::Instance().currentBattleType = type;
   BattleDataController::Instance().CreateBattleSettingData(type);
   SoundManager::Instance().PlayEffect(SoundManager::BATTLE_START);
+  return true;
 }
 
 BattleSettingData& Current() {

@@ -15,8 +15,8 @@ class BattleSettingData;
 // player why.
 namespace ArenaSetup {
 
-// Chooses the mode and makes its empty set-up.
-void Begin(Define::BattleType type);
+// Chooses the mode and makes its empty set-up, unless the equipped team has no units.
+[[nodiscard]] bool Begin(Define::BattleType type);
 BattleSettingData& Current();
 
 backend::Call<APICurrentTeamUnitRes> RequestTeamOf(const std::string& playerId);
