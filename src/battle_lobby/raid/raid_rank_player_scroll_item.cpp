@@ -1,6 +1,5 @@
 #include "battle_lobby/raid/raid_rank_player_scroll_item.h"
 
-#include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/facebook_manager.h"
@@ -54,11 +53,7 @@ void RaidRankPlayerScrollItem::InitItem(int rank, const rows::RaidScore& field) 
 }
 
 void RaidRankPlayerScrollItem::OnClick() {
-  const auto dialog =
-      DialogManager::Instance().AddDialog("FriendTeamInfoDlg", "", {}, Dialog::BLACK_MASK);
-  if (!dialog) return;
-  dialog->Get<FriendTeamInfoPanel>()->InitPanel(rankPlayerData_.player_id, rankPlayerData_.nick,
-                                                rankPlayerData_.level);
+  FriendTeamInfoPanel::Open(rankPlayerData_.player_id, rankPlayerData_.nick, rankPlayerData_.level);
 }
 
 void RaidRankPlayerScrollItem::Bind(Binder& bind) {

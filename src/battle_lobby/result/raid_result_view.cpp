@@ -1,11 +1,10 @@
 #include "battle_lobby/result/raid_result_view.h"
 
 #include "battle/flow/battle_data_controller.h"
-#include "network/records/raid_records.h"
+#include "battle_lobby/raid/raid_display.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/format.h"
-#include "platform/time/device_clock.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "units/panels/character_icon_helper.h"
@@ -15,7 +14,7 @@ std::string BarPercentText(float value) {
 }
 
 void RaidResultView::Show(const rows::Raid& raid, const rows::RaidBattleEnd& outcome) {
-  raidRemainTime = raid.remain_time - (DeviceClock::Now() - raid.timeStamp).TotalSeconds();
+  raidRemainTime = raid.remain_time - SecondsSinceListed(raid);
   raidBossTexture->SetBodyTexture(raid.boss_id);
   raidBossDamageLabel->SetText(GroupDigits(outcome.score));
   raidBossLevelLabel->SetText(FormatText("Lv.{0}", raid.level));
@@ -28,9 +27,7 @@ void RaidResultView::Show(const rows::Raid& raid, const rows::RaidBattleEnd& out
 
 void RaidResultView::Update() {
   raidRemainTime = std::max(raidRemainTime - Time::Delta(), 0.0f);
-  const std::chrono::hh_mm_ss left(std::chrono::seconds(static_cast<int>(raidRemainTime)));
-  raidBossRemainTimeLabel->SetText(FormatText("{0}時間{1:D2}分{2:D2}秒", left.hours().count(),
-                                              left.minutes().count(), left.seconds().count()));
+  raidBossRemainTimeLabel->SetText(CountdownText(raidRemainTime));
 }
 
 void RaidResultView::Bind(Binder& bind) {
