@@ -40,7 +40,7 @@ TEST_F(EventScreens, ALongLadderOpensAtItsNewestStep) {
   cleared.field.push_back({.event_id = 1, .step_id = 5});
   host_->WriteRecord(cleared.kKey, json::Write(cleared));
   OpenList({Festival("2999-01-01 00:00:00")});
-  Play("tap Detail\nuntil text \"ステージ6\"\nwait 1\nshot /work/team/shots/raids/e6.png");
+  Play("tap Detail\nuntil text \"ステージ6\"\nwait 1");
 
   const Ref<SceneObject> steps = Scene::Find("Steps");
   ASSERT_EQ(steps->ChildCount(), 6);

@@ -2,6 +2,7 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/services/backend_auth_service.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "server/functions/raids/raid_board.h"
@@ -43,10 +44,9 @@ class RaidScreens : public BattleLobbyTest {
   // Registers another player, and comes back.
   std::string Rival(const std::string& name) {
     const std::string id = SignInAs(name).player_id;
-    Await(backend::WriteUserData({{UserKey::kNickname, name},
-                                  {UserKey::kLevel, "7"},
-                                  {UserKey::kProfileUnitId, "2"}}));
-    LoadProfile();
+    Await(backend::WriteUserData(
+        {{UserKey::kNickname, name}, {UserKey::kLevel, "7"}, {UserKey::kProfileUnitId, "2"}}));
+    Await(BackendAuthService::Instance().SilentlyAuthenticate());
     return id;
   }
 
@@ -126,14 +126,13 @@ TEST_F(RaidScreens, AnotherAttackAndThenTheOwnRestHoldTheJoinBack) {
               ElementsAre("5,000", "4,000", "3,000", "2,000", "1,500", "1,000"));
   EXPECT_EQ(ranks->Child(5)->FindChild("Medal")->Get<UISprite>()->SpriteName(), "36_medal_05");
   Play(R"(expect object Challenger
-          shot /work/team/shots/raids/r10.png
           expect not object JoinButton
           until object Rejoin
           expect not object Challenger
           expect not object JoinButton
           keep-tapping JoinButton until scene BattleLobby
           keep-tapping BackButton until scene RaidScene
-          keep-tapping "あかり" until dialog FriendTeamInfoDlg)");
+          keep-tapping "ミケ5" until dialog FriendTeamInfoDlg)");
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ def _add_event(sources: Sources, output: Output, row: Row) -> None:
         "detail_image_url": "",
         "event_link": "",
         "is_show": 1,
-        **sources.period(),
+        # Players see these two, so they fall on midnight in Japan.
+        "start_date": sources.settings["events_open"],
+        "end_date": sources.settings["events_close"],
         "title_msg_key": title_key,
         "msg_key": message_key,
     })
