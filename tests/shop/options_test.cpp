@@ -1,0 +1,194 @@
+#include "../startup/lobby_test.h"
+#include "framework/core/cds.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/player/new_mark_manager.h"
+#include "framework/services/sound_manager.h"
+#include "network/models/news_models.h"
+#include "network/records/account_records.h"
+#include "platform/device/desktop.h"
+#include "platform/device/device_file.h"
+#include "platform/device/identity.h"
+#include "platform/ui/ui_slider.h"
+#include "server/server.h"
+#include "shop/account/account_removal.h"
+#include "shop/account/migration_preview.h"
+#include "shop/options/setup_file.h"
+#include "support/player_test.h"
+
+class OptionsTest : public PlayerTest {
+ protected:
+  void Open(std::string_view dialog) {
+    DialogManager::Instance().AddDialog(dialog);
+    Play("wait 1");
+  }
+
+  void SetNews(int count, int view) {
+    NewsInfo table;
+    for (int i = 0; i < count; ++i) {
+      const std::string code = std::to_string(i);
+      table.field.push_back({.code = code,
+                             .title = "件" + code + "号",
+                             .desc = "本文" + code,
+                             .start_at = "2020-01-01 00:00:00",
+                             .end_at = "2999-01-01",
+                             .important = i,
+                             .view = view});
+    }
+    host_->LocalServer().AllTables().Set(server::TableKind::kServer, "news", json::Write(table));
+  }
+
+  static Ref<SceneObject> Within(std::string_view dialog, std::string_view name) {
+    return DialogManager::Instance().GetDialog(dialog)->FindDescendant(name);
+  }
+};
+
+TEST_F(OptionsTest, ShowingTheSwitchesKeepsWhatIsStored) {
+  SetupFile stored;
+  stored.Set("bgm", true);
+  stored.Set("se", false);
+  stored.Set("noti", true);
+  stored.Save();
+  Open("OptionDlg");
+  EXPECT_TRUE(SetupFile().IsOn("noti"));
+  EXPECT_FALSE(SetupFile().IsOn("se"));
+
+  Play("tap OptionDlg/Music");
+  EXPECT_TRUE(SoundManager::Instance().IsBgmMute());
+  EXPECT_FALSE(SetupFile().IsOn("bgm"));
+  EXPECT_TRUE(SetupFile().IsOn("noti"));
+}
+
+TEST_F(OptionsTest, NewsComesInPagesOfTenAndReadingClearsTheBadge) {
+  SetNews(25, 1);
+  Open("OptionDlg");
+  Open("NewsPopupPanel");
+  std::vector<int> counts;
+  for (const auto& page : Within("NewsPopupPanel", "Pages")->Children()) {
+    counts.push_back(page->FindDescendant("Titles")->ChildCount());
+  }
+  EXPECT_EQ(counts, (std::vector{10, 10, 5}));
+  Play(
+      "expect object NewsBadge\n expect text \"【重要】件1号\"\n expect not text "
+      "\"【重要】件2号\"");
+  Play("tap \"件0号\"\n wait 0.2\n expect text \"2020/01/01 09:00\"");
+  Play("tap \"件1号\"\n wait 0.2\n expect text \"本文1\"\n expect not text \"本文0\"");
+
+  for (int i = 2; i < 25; ++i) {
+    if (i % 10 == 0) Play("tap NextPage\n wait 1");
+    const std::string title = "\"件" + std::to_string(i) + "号\"";
+    Play("tap " + title + "\n wait 0.2\n tap NewsPage/Body\n wait 0.5");
+  }
+  Play("expect not object NewsBadge");
+}
+
+TEST_F(OptionsTest, NewsWithNothingToShowMakesNoPage) {
+  SetNews(3, 0);
+  Open("NewsPopupPanel");
+  EXPECT_EQ(Within("NewsPopupPanel", "Pages")->ChildCount(), 0);
+  Play("tap NextPage\n tap PreviousPage\n tap NewsPopupPanel/Close");
+}
+
+TEST_F(OptionsTest, OneAnswerAtATimePushesTheLaterQuestionsDown) {
+  Open("FAQDlg");
+  const auto items = Within("FAQDlg", "Items")->Children();
+  const auto gapAfter = [&](int i) {
+    return items[i]->LocalPosition().y - items[i + 1]->LocalPosition().y;
+  };
+  const float folded = gapAfter(0);
+  Play("tap \"ペタロとは何ですか？\"\n wait 0.2");
+  Play("tap \"夢の欠片と夢の石はどこで\"\n wait 0.2");
+  for (const int i : {0, 1, 2}) EXPECT_FLOAT_EQ(gapAfter(i), folded);
+  EXPECT_FLOAT_EQ(gapAfter(3), folded + 125);
+  EXPECT_NEAR(Within("FAQDlg", "ScrollBar")->Get<UIScrollBar>()->Value(), 3 / (items.size() + 0.5),
+              0.001);
+}
+
+TEST_F(OptionsTest, TheSupportFormOpensAnEscapedMailWithoutTheSignInId) {
+  UserInfoManager::Instance().DeviceUniqueIdentifier = device::UniqueIdentifier();
+  Open("SupportDlg");
+  Play("tap Agree\n tap Agreement/Next\n wait 0.1\n tap Category\n tap Item3");
+  Play("tap Form/Message\n type a b+c&d\n wait 0.1\n tap Form/Send");
+  const std::string mail = device::OpenedAddresses().at(0);
+  EXPECT_TRUE(
+      mail.starts_with("mailto:support@example.com?subject=%E3%81%9D%E3%81%AE%E4%BB%96&body=a%20b%"
+                       "2Bc%26d%0AUserID%3A%20"))
+      << mail;
+  EXPECT_TRUE(mail.ends_with("Device%20ID%3A%20" + device::UniqueIdentifier() + "%0A")) << mail;
+  EXPECT_FALSE(Contains(mail, device::SignInId()));
+}
+
+TEST(MigrationPreview, PaidBalancesStayOnTheirPlatform) {
+  rows::MigrationPreview account{7, "あかり", 1, 2, 100, 20, 5000, 300, "ANDROID"};
+  EXPECT_EQ(MigrationPreviewText(account, "ANDROID"),
+            "Lv.7 あかり\n\n夢の石：120\n夢の欠片：5300\n\nデータ引継ぎを行いますか？");
+  const std::string crossing = MigrationPreviewText(account, "IOS");
+  EXPECT_TRUE(Contains(crossing, "夢の石：20\n夢の欠片：300\n"));
+  EXPECT_TRUE(Contains(crossing, "[ff0000]"));
+}
+
+class AccountTest : public LobbyTest {
+ protected:
+  AccountTest() { Play("include tests/journeys/steps/options.play"); }
+
+  void PressRemove() { Play("tap OptionDlg/Remove\n tap RemoveCheck\n tap RemoveButton"); }
+  static bool HasAcceptedTerms() { return CDS("ferms").CheckDataFileExists(); }
+};
+
+TEST_F(AccountTest, RemovalCompletesEvenWhenTheUnlinkFails) {
+  CDS chosenTeam("TeamIndex");
+  chosenTeam.AddData("teamIndex", 1);
+  chosenTeam.Save();
+  failOn_ = "unlink";
+  PressRemove();
+  Play("until dialog RemovedDlg");
+  EXPECT_EQ(failOn_, "");
+  EXPECT_FALSE(backend::IsSignedIn());
+
+  Play("keep-tapping RemovedDlg/Ok Skip until dialog ConfirmTermsDlg");
+  EXPECT_FALSE(HasAcceptedTerms());
+  EXPECT_EQ(User().currentEquipTeamIndex, 0);
+  EXPECT_TRUE(SetupFile().IsOn("bgm"));
+  EXPECT_EQ(User().PlayerId, "");
+  EXPECT_TRUE(NewMarks(NewMarkManager::NEWS).List.empty());
+  EXPECT_EQ(Scene::FindAll<UserInfoManager>().size(), 1u);
+  EXPECT_EQ(Scene::FindAll<DialogManager>().size(), 1u);
+  EXPECT_EQ(Scene::FindAll<SceneManager>().size(), 1u);
+}
+
+TEST_F(AccountTest, AFailedRemovalClosesItsDialogAndDeletesNothing) {
+  Play("network off");
+  PressRemove();
+  Play("until dialog NetworkErrorDlg 120");
+  NetworkProcesser::ClearRetryList();
+  Play("until not dialog RunningRemoveDlg\n expect not dialog RemovedDlg");
+  EXPECT_TRUE(HasAcceptedTerms());
+}
+
+TEST_F(AccountTest, TheCopiedIdAndPasswordMoveTheAccountToANewDevice) {
+  Play("record coin_free 4321\n tap OptionDlg/Migration\n tap ShowId\n wait 1\n tap CopyId");
+  const std::string id = device::Clipboard();
+  EXPECT_EQ(std::ranges::count(id, '-'), 3);
+  Play("tap CopyPassword");
+  const std::string password = device::Clipboard();
+
+  // The other device is this installation once its key is gone.
+  const std::string firstDevice = device::SignInId();
+  std::filesystem::remove(device::DeviceFile("sign_in_id"));
+  backend::ForgetCredentials();
+  RestartWithoutAccount();
+  Play(
+      "keep-tapping Skip ConfirmTermsDlg/YES IsNewUserDlg/Continue until dialog "
+      "MigrationInputDlg\n wait 1");
+  Play("tap MigrationInputDlg/Id\n type " + id + "\n tap MigrationInputDlg/Password\n type " +
+       password);
+  Play(
+      "tap MigrationInputDlg/Ok\n until text \"夢の欠片：4321\"\n wait 0.5\n tap DefaultYesNo/Yes");
+  Play(
+      "until text \"引き継ぎが完了しました\"\n keep-tapping DefaultOk/Ok Skip until dialog "
+      "ConfirmTermsDlg");
+  Play(
+      "keep-tapping ConfirmTermsDlg/YES until tappable touchtoNextScene\n include "
+      "tests/journeys/steps/enter.play");
+  Play("expect record coin_free 4321");
+  EXPECT_FALSE(SignInAs(firstDevice).user_data.contains("nickname"));
+}
