@@ -2,12 +2,15 @@
 
 #include "framework/dialogs/dialog_manager.h"
 #include "network/shared/string_message.h"
+#include "shop/dialog/shop_dlg.h"
 
 void OpenShop(ShopTab tab, DialogBase::DialogCallback callback, Dialog::Option option) {
   DialogManager& dialogs = DialogManager::Instance();
-  Ref<SceneObject> shop = dialogs.GetDialog("ShopDlg");
-  if (!shop) shop = dialogs.AddDialog("ShopDlg", {}, std::move(callback), option);
-  if (shop) shop->SendMessage("OpenTab", static_cast<int>(tab));
+  Ref<ShopDlg> shop = dialogs.GetDialog<ShopDlg>("ShopDlg");
+  if (!shop || shop->IsClosing()) {
+    shop = dialogs.AddDialog<ShopDlg>("ShopDlg", {}, std::move(callback), option);
+  }
+  shop->OpenTab(tab);
 }
 
 void OfferCoinExchange(Dialog::Option option) {

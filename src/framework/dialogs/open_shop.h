@@ -3,7 +3,7 @@
 #include "framework/dialogs/dialog_base.h"
 
 // The numbers of the shop dialog's tabs.
-enum class ShopTab { ITEM, HEART, COIN, SEAL };
+enum class ShopTab { ITEM, HEART, COIN, SEAL, ETC };
 
 // Turns the open shop to a tab, or opens it there.
 void OpenShop(ShopTab tab, DialogBase::DialogCallback callback = {},

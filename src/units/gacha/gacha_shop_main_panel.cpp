@@ -110,8 +110,7 @@ bool GachaShopMainPanel::OfferShopIfShort() {
   const GachaInfo& info = selectedGachaInfo_;
   if (info.coin_ > 0) {
     if (user.TotalCoin() >= info.coin_) return false;
-    DialogManager::Instance().AddDialog("DefaultYesNo", Message::NOT_ENOUGH_COIN,
-                                        WhileAlive(&GachaShopMainPanel::CallbackCoinPanel));
+    OfferCoinExchange(Dialog::NONE);
     return true;
   }
 
@@ -126,10 +125,6 @@ bool GachaShopMainPanel::OfferShopIfShort() {
 void GachaShopMainPanel::CallbackGashponBuy(const std::string& id) {
   if (id == "Yes") return RequestGashapon(false);
   bRequestGacha_ = false;
-}
-
-void GachaShopMainPanel::CallbackCoinPanel(const std::string& buttonId) {
-  if (buttonId == "Yes") OpenShop(ShopTab::COIN);
 }
 
 void GachaShopMainPanel::CallbackSealPanel(const std::string& buttonId) {

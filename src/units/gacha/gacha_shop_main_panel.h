@@ -30,7 +30,6 @@ class GachaShopMainPanel : public Component {
   // Offers the shop, and says so, when the player cannot pay for the selected banner.
   bool OfferShopIfShort();
   void CallbackGashponBuy(const std::string& id);
-  void CallbackCoinPanel(const std::string& buttonId);
   void CallbackSealPanel(const std::string& buttonId);
 
   void OnClickVideo();

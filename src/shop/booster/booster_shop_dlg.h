@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/dialogs/dialog_base.h"
+#include "platform/time/date_time.h"
+
+class BoosterItem;
+struct BoosterActivation;
+
+// Sells the timed experience boosters, and counts down the one that runs.
+class BoosterShopDlg : public DialogBase {
+ public:
+  void Bind(Binder& bind) override;
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  Task RequestBoosterList();
+  void ShowItem();
+  Task RequestServerTime();
+  void SetServerTime(DateTime time);
+
+  void UpdateLabel();
+  void ShowRunning(bool running);
+  void ShowVideoOffer(bool running, DateTime now);
+  void SetIsVideo(int value);
+
+  void OnBuyButton(int id);
+  void BuyItemAnswer(const std::string& buttonId);
+  void MoveShopAnswer(const std::string& buttonId);
+  void RequestActiveBooster();
+  void OnActivation(const BoosterActivation& activation);
+  void Waiting();
+
+  std::vector<Ref<BoosterItem>> boosterItem_;
+  Ref<UILabel> amountSealLabel_;
+  Ref<UILabel> activeBoosterSecLabel_;
+  Ref<SceneObject> activeBooster_;
+  Ref<SceneObject> deActiveBooster;
+  Ref<SceneObject> deActiveBoosterVideoBtn;  // stands in while the video cannot be taken
+  Ref<UILabel> cooldownVideo;
+  Ref<SceneObject> viewObject_;
+  int buyItemId_ = 0;
+  int isVideo = 0;           // 0 hides the video's countdown while its own booster runs
+  DateTime now_datetime;     // the server's time as last read
+  double deltaCoolTime = 0;  // game seconds since then
+  double timer_ = 0;
+  bool setTimer_ = false;
+};

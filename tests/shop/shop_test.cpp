@@ -1,0 +1,160 @@
+#include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/time_scale_controller.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_shop.h"
+#include "framework/player/user_info_manager.h"
+#include "framework/player/video_stamps.h"
+#include "network/shared/template_text.h"
+#include "platform/backend/backend.h"
+#include "shop/exchange/mini_item_shop_panel.h"
+#include "shop/videos/play_video_button.h"
+#include "support/player_test.h"
+
+namespace {
+
+namespace Cap = TemplateText::GAME_VALUE;
+
+class ShopTest : public PlayerTest {
+ protected:
+  static UserInfoManager& User() { return UserInfoManager::Instance(); }
+
+  void Give(backend::TextMap record) {
+    ASSERT_TRUE(Await(backend::WriteUserData(std::move(record))));
+    LoadProfile();
+  }
+
+  void TapWhenReady(const std::string& target) {
+    Play("until tappable " + target + "\nwait 0.3\ntap " + target);
+  }
+
+  void ExpectMessage(const std::string& text) {
+    Play("until text \"" + text + "\"\nkeep-tapping DefaultOk/Ok until not dialog DefaultOk");
+  }
+
+  void OpenBoosters() {
+    OpenShop(ShopTab::ITEM);
+    Play("wait 1\nkeep-tapping ShopDlg/Close until not dialog ShopDlg");
+    DialogManager::Instance().AddDialog("BoosterShopDlg");
+    Play("until text \"未使用\"");
+  }
+};
+
+TEST_F(ShopTest, BalancesAboveTheirCapsRefuse) {
+  User().FreeCoin = Cap::MAX_COIN + 1;
+  User().Heart = Cap::MAX_HEART + 1;
+  User().SetItemsUser(1, Cap::MAX_ITEM + 1);
+  const std::pair<ShopTab, const char*> offers[] = {{ShopTab::ITEM, "Item1/Buy"},
+                                                    {ShopTab::COIN, "Coin1/Buy"},
+                                                    {ShopTab::COIN, "CoinVideo/Watch"},
+                                                    {ShopTab::HEART, "Heart1/Buy"},
+                                                    {ShopTab::HEART, "HeartVideo/Watch"}};
+  for (const auto& [tab, button] : offers) {
+    OpenShop(tab);
+    Play("wait 1");
+    TapWhenReady(button);
+    ExpectMessage("はこれ以上持てないゾ");
+  }
+  EXPECT_EQ(DialogManager::Instance().GetDialogs("ShopDlg").size(), 1u);
+}
+
+TEST_F(ShopTest, SellsWhileTimeStandsStillAndReportsClose) {
+  Give({{"coin_free", "1500"}});
+  const int held = User().GetItemCount(1);
+  std::string reported;
+  OpenShop(
+      ShopTab::ITEM, [&](const std::string& button) { reported = button; },
+      Dialog::STOP_TIME_SCAIL | Dialog::BLACK_MASK);
+  TapWhenReady("Item1/Buy");
+  TapWhenReady("DefaultYesNo/Yes");
+  ExpectMessage("時計を3個ゲットしたゾ！");
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 0);
+  EXPECT_EQ(User().GetItemCount(1), held + 3);
+  TapWhenReady("ShopDlg/Close");
+  EXPECT_EQ(reported, "Close");
+}
+
+TEST_F(ShopTest, MayCloseBeforeItsAnswersArrive) {
+  OpenShop(ShopTab::COIN);
+  Play("wait 0.02");
+  DialogManager::Instance().CloseAll(false);
+  OpenShop(ShopTab::COIN);
+  Play("until text \"夢の欠片16,500個\"");
+}
+
+TEST_F(ShopTest, TheCoinVideoNamesWhatFitted) {
+  Give({{"coin_free", "99998000"}});
+  OpenShop(ShopTab::COIN);
+  TapWhenReady("CoinVideo/Watch");
+  ExpectMessage("夢の欠片を1999個ゲットしたゾ！");
+  Play("expect record coin_free 99999999");
+}
+
+TEST_F(ShopTest, AGrantThatIsNotWrittenStartsNoCooldown) {
+  OpenShop(ShopTab::SEAL);
+  TapWhenReady("SealVideo/Watch");
+  const DateTime stamp = LastVideoTime(&rows::VideoTimes::shop_dia);
+  const int stones = User().TotalSeal();
+  Play("until tappable CloseVideo\nnetwork off");
+  ExpectMessage("ネットの状態が不安定だゾ");
+  Play("expect tappable SealVideo/Watch");
+  EXPECT_EQ(LastVideoTime(&rows::VideoTimes::shop_dia), stamp);
+  EXPECT_EQ(User().TotalSeal(), stones);
+}
+
+TEST_F(ShopTest, ABoosterTakesPaidStonesFirst) {
+  Give({{"android_seal", "10"}, {"android_seal_free", "5"}});
+  OpenBoosters();
+  TapWhenReady("Booster2/Buy");
+  TapWhenReady("DefaultYesNo/Yes");
+  Play("until object Running\nexpect record android_seal 0\nexpect record android_seal_free 3");
+  EXPECT_EQ(User().TotalSeal(), 3);
+}
+
+TEST_F(ShopTest, TheVideoBoosterIsStampedOnlyOnceItRuns) {
+  OpenBoosters();
+  const DateTime stamp = LastVideoTime(&rows::VideoTimes::booster);
+  TapWhenReady("Booster4/Watch");
+  Play("until tappable CloseVideo\nnetwork off");
+  ExpectMessage("ネットの状態が不安定だゾ");
+  EXPECT_EQ(LastVideoTime(&rows::VideoTimes::booster), stamp);
+
+  Play("network on");
+  TapWhenReady("Booster4/Watch");
+  Play("until text \"00:29:5\"\nexpect not text \"再生可能まで\"");
+  EXPECT_GT(LastVideoTime(&rows::VideoTimes::booster), stamp);
+}
+
+TEST_F(ShopTest, TheBoosterVideosCountdownRunsToItsEnd) {
+  constexpr int kVideoBoosterSeconds = 1800;
+  OpenBoosters();
+  const DateTime now = *Await(backend::ReadServerTime());
+  StampVideo(&rows::VideoTimes::booster,
+             now.AddSeconds(5 - ScCommValuse::booster_video_cool_time - kVideoBoosterSeconds));
+  Play("until text \"再生可能まで0時間0分\"\nuntil tappable Booster4/Watch 8");
+}
+
+TEST_F(ShopTest, TheRaidVideoGivesAPointAndStartsItsCountdown) {
+  OpenBoosters();
+  const int points = User().RaidHeart;
+  SceneObject::Create("RaidVideo")->Add<PlayVideoButton>()->OnClickVideo();
+  TapWhenReady("DefaultYesNo/Yes");
+  ExpectMessage("虹のペタロをゲットしたゾ！");
+  Play("wait 1\nexpect record raid_heart " + std::to_string(points + 1));
+  EXPECT_NEAR(User().remain_time_video_raid_heart, ScCommValuse::raidheart_video_cool_time, 5);
+}
+
+TEST_F(ShopTest, TheCompactExchangeBuysOrTurnsToTheCoinTab) {
+  Give({{"coin_free", "1200"}});
+  const int meteors = User().GetItemCount(5);
+  DialogManager::Instance()
+      .AddDialog<MiniItemShopPanel>("MiniItemShopDlg")
+      ->SetUserInfoMng(&User());
+  TapWhenReady("Item3/Buy");
+  TapWhenReady("DefaultYesNo/Yes");
+  TapWhenReady("Item3/Buy");
+  TapWhenReady("DefaultYesNo/Yes");
+  Play("until object CoinPage");
+  EXPECT_EQ(User().GetItemCount(5), meteors + 3);
+}
+
+}  // namespace

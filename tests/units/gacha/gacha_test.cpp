@@ -1,0 +1,54 @@
+#include "framework/core/scene_manager.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "support/player_test.h"
+#include "units/gacha/gacha_remain_span.h"
+
+namespace {
+
+TEST(GachaRemainSpanTest, NamesTheDaysOrHoursLeft) {
+  constexpr double kDay = 86400;
+  EXPECT_EQ(GachaRemainSpan::SpanText(60 * kDay), "");
+  EXPECT_EQ(GachaRemainSpan::SpanText(60 * kDay - 3600), "残り59日");
+  EXPECT_EQ(GachaRemainSpan::SpanText(kDay - 2), "残り23時間");
+  EXPECT_EQ(GachaRemainSpan::SpanText(0.5), "残り0時間");
+  EXPECT_EQ(GachaRemainSpan::SpanText(-2), "期間終了");
+}
+
+using GachaOddsTest = PlayerTest;
+
+TEST_F(GachaOddsTest, FiguresAreCutExactlyAndAnEmptyPaidSectionGoes) {
+  // As a double, 0.29 times 100 falls just short of 29.
+  SetTitleData("gashapon_rarity_probability", R"({"field":[
+      {"id":1,"gashapon":3,"rarity":1,"probability":2900,"group":1},
+      {"id":2,"gashapon":3,"rarity":2,"probability":12399,"group":1},
+      {"id":3,"gashapon":3,"rarity":3,"probability":5,"group":1}]})");
+  SetTitleData("gashapon_probability", R"({"field":[
+      {"id":1,"gashapon":3,"unit_id":2,"probability":1},
+      {"id":2,"gashapon":3,"unit_id":3,"probability":2},
+      {"id":3,"gashapon":3,"unit_id":9999,"probability":50}]})");
+  DialogManager::Instance().AddDialog("GachaInfoDlg");
+  Play(R"(until not object PaidEleven
+          expect text "0.29%"
+          expect text "1.23%"
+          expect text "0.00%"
+          expect text "0.09%"
+          expect text "0.19%")");
+}
+
+using GachaShopTest = PlayerTest;
+
+TEST_F(GachaShopTest, TheTutorialSeesNoVideoAndNoPaidBanner) {
+  UserInfoManager::Instance().TutorialStep = 79;
+  SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_SHOP_SCENE, false);
+  Play(R"(until tappable rare_gacha_button_0
+          pause
+          resume
+          wait 1
+          expect not object VideoButton
+          expect not object Banner4
+          tap Banner1/BuyButton
+          keep-tapping DefaultYesNo/Yes until object CoinPage)");
+}
+
+}  // namespace
