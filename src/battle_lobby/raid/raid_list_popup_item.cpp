@@ -90,13 +90,15 @@ void RaidListPopupItem::Update() {
   }
 }
 
+// During a fade the scene change would be dropped, and the list closed for nothing.
 void RaidListPopupItem::OnJoinButtonClick() {
+  if (SceneManager::Instance().IsFading()) return;
   GlobalSceneDataManager::Instance().currentBattleType = Define::BattleType::RAID;
   MoveTo(Define::SceneIndex::BATTLE_LOBBY_SCENE);
 }
 
 void RaidListPopupItem::OnRaidDetailButtonClick() {
-  MoveTo(Define::SceneIndex::RAID_SCENE);
+  if (!SceneManager::Instance().IsFading()) MoveTo(Define::SceneIndex::RAID_SCENE);
 }
 
 void RaidListPopupItem::MoveTo(Define::SceneIndex scene) {
