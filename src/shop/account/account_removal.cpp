@@ -57,6 +57,7 @@ void RemoveAccount() {
 void RestartWithoutAccount() {
   SceneManager::PrepareReturnToTitle();
   DestroyObjectNamed("UserInfoManager");
+  DestroyObjectNamed("TutorialManager");
   CDS(TitleSceneMainPanel::kTermsFile).DeleteDataFile();
   CDS("TeamIndex").DeleteDataFile();
   NewMarkManager::Instance().DeleteAllNewMarkData();

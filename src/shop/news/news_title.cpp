@@ -61,7 +61,7 @@ void NewsTitle::GachaTextureLoadComplete(const AssetBundleManager::SingleOutput&
   background->Owner().SetActive(false);
 
   const float middle = newsTexture_->Owner().LocalPosition().y - newsTexture_->Height() / 2;
-  MoveToHeight(titleLabel_->Owner(), middle);
+  titleLabel_->EditAnchors() = EdgeAnchors::Stretch(Vec4(0), {&caption_->Owner()});
   MoveToHeight(*newMark_, middle);
   const Ref<TapArea> area = Get<TapArea>();
   area->offset = {0, middle};
@@ -107,6 +107,7 @@ void NewsTitle::Bind(Binder& bind) {
   BIND_FIELD(newMark_);
   BIND_FIELD(background);
   BIND_OPTIONAL(newsTexture_);
+  BIND_OPTIONAL(caption_);
   BIND_METHOD(OnClick);
   BIND_METHOD(CloseDetail);
 }

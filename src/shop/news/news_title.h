@@ -43,6 +43,7 @@ class NewsTitle : public Component {
   Ref<UILabel> timeLabel_;
   Ref<SceneObject> newMark_;
   Ref<UITexture> newsTexture_;
+  Ref<UIWidget> caption_;  // where the title stands beside a banner
   Ref<UIWidget> background;
   bool isOpen_ = false;
   std::string idNews_;
