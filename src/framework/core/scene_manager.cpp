@@ -13,6 +13,7 @@
 #include "platform/engine/game_time.h"
 #include "platform/text/enum_text.h"
 #include "platform/ui/ui_texture.h"
+#include "startup/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void SceneManager::OnAwake() {
 void SceneManager::OnSceneLoaded(int level) {
   GlobalSceneDataManager::Instance().OnSceneLoaded(level);
   PropertyManager::Instance().OnSceneLoaded(level);
+  if (const auto tutorial = TutorialManager::Existing()) tutorial->OnSceneLoaded(level);
 }
 
 void SceneManager::LoadScene(Define::SceneIndex sceneIndex, bool fadeInoutEffect,

@@ -30,6 +30,7 @@
 #include "rules/content/mission_function.h"
 #include "rules/content/system_function.h"
 #include "rules/player/player_function.h"
+#include "startup/tutorial/tutorial_manager.h"
 #include "startup/missions/mission_beginner_manager.h"
 
 namespace {
@@ -106,6 +107,7 @@ void TitleSceneMainPanel::Start() {
   if (std::exchange(GlobalSceneDataManager::Instance().bLogout_, false)) {
     PerRun<TitleSession>().bLoginComplete_ = false;
   }
+  if (const auto tutorial = TutorialManager::Existing()) tutorial->Stop();
   ApplySetup();
   SoundManager::Instance().PlayBGM(SoundManager::TITLE);
   SoundManager::Instance().SetBGMVolume(kMusicVolume);

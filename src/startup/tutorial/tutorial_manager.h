@@ -1,16 +1,95 @@
 #pragma once
 
 #include "framework/core/singleton.h"
+#include "startup/tutorial/tutorial_scenario.h"
 
-// Keeps the step at which the home lobby has started the tutorial.
+class FloatingElement;
+class TweenPosition;
+class UILabel;
+class UIWidget;
+namespace NetworkCommClass {
+struct Reward;
+}
+
+// Walks a new player through the scenario. Its rows say what is shown; what a step does to the game
+// is in the hooks (tutorial_hooks.cpp), by step number. The tutorial takes every tap itself and
+// presses the controls for the player.
 class TutorialManager : public Singleton<TutorialManager> {
  public:
-  void StartToStep(int startStep) { step_ = startStep; }
+  void StartToStep(int startStep);
+  void Stop();
+  void NextStep();
   // 0 until it has been started.
   int Step() const { return step_; }
 
- private:
-  void OnAwake() override { Owner().KeepAcrossScenes(); }
+  void OnSceneLoaded(int level);
+  void OnSpeechTouch();
+  void OnFocusTouch();
+  void OnRewardOk();
+  void Skip();
 
+  static void ChangeLayersRecursively(SceneObject& parent, const std::string& layerName);
+  static void ChangeDialogLayer(SceneObject& dialog, const std::string& layerName);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnAwake() override;
+  void Update() override;
+  void LoadTutorialText();
+  const TutorialScenario& Row() const { return tutorialScenarioList_.at(step_); }
+  void Process();
+  void ShowAction(const TutorialScenario& row);
+  void HidePanels();
+  void ClearFlags();
+  void Focus();
+  void StartArrowAnimation();
+
+  // The hooks.
+  void ExceptionBeforeAction();
+  bool IsStepOver();
+  void ExceptionAction();
+  void NetworkAction(int step);
+  Ref<SceneObject> Tagged() const;
+  void MarkAt(Ref<SceneObject> object);
+  void PressForPlayer();
+  void StartBattle();
+  void ChooseHelper();
+  Task ChooseLessons();
+  void OpenUnitPopup();
+
+  // Progress and rewards.
+  void SendStepToServer(int step);
+  Task ReportAndGoOn(int step);
+  // Sets `accepted` once the server has the step and the profile its rewards.
+  Task Report(int step, bool skipping, bool* accepted);
+  Task ClimbLadder();
+  void ReceiveProcess(const NetworkCommClass::Reward& reward);
+
+  Ref<UILabel> dialogueLabel_;
+  Ref<SceneObject> tempTagObject_;  // moved onto a control that has no tag of its own
+  Ref<SceneObject> speechUI_;
+  Ref<SceneObject> standByUI_;
+  Ref<SceneObject> waitTouchUI_;
+  Ref<SceneObject> recvRewardUI_;
+  Ref<UILabel> recvRewardLabel;
+  Ref<UIWidget> touchFocus_;  // the hole; the dark pieces around it are its children
+  Ref<TweenPosition> arrowSprite_;
+  Ref<SceneObject> skipButton_;
+  Ref<FloatingElement> stage1ObForNuiPosition_;
+  Ref<FloatingElement> stage2ObForNuiPosition_;
+
+  std::map<int, TutorialScenario> tutorialScenarioList_;
+  // Remembered from one step for a later one.
+  Ref<SceneObject> tempCloneObject_;
+  Ref<SceneObject> tempCloneObject2_;
+  Ref<SceneObject> viewObject_;
+  bool bStart_ = false;
+  bool bNotSelectFriend_ = false;
+  bool bBattleStartFlag_ = false;
+  bool bSendServerFlag_ = false;
   int step_ = 0;
+  double standBySecTimer_ = 0;
+  std::size_t nowDialogueLine_ = 0;
+  int oldSceneIndex_ = 0;
 };

@@ -1,0 +1,169 @@
+#include "startup/tutorial/tutorial_manager.h"
+
+#include "framework/core/clog.h"
+#include "framework/core/time_scale_controller.h"
+#include "framework/ui/floating_element.h"
+#include "platform/device/analytics.h"
+#include "platform/engine/binder.h"
+#include "platform/engine/game_time.h"
+#include "platform/engine/resources.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_tween.h"
+
+using enum Tutorial::ActionType;
+
+namespace {
+
+constexpr char kFocusCall[] = "Focus";
+constexpr char kCompletionEvent[] = "bqzwnm";
+constexpr float kArrowBounce = 30;
+
+void ReleaseTime() { TimeScaleController::RestoreTimeScale(TimeScaleController::kTutorial); }
+
+}  // namespace
+
+void TutorialManager::OnAwake() {
+  Owner().KeepAcrossScenes();
+  LoadTutorialText();
+}
+
+void TutorialManager::LoadTutorialText() {
+  const auto scenario = Resources().LoadText("Text/Tutorial_Scenario");
+  if (!scenario) return CLog::Error("Tutorial Text Not Found");
+  tutorialScenarioList_ = TutorialScenario::Read(scenario->text);
+}
+
+void TutorialManager::StartToStep(int startStep) {
+  bStart_ = true;
+  step_ = startStep;
+  Process();
+}
+
+void TutorialManager::Stop() {
+  ClearFlags();
+  HidePanels();
+  skipButton_->SetActive(false);
+}
+
+void TutorialManager::ClearFlags() {
+  bStart_ = false;
+  bNotSelectFriend_ = false;
+  bBattleStartFlag_ = false;
+  bSendServerFlag_ = false;
+}
+
+void TutorialManager::HidePanels() {
+  CancelTimedCalls(kFocusCall);
+  for (const auto& panel : {speechUI_, waitTouchUI_, standByUI_, recvRewardUI_}) panel->SetActive(false);
+}
+
+void TutorialManager::NextStep() {
+  if (step_ >= std::ssize(tutorialScenarioList_)) return Stop();
+  ++step_;
+  Process();
+}
+
+void TutorialManager::Process() {
+  if (!bStart_) return;
+  skipButton_->SetActive(false);
+  ExceptionBeforeAction();
+  HidePanels();
+  if (Row().bTimeStop_) TimeScaleController::AddTimeScale(TimeScaleController::kTutorial, 0);
+  ShowAction(Row());
+}
+
+void TutorialManager::ShowAction(const TutorialScenario& row) {
+  switch (row.actionType_) {
+    case SPEECH:
+      skipButton_->SetActive(true);
+      speechUI_->SetActive(true);
+      nowDialogueLine_ = 0;
+      return dialogueLabel_->SetText(row.dialogue_.at(0));
+    case STAND_BY:
+      standBySecTimer_ = Time::Now();
+      return standByUI_->SetActive(row.bMaskStandBy_);
+    case WAIT_TOUCH:
+      touchFocus_->Owner().SetActive(false);
+      CallAfter(row.standBySec_, kFocusCall, [this] { Focus(); });
+      return waitTouchUI_->SetActive(true);
+    case END:
+      recvRewardLabel->SetText("夢の石を300個ゲットしたゾ");
+      device::TrackEvent(kCompletionEvent);
+      [[fallthrough]];
+    case REWARD:
+      return recvRewardUI_->SetActive(true);
+    case NONE:
+      return;
+  }
+}
+
+void TutorialManager::Update() {
+  if (!bStart_) return;
+  if (IsStepOver()) NextStep();
+  const TutorialScenario& row = Row();
+  const bool timed = row.actionType_ == STAND_BY && row.standBySec_ > 0;
+  if (timed && Time::Now() - standBySecTimer_ > row.standBySec_) NextStep();
+}
+
+void TutorialManager::OnSpeechTouch() {
+  if (!bStart_) return;
+  if (nowDialogueLine_ + 1 < Row().dialogue_.size()) {
+    return dialogueLabel_->SetText(Row().dialogue_[++nowDialogueLine_]);
+  }
+  ReleaseTime();
+  NextStep();
+}
+
+void TutorialManager::OnFocusTouch() {
+  ReleaseTime();
+  ExceptionAction();
+}
+
+void TutorialManager::Focus() {
+  const TutorialScenario& row = Row();
+  SceneObject& hole = touchFocus_->Owner();
+  hole.SetActive(true);
+  touchFocus_->SetSize(Vec2(row.focusCx_, row.focusCy_));
+  if (const Ref<SceneObject> target = Tagged()) {
+    hole.SetPosition(Vec2(target->Position()));
+    hole.SetLocalPosition(glm::trunc(Vec2(hole.LocalPosition()) + Vec2(0, row.focusCyOffset_)));
+    hole.SetRotation(row.arrowDirection_ == Tutorial::ArrowDirection::DOWN ? 180 : 0);
+  }
+  StartArrowAnimation();
+}
+
+void TutorialManager::StartArrowAnimation() {
+  arrowSprite_->from = Vec2(0, Row().focusCy_ / 2);
+  arrowSprite_->to = arrowSprite_->from + Vec2(0, kArrowBounce);
+  arrowSprite_->Restart();
+}
+
+void TutorialManager::ChangeLayersRecursively(SceneObject& parent, const std::string& layerName) {
+  for (const Ref<SceneObject>& child : parent.Children()) ChangeDialogLayer(*child, layerName);
+}
+
+void TutorialManager::ChangeDialogLayer(SceneObject& dialog, const std::string& layerName) {
+  dialog.SetLayer(layerName);
+  ChangeLayersRecursively(dialog, layerName);
+}
+
+void TutorialManager::Bind(Binder& bind) {
+  BIND_FIELD(dialogueLabel_);
+  BIND_FIELD(tempTagObject_);
+  BIND_FIELD(speechUI_);
+  BIND_FIELD(standByUI_);
+  BIND_FIELD(waitTouchUI_);
+  BIND_FIELD(recvRewardUI_);
+  BIND_FIELD(recvRewardLabel);
+  BIND_FIELD(touchFocus_);
+  BIND_FIELD(arrowSprite_);
+  BIND_FIELD(skipButton_);
+  BIND_FIELD(stage1ObForNuiPosition_);
+  BIND_FIELD(stage2ObForNuiPosition_);
+  BIND_METHOD(OnSpeechTouch);
+  BIND_METHOD(OnFocusTouch);
+  BIND_METHOD(OnRewardOk);
+  BIND_METHOD(Skip);
+}
+
+REGISTER_COMPONENT(TutorialManager);
