@@ -1,19 +1,118 @@
-#include "support/player_test.h"
-
+#include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
+#include "framework/core/scene_manager.h"
+#include "framework/player/new_mark_manager.h"
+#include "framework/player/property_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "network/shared/template_text.h"
+#include "platform/text/format.h"
+#include "platform/time/device_clock.h"
+#include "support/player_test.h"
 
 namespace {
 
-using Profile = PlayerTest;
+class Profile : public PlayerTest {
+ protected:
+  // The profile's clocks run only once the game has left its start-up scenes.
+  void ShowBar() {
+    SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE, false);
+    Play("wait 0.5");
+    Scene::Load("Fixture/Bar");
+    Play("wait 0.5");
+  }
 
-TEST_F(Profile, ANewPlayerHasATeamOfOwnedUnits) {
-  const UserInfoManager& user = UserInfoManager::Instance();
-  EXPECT_EQ(user.Nickname, "あかり");
-  EXPECT_TRUE(user.IsTutorialOver());
-  ASSERT_TRUE(user.GetMyTeam());
-  ASSERT_FALSE(user.GetAllUnitList().empty());
-  EXPECT_TRUE(user.IsEquipedUnit(user.GetAllUnitList().begin()->second));
+  void GainCopies(const PlayerUnitData& unit, int count) {
+    for (int i = 0; i < count; ++i) {
+      user_.AddUnit(std::make_shared<PlayerUnitData>(900 + i, unit.UnitId, 0, 1, 0), true);
+    }
+  }
+
+  UserInfoManager& user_ = UserInfoManager::Instance();
+};
+
+TEST_F(Profile, TheBarCountsStaminaDownAndTheServerAgrees) {
+  Play("record heart 4\nrecord heart_recharge_time " + DeviceClock::UtcNow().ToString());
+  LoadProfile();
+  ShowBar();
+  ASSERT_EQ(user_.Heart, 4);
+  const int left = user_.LeftHeartChargeSec;
+  Play(FormatText("until text \"{0}:{1:00}\" 7", (left - 5) / 60, (left - 5) % 60));
+
+  Play(FormatText("until record heart 5 {0}", left * 11 / 10));
+  EXPECT_EQ(user_.Heart, 5);
+}
+
+TEST_F(Profile, TheBarShowsAPriceAsPaidAndSwapsItsStamina) {
+  user_.FreeCoin = 1'234'567;
+  ShowBar();
+  PropertyManager& bar = PropertyManager::Instance();
+  bar.CoinSubtraction(1000);
+  Play("until text \"1,233,567\" 1\nshot /work/team/shots/bar.png");
+
+  bar.ChangeHeart(PropertyManager::RAID_HEART);
+  Play("wait 0.2\nexpect object RaidStamina\nexpect not object Stamina\nexpect text \"1,234,567\"");
+}
+
+TEST_F(Profile, CopiesRaiseTheOwnedUnitAndBeyondTheLimitBecomeCoins) {
+  ShowBar();
+  const std::size_t owned = user_.GetAllUnitList().size();
+  const UnitDataPtr unit = user_.GetAllUnitList().begin()->second;
+  const int coins = user_.TotalCoin();
+
+  GainCopies(*unit, TemplateText::MAX_SC_COUNT + 2);
+  user_.MergeUnit(false, "gift", true);
+  Play("wait 1\nexpect dialog PowerResultsDlg\nexpect text \"+50\"\nshot /work/team/shots/power.png\ntap PowerResultsDlg/Close");
+  Play("wait 1\nexpect dialog EvolveToCoinPanel\nexpect text \"× 2\"\nshot /work/team/shots/evolve.png\ntap Ok");
+  Play("wait 1\nexpect not dialog EvolveToCoinPanel");
+
+  EXPECT_EQ(user_.GetAllUnitList().size(), owned);
+  EXPECT_EQ(unit->SpecialComposeCount, TemplateText::MAX_SC_COUNT);
+  EXPECT_EQ(user_.TotalCoin() - coins, 2 * ScCommValuse::UnitChangePrice(unit->GetUnitInfo()->rare));
+}
+
+TEST_F(Profile, TheChosenTeamIsRememberedUnlessTheAccountLacksIt) {
+  const auto restart = [this] {
+    UserInfoManager::Instance().Owner().DestroyImmediately();
+    return UserInfoManager::Instance().currentEquipTeamIndex;
+  };
+  user_.AddMyTeam(user_.GetMyTeam());
+  user_.SetMyTeamIndex(1);
+  EXPECT_EQ(restart(), 1);
+
+  LoadProfile();
+  EXPECT_EQ(UserInfoManager::Instance().currentEquipTeamIndex, 0);
+}
+
+TEST_F(Profile, MarksSurviveARestartAlsoRightAfterRegistering) {
+  NewMarkManager::Instance().DeleteAllNewMarkData();
+  NewMarks(NewMarkManager::GIFT).KeepOnly({"seen", "unseen"});
+  NewMarks(NewMarkManager::GIFT).IdentifyData("seen");
+  Play("pause\nresume");
+
+  NewMarkManager::Instance().Owner().DestroyImmediately();
+  EXPECT_TRUE(NewMarks(NewMarkManager::GIFT).IsNewById("unseen"));
+  EXPECT_TRUE(NewMarks(NewMarkManager::GIFT).IsContainId("seen"));
+  EXPECT_FALSE(NewMarks(NewMarkManager::GIFT).IsNewById("seen"));
+}
+
+TEST_F(Profile, StatsGrowWithLevelAndCopies) {
+  UnitEtcInfoMaster::AddGrowType(99, 1);
+  UnitInfo master;
+  master.grow_type = 99;
+  master.max_level = 50;
+  master.attack_power = 1000;
+  master.min_sigen = 100;
+  master.max_sigen = 300;
+  UnitInfoForBattle stats(master);
+
+  stats.SetUserData(25, 0);
+  EXPECT_EQ(stats.GetAttackPower(), 250);
+  EXPECT_EQ(stats.GetSigen(), 148);
+  stats.SetUserData(50, 2);
+  EXPECT_EQ(stats.GetAttackPower(), 500 + 5 * UnitInfoManager::Instance().GetScStatusUpPercent(2));
+  stats.SetUserData(0, 2);
+  stats.SetBuffAttackPower(-0.25f);
+  EXPECT_EQ(stats.GetAttackPower(), 750);
 }
 
 }  // namespace

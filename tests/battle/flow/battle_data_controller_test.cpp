@@ -1,0 +1,55 @@
+#include "battle/flow/battle_data_controller.h"
+
+#include "framework/catalogue/unit_info_manager.h"
+#include "support/player_test.h"
+
+namespace {
+
+class BattleSetUp : public PlayerTest {
+ protected:
+  static constexpr int kEnemy = 10001;
+
+  static BattleDataController& Holder() { return BattleDataController::Instance(); }
+
+  void Begin(const std::string& token) {
+    const auto record = Holder().CreateBattleSettingData(Define::BattleType::STAGE);
+    record->SetBattleToken(token);
+    record->SetFriendTeamData(nullptr);
+    record->SetEnemiesSpawnInfo({.enemiesSpawnInfo = {{.idEnemy_ = kEnemy, .level_ = 7}}});
+    const UnitInfoManager& units = UnitInfoManager::Instance();
+    record->SetUnitMasterData({*units.GetUnitInfo(1), *units.GetUnitInfo(kEnemy)});
+    record->SetPlayerUnitData(team_);
+    record->SetUserStatus({});
+    Holder().UpdateDataForGameStart();
+  }
+
+  BattleSettingData::Team team_{std::make_shared<PlayerUnitData>(1, 1, 0, 1, 0), nullptr,
+                                std::make_shared<PlayerUnitData>(2, 1, 0, 9, 0)};
+};
+
+TEST_F(BattleSetUp, EveryFighterGetsStatsAtItsOwnLevel) {
+  Begin("token");
+  EXPECT_LT(team_[0]->GetUnitInfo()->GetHP(), team_[2]->GetUnitInfo()->GetHP());
+  EXPECT_EQ(Holder().GetUnitInfoData().at(kEnemy)->GetLevel(), 7);
+}
+
+TEST_F(BattleSetUp, ACutOffBattleIsFoundAgainAlsoOnceTheFilesAreReused) {
+  for (int battle = 0; battle < 7; ++battle) {
+    Begin("finished");
+    Holder().GetCurrentBattleLog()->UseItem(5);
+    Holder().BattleLogEnd();
+    RunFrames();
+  }
+  Begin("cut off");
+  Holder().GetCurrentBattleLog()->UseItem(3);
+  Holder().GetCurrentBattleLog()->UseItem(1);
+  RunSeconds(1.5);
+
+  Holder().Owner().DestroyImmediately();
+  const Ref<BattleLog> log = Holder().GetCurrentBattleLog();
+  EXPECT_FALSE(log->IsBattleComplete());
+  EXPECT_EQ(log->GetBattleToken(), "cut off");
+  EXPECT_THAT(log->GetUsedItemList(), testing::ElementsAre(3, 1));
+}
+
+}  // namespace

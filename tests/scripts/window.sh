@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the game in a real window, and checks how it refuses to start.
+set -euo pipefail
+game=$1/lantern-lane
+if [[ ${2:-} != inside ]]; then
+  script=$(realpath "$0")
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  xvfb-run --auto-servernum --server-args="-screen 0 1136x640x24 -fbdir $work" bash "$script" "$1" inside
+  exit
+fi
+trap 'kill "${running:-}" 2>/dev/null || true' EXIT
+export SDL_AUDIODRIVER=none
+
+refuses() {
+  local words=$1 said
+  shift
+  if said=$(timeout 60 "$@" 2>&1); then echo "no failure: $*" && exit 1; fi
+  [[ $said == lantern-lane:*"$words"* && $said != *$'\n'* ]] || { echo "unclear: $said" && exit 1; }
+}
+refuses --help "$game" --colour
+refuses 'data folder' "$game" --data-dir /dev/null/data
+refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir data
+
+# The colour in the middle of the screen, from the X server's frame buffer.
+colour() {
+  /usr/bin/python3 - <<'END'
+import struct
+dump = open("Xvfb_screen0", "rb").read()
+header = struct.unpack_from(">25I", dump)
+at = header[0] + 12 * header[19] + 320 * header[12] + 4 * 568
+print(dump[at:at + 3][::-1].hex())
+END
+}
+await_colour() {
+  for _ in {1..240}; do
+    [[ $(colour) == "$1" ]] && return
+    sleep 0.5
+  done
+  echo "the screen is $(colour), not $1" && exit 1
+}
+
+SDL_VIDEODRIVER=x11 "$game" --data-dir data --scene Fixture/Switch &
+running=$!
+await_colour ff0000
+xdotool mousemove 568 320 sleep 0.5 mousedown 1 sleep 0.2 mouseup 1
+await_colour 00ff00
