@@ -8,20 +8,15 @@ list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/support/folders.cpp)
 add_program(lantern-lane-play tests/driver/play_main.cpp ${all_layers} driver)
 
 add_layer(benchmarks LEVEL ${game_level} FOLDERS bench/cases)
-add_program(lantern-lane-bench bench/bench_main.cpp ${all_layers} benchmarks benchmark::benchmark)
+add_program(lantern-lane-bench bench/bench_main.cpp ${all_layers} driver benchmarks benchmark::benchmark)
 
 list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp)
 add_layer(test_cases LEVEL -O0 HEADER test_headers FOLDERS tests)
 add_executable(lantern-lane-tests)
 target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock_main)
 add_dependencies(lantern-lane-tests programs content)
-foreach(target driver test_cases lantern-lane-play)
-  if(TARGET ${target})
-    get_target_property(kind ${target} TYPE)
-    if(NOT kind STREQUAL INTERFACE_LIBRARY)
-      target_include_directories(${target} PRIVATE tests)
-    endif()
-  endif()
+foreach(target driver benchmarks test_cases lantern-lane-play)
+  target_include_directories(${target} PRIVATE tests)
 endforeach()
 
 # Tests find their fixtures through this link, beside the test program.

@@ -71,7 +71,7 @@ TEST_F(Profile, CopiesRaiseTheOwnedUnitAndBeyondTheLimitBecomeCoins) {
 }
 
 TEST_F(Profile, TheChosenTeamIsRememberedUnlessTheAccountLacksIt) {
-  const auto restart = [this] {
+  const auto restart = [] {
     UserInfoManager::Instance().Owner().DestroyImmediately();
     return UserInfoManager::Instance().currentEquipTeamIndex;
   };

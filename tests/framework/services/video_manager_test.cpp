@@ -29,7 +29,7 @@ TEST_F(Videos, EachWatchedOneCountsOnceAndOthersGiveNothing) {
   EXPECT_EQ(watched_, 3);
 
   Offer();
-  Play("wait 1\ntap RewardedVideo/Close\nwait 6");
+  Play("wait 1\ntap CloseVideo\nwait 6");
   EXPECT_EQ(failed_, 1);
 
   device::RewardedVideo::Get().FailNextLoads(1);
