@@ -20,4 +20,6 @@ void PlayedGame::Start() {
   RunFrame();
 }
 
-void PlayedGame::Play(const std::string& script) { driver_->Play(ParseScript(script, "benchmark")); }
+void PlayedGame::Play(const std::string& script) {
+  driver_->Play(ParseScript(script, "benchmark"));
+}

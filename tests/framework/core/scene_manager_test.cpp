@@ -36,7 +36,7 @@ TEST_F(SceneChange, ANewDayLeadsToATitleThatTakesTaps) {
   Play("clock +86400");
   SceneManager::Instance().LoadScene(LOBBY_SCENE);
   Play("until tappable DefaultOk/Ok\ntap DefaultOk/Ok\nuntil scene Title\nwait 3");
-  Play("tap 568,400\nuntil scene Entry");
+  Play("keep-tapping ConfirmTermsDlg/YES touchtoNextScene until scene EntryScene");
 }
 
 TEST_F(SceneChange, AnEndedSessionLeadsToTheTitle) {

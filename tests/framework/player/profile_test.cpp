@@ -47,7 +47,7 @@ TEST_F(Profile, TheBarShowsAPriceAsPaidAndSwapsItsStamina) {
   ShowBar();
   PropertyManager& bar = PropertyManager::Instance();
   bar.CoinSubtraction(1000);
-  Play("until text \"1,233,567\" 1\nshot /work/team/shots/bar.png");
+  Play("until text \"1,233,567\" 1");
 
   bar.ChangeHeart(PropertyManager::RAID_HEART);
   Play("wait 0.2\nexpect object RaidStamina\nexpect not object Stamina\nexpect text \"1,234,567\"");
@@ -61,13 +61,14 @@ TEST_F(Profile, CopiesRaiseTheOwnedUnitAndBeyondTheLimitBecomeCoins) {
 
   GainCopies(*unit, TemplateText::MAX_SC_COUNT + 2);
   user_.MergeUnit(false, "gift", true);
-  Play("wait 1\nexpect dialog PowerResultsDlg\nexpect text \"+50\"\nshot /work/team/shots/power.png\ntap PowerResultsDlg/Close");
-  Play("wait 1\nexpect dialog EvolveToCoinPanel\nexpect text \"× 2\"\nshot /work/team/shots/evolve.png\ntap Ok");
+  Play("wait 1\nexpect dialog PowerResultsDlg\nexpect text \"+50\"\ntap PowerResultsDlg/Close");
+  Play("wait 1\nexpect dialog EvolveToCoinPanel\nexpect text \"× 2\"\ntap Ok");
   Play("wait 1\nexpect not dialog EvolveToCoinPanel");
 
   EXPECT_EQ(user_.GetAllUnitList().size(), owned);
   EXPECT_EQ(unit->SpecialComposeCount, TemplateText::MAX_SC_COUNT);
-  EXPECT_EQ(user_.TotalCoin() - coins, 2 * ScCommValuse::UnitChangePrice(unit->GetUnitInfo()->rare));
+  EXPECT_EQ(user_.TotalCoin() - coins,
+            2 * ScCommValuse::UnitChangePrice(unit->GetUnitInfo()->rare));
 }
 
 TEST_F(Profile, TheChosenTeamIsRememberedUnlessTheAccountLacksIt) {

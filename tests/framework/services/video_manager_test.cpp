@@ -14,7 +14,9 @@ class Videos : public PlayerTest {
   }
   int Counted() {
     Settle();
-    return json::Read<MissionRecord>(host_->ReadRecord(UserKey::kMissionRecord).value()).field.at(0).movie;
+    return json::Read<MissionRecord>(host_->ReadRecord(UserKey::kMissionRecord).value())
+        .field.at(0)
+        .movie;
   }
 
   int watched_ = 0;
@@ -24,7 +26,7 @@ class Videos : public PlayerTest {
 TEST_F(Videos, EachWatchedOneCountsOnceAndOthersGiveNothing) {
   for (int i = 0; i < 3; ++i) {
     Offer();
-    Play("wait 2\nshot /work/team/shots/video.png\nwait 5");
+    Play("wait 2\nwait 5");
   }
   EXPECT_EQ(watched_, 3);
 

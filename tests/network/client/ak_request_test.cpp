@@ -27,8 +27,8 @@ TEST_P(OldRoad, TheServerReadsTheFormAndItsTicket) {
     Settle();
     return json::Read<APIResponse>(DecodeBase64(sent.Body()).value()).result;
   };
-  EXPECT_EQ(post("forged"), ResponseCode::EXPIRED_TOKEN);
-  EXPECT_NE(post(SignInAs().ticket), ResponseCode::EXPIRED_TOKEN);
+  EXPECT_EQ(post("forged"), 1103);
+  EXPECT_NE(post(SignInAs().ticket), 1103);
 }
 
 }  // namespace
