@@ -26,9 +26,9 @@ constexpr int kAfterSecondTutorialBattle = 54;
 constexpr char kMaintenanceKey[] = "battle_maintenance";
 
 // The stored step, and the one at which the tutorial goes on.
-constexpr std::pair<int, int> kTutorialRestarts[] = {{0, 1},   {1, 1},   {21, 22}, {35, 36}, {36, 36},
-                                                     {54, 55}, {67, 74}, {70, 74}, {75, 76},
-                                                     {79, 84}, {80, 84}, {83, 84}};
+constexpr std::pair<int, int> kTutorialRestarts[] = {{0, 1},   {1, 1},   {21, 22}, {35, 36},
+                                                     {36, 36}, {54, 55}, {67, 74}, {70, 74},
+                                                     {75, 76}, {79, 84}, {80, 84}, {83, 84}};
 
 void FreeBattleMemory() {
   PrefabManager::Instance().Clear();

@@ -30,8 +30,8 @@
 #include "rules/content/mission_function.h"
 #include "rules/content/system_function.h"
 #include "rules/player/player_function.h"
-#include "startup/tutorial/tutorial_manager.h"
 #include "startup/missions/mission_beginner_manager.h"
+#include "startup/tutorial/tutorial_manager.h"
 
 namespace {
 

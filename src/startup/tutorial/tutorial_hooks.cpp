@@ -13,7 +13,8 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/sound_manager.h"
 #include "framework/ui/floating_element.h"
-#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_grid.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "startup/map/camera_showing_map.h"
 #include "startup/tutorial/tutorial_manager.h"
 #include "units/detail/unit_info_panel.h"
@@ -35,6 +36,8 @@ constexpr std::pair<int, Define::SceneIndex> kArrivals[] = {
     {6, BATTLE_SCENE},      {25, LOBBY_SCENE},        {27, TEAM_EDIT_SCENE}, {36, LOBBY_SCENE},
     {57, TEAM_EDIT_SCENE},  {62, COMBINE_UNIT_SCENE}, {71, TEAM_EDIT_SCENE}, {73, LOBBY_SCENE},
     {77, GACHA_SHOP_SCENE}, {80, GACHA_SHOP_SCENE},   {83, LOBBY_SCENE}};
+
+constexpr int kDepartures[] = {4, 25, 27, 39, 77, 83};
 
 void Ask(Ref<SceneObject> object, std::string_view method) {
   if (object) object->SendMessage(method);
@@ -59,12 +62,14 @@ void OpenBattleLobby(int stage, SoundManager::EFFECT_INDEX sound) {
 }
 
 void DrawRareGacha() {
-  //DRAW
+  // DRAW
 }
 
 }  // namespace
 
-Ref<SceneObject> TutorialManager::Tagged() const { return Scene::FindByTag(Row().focusObjectTag_); }
+Ref<SceneObject> TutorialManager::Tagged() const {
+  return Scene::FindByTag(Row().focusObjectTag_);
+}
 
 void TutorialManager::MarkAt(Ref<SceneObject> object) {
   if (object) tempTagObject_->SetPosition(object->Position());
@@ -89,14 +94,18 @@ void TutorialManager::OnSceneLoaded(int level) {
 
 // The second battle teaches the helper and the meteor, as far as the player has them.
 Task TutorialManager::ChooseLessons() {
-  const int meteors = UserInfoManager::Instance().GetItemCount(static_cast<int>(Define::SkillItemIndex::METEO));
+  const int meteors =
+      UserInfoManager::Instance().GetItemCount(static_cast<int>(Define::SkillItemIndex::METEO));
   if (bNotSelectFriend_ ? meteors != 1 : meteors == 0) {
     step_ = 54;
     co_return;
   }
   tempCloneObject_ = Scene::FindByTag("battleFriendButton");
   tempCloneObject2_ = Scene::FindByTag("battleMeteoButton");
-  for (const auto& button : Scene::FindByTag(kButtonListTag)->Children()) button->SetActive(false);
+  const Ref<SceneObject> buttons = Scene::FindByTag(kButtonListTag);
+  // The grid lays out only what is shown.
+  buttons->Get<UIGrid>()->Reposition();
+  for (const auto& button : buttons->Children()) button->SetActive(false);
   if (bNotSelectFriend_) {
     // That lesson stops the time, by which the fade runs too.
     co_await WaitUntil([] { return !SceneManager::Instance().IsFading(); });
@@ -152,7 +161,8 @@ void TutorialManager::ExceptionBeforeAction() {
     case 51:
       return tempCloneObject2_->SetActive(true);
     case 59:
-      if (const auto member = Scene::Find(kFirstMember)) MarkAt(member->Get<TeamEditPlayerUnitItem>()->infoButton);
+      if (const auto member = Scene::Find(kFirstMember))
+        MarkAt(member->Get<TeamEditPlayerUnitItem>()->infoButton);
       return;
     case 66:
       Retag("ConfirmButton", "combineOK");
@@ -165,6 +175,9 @@ void TutorialManager::ChooseHelper() {
     const Ref<SceneObject> row = Scene::Find("NPC" + std::to_string(i));
     if (!row || !row->Get<FriendScrollItem>()->IsEnableUse()) continue;
     tempCloneObject_ = row;
+    const Ref<UIScrollView> list = row->GetInParents<UIScrollView>();
+    list->SetFraction(static_cast<float>(row->SiblingIndex() + 1) /
+                      static_cast<float>(row->Parent()->ChildCount()));
     return row->SetTag("friendSelect");
   }
   bNotSelectFriend_ = true;
@@ -173,6 +186,8 @@ void TutorialManager::ChooseHelper() {
 
 // These steps wait for a scene, the map or an answer; all others go on at once.
 void TutorialManager::ExceptionAction() {
+  // A second tap must not ask for the scene again.
+  if (std::ranges::count(kDepartures, step_)) touchFocus_->Owner().SetActive(false);
   switch (step_) {
     case 3:
       return CameraShowingMap::Instance().OnShowingMap(1, true, false);
@@ -225,7 +240,8 @@ void TutorialManager::PressForPlayer() {
     case 59:
       return OpenUnitPopup();
     case 61:
-      if (const auto popup = DialogManager::Instance().GetDialog<UnitInfoPanel>(UnitInfoPanel::kName)) {
+      if (const auto popup =
+              DialogManager::Instance().GetDialog<UnitInfoPanel>(UnitInfoPanel::kName)) {
         return popup->CombineUnit();
       }
       return CLog::Error("UnitInfoPanelDlg error");

@@ -18,7 +18,9 @@ constexpr char kFocusCall[] = "Focus";
 constexpr char kCompletionEvent[] = "bqzwnm";
 constexpr float kArrowBounce = 30;
 
-void ReleaseTime() { TimeScaleController::RestoreTimeScale(TimeScaleController::kTutorial); }
+void ReleaseTime() {
+  TimeScaleController::RestoreTimeScale(TimeScaleController::kTutorial);
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void TutorialManager::ClearFlags() {
 
 void TutorialManager::HidePanels() {
   CancelTimedCalls(kFocusCall);
-  for (const auto& panel : {speechUI_, waitTouchUI_, standByUI_, recvRewardUI_}) panel->SetActive(false);
+  for (const auto& panel : {speechUI_, waitTouchUI_, standByUI_, recvRewardUI_})
+    panel->SetActive(false);
 }
 
 void TutorialManager::NextStep() {
@@ -126,7 +129,9 @@ void TutorialManager::Focus() {
   touchFocus_->SetSize(Vec2(row.focusCx_, row.focusCy_));
   if (const Ref<SceneObject> target = Tagged()) {
     hole.SetPosition(Vec2(target->Position()));
-    hole.SetLocalPosition(glm::trunc(Vec2(hole.LocalPosition()) + Vec2(0, row.focusCyOffset_)));
+    const Vec3 place = hole.LocalPosition();
+    hole.SetLocalPosition(
+        Vec2(std::trunc(place.x), std::trunc(place.y) + static_cast<float>(row.focusCyOffset_)));
     hole.SetRotation(row.arrowDirection_ == Tutorial::ArrowDirection::DOWN ? 180 : 0);
   }
   StartArrowAnimation();

@@ -24,12 +24,14 @@ constexpr int kItemRung = 36;
 constexpr int kCoinStep = 54;
 constexpr int kSealStep = 75;
 constexpr int kDrawStep = 79;
-constexpr std::array kRungs = {kUnitStep, kItemRung, kCoinStep, kSealStep, kDrawStep, TUTORIAL_END_STEP};
+constexpr std::array kRungs = {kUnitStep, kItemRung, kCoinStep,
+                               kSealStep, kDrawStep, TUTORIAL_END_STEP};
 constexpr Vec3 kViewPosition{0, 0, -100};
 
 template <class Res, class Req>
 Task Refill(std::string_view command, NetworkProcesser::Rule<Req> rule, void (*fill)(const Res&)) {
-  if (const auto answer = co_await NetworkProcesser::Request<Res>(command, Req{}, rule)) fill(*answer);
+  if (const auto answer = co_await NetworkProcesser::Request<Res>(command, Req{}, rule))
+    fill(*answer);
 }
 
 void TakeBalances(const APIPlayerLoginRes& answer) {
@@ -56,7 +58,8 @@ void TutorialManager::OnRewardOk() {
 }
 
 void TutorialManager::SendStepToServer(int step) {
-  if (std::exchange(bSendServerFlag_, true)) return CLog::Warning("TutorialManager - ReSend Step Server");
+  if (std::exchange(bSendServerFlag_, true))
+    return CLog::Warning("TutorialManager - ReSend Step Server");
   StartTask(ReportAndGoOn(step));
 }
 
@@ -95,7 +98,8 @@ void TutorialManager::ReceiveProcess(const NetworkCommClass::Reward& reward) {
   UserInfoManager& user = UserInfoManager::Instance();
   switch (step_) {
     case kUnitStep:
-      user.AddUnit(std::make_shared<PlayerUnitData>(reward.id, reward.unit_id, 0, reward.level, 0), true);
+      user.AddUnit(std::make_shared<PlayerUnitData>(reward.id, reward.unit_id, 0, reward.level, 0),
+                   true);
       return user.MergeUnit(false, "tutorial", true);
     case kItemStep:
     case kItemRung:
@@ -116,8 +120,10 @@ void TutorialManager::Skip() {
     ClearFlags();
     StartTask(ClimbLadder());
   };
-  DialogManager::Instance().AddDialog("DefaultYesNo", Define::StringMessage::CONFIRM_SKIP_TUTORIAL,
-                                      WhileAlive(onAnswer), Dialog::BLACK_MASK)->SetLayer("Alert");
+  DialogManager::Instance()
+      .AddDialog("DefaultYesNo", Define::StringMessage::CONFIRM_SKIP_TUTORIAL, WhileAlive(onAnswer),
+                 Dialog::BLACK_MASK)
+      ->SetLayer("Alert");
 }
 
 // After a failure the skip button is still there.

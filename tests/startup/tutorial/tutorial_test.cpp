@@ -1,0 +1,69 @@
+#include "framework/core/scene_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "network/records/player_records.h"
+#include "rules/player/player_function.h"
+#include "startup/tutorial/tutorial_manager.h"
+#include "support/player_test.h"
+
+namespace {
+
+class TutorialTest : public PlayerTest {
+ protected:
+  void EnterLobbyAt(int storedStep) {
+    Play("record tutorial_step " + std::to_string(storedStep));
+    LoadProfile();
+    SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE, false);
+    Play("wait 0.5");
+  }
+
+  // The server takes the step, but the tutorial never hears of it.
+  void LoseAnswerTo(int step) {
+    Ask<APIProgressTutorialStepRes>(APICommand::PROGRESS_TUTORIAL_STEP,
+                                    PlayerFunction::progress_tutorial_step, {{}, step});
+  }
+
+  void Skip() {
+    Play("tap SkipTutorial\nkeep-tapping DefaultYesNo/Yes until not object Speech\nwait 2");
+  }
+
+  void ExpectEveryRewardOnce() {
+    const UserInfoManager& user = UserInfoManager::Instance();
+    EXPECT_TRUE(user.IsTutorialOver());
+    EXPECT_EQ(user.GetAllUnitList().size(), 2);
+    EXPECT_EQ(user.GetItemCount(static_cast<int>(Define::SkillItemIndex::METEO)), 1);
+    EXPECT_EQ(user.TotalCoin(), 1000);
+    EXPECT_EQ(user.TotalSeal(), 330);
+  }
+};
+
+TEST_F(TutorialTest, TheLobbyGoesOnFromEveryStoredStep) {
+  const std::pair<int, int> restarts[] = {{0, 1},   {21, 22}, {35, 36}, {36, 36},
+                                          {54, 55}, {67, 74}, {75, 76}, {79, 84}};
+  for (const auto& [stored, step] : restarts) {
+    EnterLobbyAt(stored);
+    EXPECT_EQ(TutorialManager::Instance().Step(), step);
+  }
+}
+
+TEST_F(TutorialTest, ASkipPutsEveryRewardIntoTheProfile) {
+  EnterLobbyAt(0);
+  Skip();
+  ExpectEveryRewardOnce();
+}
+
+TEST_F(TutorialTest, ASkipWhoseAnswersWereLostEndsWithTheSameRewards) {
+  EnterLobbyAt(0);
+  for (const int rung : {21, 36, 54, 75, 79, 85}) LoseAnswerTo(rung);
+  Skip();
+  ExpectEveryRewardOnce();
+}
+
+TEST_F(TutorialTest, ALostAnswerToTheLastRewardStillEndsIt) {
+  EnterLobbyAt(79);
+  LoseAnswerTo(85);
+  Play("keep-tapping Speech RewardOk until tappable AreaButton");
+  EXPECT_TRUE(UserInfoManager::Instance().IsTutorialOver());
+  EXPECT_EQ(UserInfoManager::Instance().TotalSeal(), 300);
+}
+
+}  // namespace
