@@ -17,7 +17,12 @@
 #include "platform/ui/ui_scroll_view.h"
 #include "startup/map/camera_showing_map.h"
 #include "startup/tutorial/tutorial_manager.h"
+#include "units/combine/combine_animation_controller.h"
+#include "units/combine/combine_unit_main_panel.h"
+#include "units/combine/combine_unit_scene_manager.h"
 #include "units/detail/unit_info_panel.h"
+#include "units/gacha/gacha_buy_button.h"
+#include "units/gacha/gacha_shop_main_panel.h"
 #include "units/team/team_edit_player_unit_item.h"
 
 using enum Define::SceneIndex;
@@ -62,7 +67,10 @@ void OpenBattleLobby(int stage, SoundManager::EFFECT_INDEX sound) {
 }
 
 void DrawRareGacha() {
-  // DRAW
+  const Ref<SceneObject> panel = Scene::Find("MainPanel");
+  const Ref<SceneObject> button = Scene::Find(kDrawButton);
+  if (!panel || !button) return;
+  panel->Get<GachaShopMainPanel>()->OnDirectBuyGachaClickButton(button->Get<GachaBuyButton>());
 }
 
 }  // namespace
@@ -167,6 +175,8 @@ void TutorialManager::ExceptionBeforeAction() {
     case 66:
       Retag("ConfirmButton", "combineOK");
       return;
+    case 79:
+      return MarkAt(Scene::Find(kDrawButton));
   }
 }
 
@@ -276,6 +286,10 @@ void TutorialManager::NetworkAction(int step) {
       if (!Tagged()) return;
       Ask(Tagged(), "OnClick");
       return touchFocus_->Owner().SetActive(false);
+    case 60:
+      CombineUnitSceneManager::Instance().mainPanel->Combine();
+      tempCloneObject_ = &CombineUnitSceneManager::Instance().combineAnimationController->Owner();
+      return NextStep();
     case 79:
       DrawRareGacha();
       return NextStep();

@@ -1,25 +1,26 @@
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "network/client/network_processer.h"
 #include "network/records/player_records.h"
 #include "rules/player/player_function.h"
+#include "startup/lobby_test.h"
 #include "startup/tutorial/tutorial_manager.h"
-#include "support/player_test.h"
 
 namespace {
 
-class TutorialTest : public PlayerTest {
+class TutorialTest : public LobbyTest {
  protected:
   void EnterLobbyAt(int storedStep) {
     Play("record tutorial_step " + std::to_string(storedStep));
-    LoadProfile();
-    SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE, false);
-    Play("wait 0.5");
+    User().TutorialStep = storedStep;
+    Reopen();
   }
 
   // The server takes the step, but the tutorial never hears of it.
   void LoseAnswerTo(int step) {
-    Ask<APIProgressTutorialStepRes>(APICommand::PROGRESS_TUTORIAL_STEP,
-                                    PlayerFunction::progress_tutorial_step, {{}, step});
+    EXPECT_TRUE(Await(NetworkProcesser::Request<APIProgressTutorialStepRes>(
+        APICommand::PROGRESS_TUTORIAL_STEP, APIProgressTutorialStepReq{{}, step},
+        PlayerFunction::progress_tutorial_step)));
   }
 
   void Skip() {
