@@ -1,7 +1,6 @@
 #include "framework/core/scene_manager.h"
 
 #include "framework/core/global_scene_data_manager.h"
-#include "framework/core/scene_buttons.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "network/records/player_records.h"
 #include "rules/player/player_function.h"
@@ -30,6 +29,15 @@ TEST_F(SceneChange, AFadeSwallowsTapsUntilItHasEnded) {
   Play("until scene Title");
   ASSERT_TRUE(SceneManager::Instance().IsFading());
   Play("expect object SceneManager/Mask\nwait 0.5\nexpect not object SceneManager/Mask");
+}
+
+TEST_F(SceneChange, BackFollowsTheHistory) {
+  for (const auto scene : {TEAM_EDIT_SCENE, UPGRADE_SCENE}) {
+    SceneManager::Instance().LoadScene(scene);
+    Play("wait 2");
+    DialogManager::Instance().CloseAll(false);
+  }
+  Play("expect scene UpgradeScene\nkeep-tapping Back until scene TeamEditScene");
 }
 
 TEST_F(SceneChange, ANewDayLeadsToATitleThatTakesTaps) {

@@ -4,9 +4,11 @@
 #include "framework/player/new_mark_manager.h"
 #include "framework/player/property_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "network/shared/define.h"
 #include "network/shared/template_text.h"
-#include "platform/text/format.h"
 #include "platform/time/device_clock.h"
+#include "platform/web/network.h"
+#include "platform/wire/http.h"
 #include "support/player_test.h"
 
 namespace {
@@ -31,15 +33,21 @@ class Profile : public PlayerTest {
 };
 
 TEST_F(Profile, TheBarCountsStaminaDownAndTheServerAgrees) {
-  Play("record heart 4\nrecord heart_recharge_time " + DeviceClock::UtcNow().ToString());
+  const DateTime spent =
+      DeviceClock::UtcNow() - TimeSpan::FromSeconds(Define::Constants::HEART_CHARGE_SECOND - 8);
+  Play("record heart 4\nrecord heart_recharge_time " + spent.ToString());
   LoadProfile();
   ShowBar();
-  ASSERT_EQ(user_.Heart, 4);
-  const int left = user_.LeftHeartChargeSec;
-  Play(FormatText("until text \"{0}:{1:00}\" 7", (left - 5) / 60, (left - 5) % 60));
+  int checks = 0;
+  Network::Get().onSend = [&](const wire::Request& request) {
+    checks += request.target.ends_with("read_user_data") && request.body.find("heart_recharge_time") != std::string::npos;
+  };
+  Play("until text \"0:03\" 7");
+  EXPECT_EQ(user_.Heart, 4);
 
-  Play(FormatText("until record heart 5 {0}", left * 11 / 10));
+  Play("wait 8\nexpect record heart 5");
   EXPECT_EQ(user_.Heart, 5);
+  EXPECT_EQ(checks, 1);
 }
 
 TEST_F(Profile, TheBarShowsAPriceAsPaidAndSwapsItsStamina) {
