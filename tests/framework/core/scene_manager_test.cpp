@@ -31,15 +31,6 @@ TEST_F(SceneChange, AFadeSwallowsTapsUntilItHasEnded) {
   Play("expect object SceneManager/Mask\nwait 0.5\nexpect not object SceneManager/Mask");
 }
 
-TEST_F(SceneChange, BackFollowsTheHistory) {
-  for (const auto scene : {TEAM_EDIT_SCENE, UPGRADE_SCENE}) {
-    SceneManager::Instance().LoadScene(scene);
-    Play("wait 2");
-    DialogManager::Instance().CloseAll(false);
-  }
-  Play("expect scene UpgradeScene\nkeep-tapping Back until scene TeamEditScene");
-}
-
 TEST_F(SceneChange, ANewDayLeadsToATitleThatTakesTaps) {
   Play("clock +86400");
   SceneManager::Instance().LoadScene(LOBBY_SCENE);

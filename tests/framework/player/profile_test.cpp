@@ -40,7 +40,8 @@ TEST_F(Profile, TheBarCountsStaminaDownAndTheServerAgrees) {
   ShowBar();
   int checks = 0;
   Network::Get().onSend = [&](const wire::Request& request) {
-    checks += request.target.ends_with("read_user_data") && request.body.find("heart_recharge_time") != std::string::npos;
+    checks += request.target.ends_with("read_user_data") &&
+              request.body.find("heart_recharge_time") != std::string::npos;
   };
   Play("until text \"0:03\" 7");
   EXPECT_EQ(user_.Heart, 4);
