@@ -4,13 +4,17 @@
 
 BackendTest::BackendTest() : host_(BackendOptions{.dataFolder = dataFolder_.Path(), .seed = 1}) {}
 
-void BackendTest::Step() {
-  host_->WaitForAnswers();
-  RunFrames();
+void BackendTest::StepUntil(const std::function<bool()>& answered) {
+  constexpr int kMostFrames = 60 * 120;
+  for (int frame = 0; !answered(); ++frame) {
+    if (frame == kMostFrames) throw std::runtime_error("no answer in two minutes");
+    host_->WaitForAnswers();
+    RunFrames();
+  }
 }
 
 void BackendTest::Settle() {
-  while (!host_->AllAnswersAreIn()) Step();
+  StepUntil([this] { return host_->AllAnswersAreIn(); });
 }
 
 backend::Session BackendTest::SignInAs(const std::string& deviceId) {

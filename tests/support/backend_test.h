@@ -14,7 +14,7 @@ class BackendTest : public EngineTest {
   // Runs frames until the call is answered.
   template <class T>
   backend::Result<T> Await(const backend::Call<T>& call) {
-    while (!call.IsDone()) Step();
+    StepUntil([&] { return call.IsDone(); });
     return call.Outcome();
   }
   // Runs frames until no answer is outstanding.
@@ -31,5 +31,6 @@ class BackendTest : public EngineTest {
   std::optional<BackendHost> host_;
 
  private:
-  void Step();
+  // Throws when the answer does not come, as when an error dialog waits for the player.
+  void StepUntil(const std::function<bool()>& answered);
 };

@@ -35,7 +35,7 @@ class Profile : public PlayerTest {
 TEST_F(Profile, TheBarCountsStaminaDownAndTheServerAgrees) {
   const DateTime spent =
       DeviceClock::UtcNow() - TimeSpan::FromSeconds(Define::Constants::HEART_CHARGE_SECOND - 8);
-  Play("record heart 4\nrecord heart_recharge_time " + spent.ToString());
+  Play("record heart 4\nrecord heart_recharge_time " + std::to_string(spent.UnixSeconds()));
   LoadProfile();
   ShowBar();
   int checks = 0;
