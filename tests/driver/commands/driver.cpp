@@ -56,7 +56,7 @@ void Driver::Execute(const ScriptLine& line) {
       {"expect", &Driver::Expect, 2, 4},   {"tree", &Driver::Tree, 0, 0},
       {"shot", &Driver::Shot, 1, 1},       {"record", &Driver::Record, 1, 99},
       {"clock", &Driver::MoveClock, 1, 1}, {"network", &Driver::Network, 1, 1},
-      {"monkey", &Driver::Monkey, 1, 1},   {"restart", &Driver::RestartGame, 0, 0},
+      {"monkey", &Driver::Monkey, 1, 6},   {"restart", &Driver::RestartGame, 0, 0},
       {"include", &Driver::Include, 1, 1}, {"keep-tapping", &Driver::KeepTapping, 4, 99},
   };
 

@@ -34,6 +34,7 @@ class Driver {
   void Post(InputEvent event);
   void Press(Vec2 point, double seconds);
   void DragBetween(Vec2 from, Vec2 to);
+  void TouchAtRandom();
   bool Holds(const Words& condition);
   void RunUntil(const Words& condition, const std::function<void()>& step);
   void AwaitAnswers();

@@ -64,23 +64,35 @@ void Driver::Key(const Words& words) {
   RunFrames();
 }
 
-void Driver::Monkey(const Words& words) {
+void Driver::TouchAtRandom() {
   const auto below = [this](size_t count) { return monkeyRandom_() % count; };
   const auto anywhere = [&] { return Vec2{below(Screen::Width()), below(Screen::Height())}; };
 
-  for (int left = static_cast<int>(ToNumber(words[0])); left > 0; --left) {
+  const std::vector<TouchPoint> points = TouchPoints();
+  const Vec2 point = points.empty() ? anywhere() : points[below(points.size())].point;
+  if (below(kMonkeyDragsOneIn) == 0) {
+    DragBetween(point, anywhere());
+  } else {
+    Press(point, 0);
+  }
+  if (Input::TextEntryArea()) Post({.kind = Kind::kText, .text = "さる"});
+  RunFrames(static_cast<int>(below(kMonkeyLongestRest)));
+}
+
+void Driver::Monkey(const Words& words) {
+  const bool hasGoal = words.size() > 1;
+  if (hasGoal && (words[1] != "until" || words.size() < 4)) {
+    throw std::runtime_error("only `until` and a condition may follow the count");
+  }
+  const auto arrived = [&] { return hasGoal && Holds({words.begin() + 2, words.end()}); };
+
+  for (int left = static_cast<int>(ToNumber(words[0])); left > 0 && !arrived(); --left) {
     if (engine_.IsQuitRequested()) {
-      pending_.push_front({current_.where, fmt::format("monkey {}", left)});
+      const std::string goal = hasGoal ? RestOfLine(current_.text, 2) : "";
+      pending_.push_front({current_.where, fmt::format("monkey {} {}", left, goal)});
       throw Restart();
     }
-    const std::vector<TouchPoint> points = TouchPoints();
-    const Vec2 point = points.empty() ? anywhere() : points[below(points.size())].point;
-    if (below(kMonkeyDragsOneIn) == 0) {
-      DragBetween(point, anywhere());
-    } else {
-      Press(point, 0);
-    }
-    if (Input::TextEntryArea()) Post({.kind = Kind::kText, .text = "さる"});
-    RunFrames(static_cast<int>(below(kMonkeyLongestRest)));
+    TouchAtRandom();
   }
+  if (hasGoal && !arrived()) throw std::runtime_error("the monkey did not get there");
 }
