@@ -90,6 +90,7 @@ class GameManager : public Singleton<GameManager> {
 
   void SendBattleResult(Define::BattleResult result);
   void SendEndRequest();
+  Task OfferToResendEnd();
   template <class Request>
   Request EndRequest() const;
   int EndlessScore() const;

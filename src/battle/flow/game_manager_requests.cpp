@@ -102,36 +102,53 @@ void GameManager::SendBattleResult(Define::BattleResult result) {
 }
 
 void GameManager::SendEndRequest() {
+  const auto giveUp = WhileAlive([this] { StartTask(OfferToResendEnd()); });
   switch (BattleDataController::Instance().GetBattleType()) {
     case Define::BattleType::STAGE:
-      return NetworkProcesser::SendProcess(
-          APICommand::STAGE_BATTLE_END, EndRequest<APIStageBattleEndReq>(),
-          Callback(&GameManager::ResponseStageBattleEnd), StageFunction::stage_battle_end, true);
+      return NetworkProcesser::SendProcess(APICommand::STAGE_BATTLE_END,
+                                           EndRequest<APIStageBattleEndReq>(),
+                                           Callback(&GameManager::ResponseStageBattleEnd),
+                                           StageFunction::stage_battle_end, true, giveUp);
     case Define::BattleType::RAID: {
       auto request = EndRequest<APIRaidBattleEndReq>();
       request.score = RaidScore();
       return NetworkProcesser::SendProcess(APICommand::RAID_BATTLE_END, request,
                                            Callback(&GameManager::ResponseRaidBattleEnd),
-                                           RaidBattleFunction::raid_battle_end, true);
+                                           RaidBattleFunction::raid_battle_end, true, giveUp);
     }
     case Define::BattleType::EVENT:
       return NetworkProcesser::SendProcess(APICommand::EVENT_BATTLE_END,
                                            EndRequest<APIEventBattleEndReq>(),
                                            Callback(&GameManager::ResponseEventStageBattleEnd),
-                                           EventFunction::event_battle_end, true);
+                                           EventFunction::event_battle_end, true, giveUp);
     case Define::BattleType::INFINITY_BATTLE: {
       auto request = EndRequest<APIInfinityBattleEndReq>();
       request.score = EndlessScore();
       return NetworkProcesser::SendProcess(APICommand::INFINITY_BATTLE_END, request,
-                                           Callback(&GameManager::ResponseInfinityBattleEnd), true);
+                                           Callback(&GameManager::ResponseInfinityBattleEnd), true,
+                                           giveUp);
     }
     case Define::BattleType::FRIEND_BATTLE: {
       auto request = EndRequest<APIPvpBattleEndReq>();
       request.playtime = 0;
       return NetworkProcesser::SendProcess(APICommand::PVP_BATTLE_END, request,
-                                           Callback(&GameManager::ResponsePvpBattleEnd), true);
+                                           Callback(&GameManager::ResponsePvpBattleEnd), true,
+                                           giveUp);
     }
   }
+}
+
+// The battle is over and none of its buttons works, so the player needs a way on from here.
+Task GameManager::OfferToResendEnd() {
+  // The network layer has the first word, and may be returning to the title.
+  co_await NextFrame();
+  co_await WaitUntil([] { return DialogManager::Instance().GetDialogs("DefaultOk").empty(); });
+  DialogManager::Instance().AddDialog(
+      "DefaultYesNo",
+      "バトルの結果を送れなかったゾ。\nもう一度送る？\n送らないとタイトル画面に戻るゾ。",
+      WhileAlive([this](const std::string& buttonId) {
+        buttonId == "Yes" ? SendEndRequest() : NetworkProcesser::MoveTopMsgboxCallback(buttonId);
+      }));
 }
 
 int GameManager::EndlessScore() const {
@@ -209,13 +226,14 @@ void GameManager::SendContinue() {
   APIStageContinueReq request;
   request.battle_token = BattleToken();
   const AnswerHandler handler = Callback(&GameManager::ResponseContinue);
+  const auto offerAgain = WhileAlive([this] { resultAnimation_->Owner().SetActive(true); });
   const Define::BattleType type = BattleDataController::Instance().GetBattleType();
   if (type == Define::BattleType::STAGE) {
     NetworkProcesser::SendProcess(APICommand::STAGE_CONTINUE, request, handler,
-                                  StageFunction::stage_continue, true);
+                                  StageFunction::stage_continue, true, offerAgain);
   } else if (type == Define::BattleType::EVENT) {
     NetworkProcesser::SendProcess(APICommand::EVENT_STAGE_CONTINUE, request, handler,
-                                  StageFunction::event_stage_continue, true);
+                                  StageFunction::event_stage_continue, true, offerAgain);
   }
 }
 
