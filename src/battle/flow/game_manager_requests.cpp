@@ -143,6 +143,7 @@ Task GameManager::OfferToResendEnd() {
   // The network layer has the first word, and may be returning to the title.
   co_await NextFrame();
   co_await WaitUntil([] { return DialogManager::Instance().GetDialogs("DefaultOk").empty(); });
+  if (GlobalSceneDataManager::Instance().bLogout_) co_return;
   DialogManager::Instance().AddDialog(
       "DefaultYesNo",
       "バトルの結果を送れなかったゾ。\nもう一度送る？\n送らないとタイトル画面に戻るゾ。",
