@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Two friends on one server wear down the same raid boss. Then one of them moves to a new device.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/server" \
+  --listen 127.0.0.1:0 --test-controls --seed 1)
+server=$!
+trap 'kill "$server"; rm -rf "$work"' EXIT
+read -r -t 30 -u "$output" greeting
+
+# Plays the script on standard input, on the named device.
+play() { "$build/lantern-lane-play" --server "${greeting##* }" --data-dir "$work/$1"; }
+# The text of the named label in the output of `tree`.
+label() { sed -n "s/^ *text \"\(.*\)\" $1 at .*/\1/p" | head -n 1; }
+
+attack='keep-tapping RaidRow/Challenge until scene BattleLobby
+keep-tapping RaidStartButton until scene Battle
+wait 5
+tap Slot0
+keep-tapping DefaultOk/Ok GiveUpButton until scene BattleResult 400
+keep-tapping TapOn PowerResultsDlg/Close until scene Lobby
+keep-tapping "やめておく" BackToHome RaidButton until tappable RaidRow/Challenging
+keep-tapping RaidRow/Challenging until scene RaidScene
+until object RankRow
+tree'
+
+play finder >"$work/finder.txt" <<END
+include tests/journeys/steps/veteran.play
+keep-tapping FriendButton until scene FriendScene
+until tappable CodeInput
+tree
+keep-tapping Back until scene Lobby
+include tests/journeys/steps/options.play
+tap OptionDlg/Migration
+tap ShowId
+wait 1
+tree
+restart
+include tests/journeys/steps/enter.play
+include tests/journeys/steps/map.play
+keep-tapping stage1 StartButton Slot0 TapOn PowerResultsDlg/Close DefaultOk/Ok No "やめておく" until dialog RaidBossAppearanceDlg 3000
+keep-tapping RaidBossAppearanceDlg/Ok until tappable RaidRow/Challenge
+$attack
+END
+
+play friend >"$work/friend.txt" <<END
+include tests/journeys/steps/veteran.play
+keep-tapping FriendButton until scene FriendScene
+until tappable CodeInput
+tap CodeInput
+type $(label MyCode <"$work/finder.txt")
+tap SendCode
+until text "助っ人になったゾ"
+keep-tapping DefaultOk/Ok Back until scene Lobby
+keep-tapping RaidButton until tappable RaidRow/Challenge
+$attack
+END
+
+first=$(label HitPoints <"$work/finder.txt")
+second=$(label HitPoints <"$work/friend.txt")
+((${second%/*} < ${first%/*})) || { echo "the boss went from $first to $second" && exit 1; }
+(($(grep -c '" Rank at' "$work/friend.txt") == 2)) || { echo 'both must be ranked' && exit 1; }
+
+play newDevice <<END
+keep-tapping Skip ConfirmTermsDlg/YES IsNewUserDlg/Continue until dialog MigrationInputDlg
+wait 1
+tap MigrationInputDlg/Id
+type $(label Id <"$work/finder.txt")
+tap MigrationInputDlg/Password
+type $(label Password <"$work/finder.txt")
+tap MigrationInputDlg/Ok
+keep-tapping DefaultYesNo/Yes until text "引き継ぎが完了しました"
+keep-tapping DefaultOk/Ok Skip until dialog ConfirmTermsDlg
+keep-tapping ConfirmTermsDlg/YES until tappable touchtoNextScene
+include tests/journeys/steps/enter.play
+expect text "Lv.5"
+END
+
+play finder <<<'keep-tapping Skip until dialog IsNewUserDlg'
