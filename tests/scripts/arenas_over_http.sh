@@ -9,7 +9,7 @@ trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 
 for journey in endless friend_battle; do
   exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/$journey" \
-    --listen 127.0.0.1:0 --test-controls)
+    --listen 127.0.0.1:0 --test-controls --seed 1)
   server=$!
   read -r -t 30 -u "$output" greeting
   "$build/lantern-lane-play" --server "${greeting##* }" "$journeys/$journey.play"
