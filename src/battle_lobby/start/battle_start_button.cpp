@@ -4,23 +4,11 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "platform/engine/binder.h"
-#include "platform/render/animation/animator.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_texture.h"
 
-namespace {
-
-constexpr int kBehindButton = -1;
-
-}  // namespace
-
 void BattleStartButton::Start() {
-  for (const Ref<Animator>& animator : {targetAni, targetAni2}) {
-    if (!animator) continue;
-    animator->speed = 0;
-    animator->SetEnabled(false);
-  }
-
+  FlourishingButton::Start();
   const bool isEvent =
       GlobalSceneDataManager::Instance().currentBattleType == Define::BattleType::EVENT;
   if (!isEvent || buttonUiTexture.size() < 2) return;
@@ -37,25 +25,15 @@ void BattleStartButton::OnClick() {
 }
 
 void BattleStartButton::StartAnimation() {
-  for (const Ref<UIPanel>& panel : {helperScrollPanel, TeamEditlPanel}) {
-    if (panel) panel->SetDepth(kBehindButton);
-  }
-  for (const Ref<Animator>& animator : {targetAni, targetAni2}) {
-    if (!animator) continue;
-    animator->SetEnabled(true);
-    animator->speed = 1;
-    animator->Play("default");
-  }
+  PutBehind(TeamEditlPanel);
+  Flourish("default", "default");
 }
 
 void BattleStartButton::Bind(Binder& bind) {
-  BIND_OPTIONAL(targetAni);
-  BIND_OPTIONAL(targetAni2);
-  BIND_OPTIONAL(helperScrollPanel);
+  FlourishingButton::Bind(bind);
   BIND_OPTIONAL(TeamEditlPanel);
   BIND_FIELD(eventTexture);
   BIND_FIELD(buttonUiTexture);
-  BIND_METHOD(OnClick);
 }
 
 REGISTER_COMPONENT(BattleStartButton);
