@@ -31,6 +31,24 @@ TEST_F(SceneChange, AFadeSwallowsTapsUntilItHasEnded) {
   Play("expect object SceneManager/Mask\nwait 0.5\nexpect not object SceneManager/Mask");
 }
 
+TEST_F(SceneChange, TheBackButtonReturnsAlongTheHistory) {
+  auto& history = GlobalSceneDataManager::Instance().previousSceneLevelStack;
+  const std::vector<int> before = history;
+  ASSERT_EQ(before.back(), static_cast<int>(LOBBY_SCENE));
+
+  SceneManager::Instance().LoadScene(COMBINE_UNIT_SCENE);
+  Play("until scene CombineUnitScene\nwait 1");
+  EXPECT_EQ(history.back(), static_cast<int>(COMBINE_UNIT_SCENE));
+  Play("tap Back\nuntil scene Lobby\nwait 1");
+  EXPECT_EQ(history, before);
+}
+
+TEST_F(SceneChange, AnEmptyHistoryLeadsToTheLobby) {
+  GlobalSceneDataManager::Instance().previousSceneLevelStack.clear();
+  EXPECT_EQ(GlobalSceneDataManager::Instance().GetPreviousSceneLevel(),
+            static_cast<int>(LOBBY_SCENE));
+}
+
 TEST_F(SceneChange, ANewDayLeadsToATitleThatTakesTaps) {
   Play("clock +86400");
   SceneManager::Instance().LoadScene(LOBBY_SCENE);

@@ -1,0 +1,5 @@
+#include "framework/core/in_game_log.h"
+
+#include "platform/engine/binder.h"
+
+REGISTER_COMPONENT(InGameLog);

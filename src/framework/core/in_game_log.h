@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/core/singleton.h"
+
+// The manager of an on-screen console for the game's log. The released game keeps its place but
+// shows nothing, so it carries no state of its own.
+class InGameLog : public Singleton<InGameLog> {};
