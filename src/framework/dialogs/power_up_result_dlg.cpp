@@ -3,6 +3,8 @@
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_grid.h"
+#include "units/combine/combine_animation_controller.h"
+#include "units/combine/combine_unit_scene_manager.h"
 #include "units/power_up/powerup_result.h"
 
 void PowerUpResultDlg::CreatePanel(const std::vector<UnitDataPtr>& UnitData) {
@@ -12,6 +14,14 @@ void PowerUpResultDlg::CreatePanel(const std::vector<UnitDataPtr>& UnitData) {
         ->ShowPanel(unit, unit);
   }
   inventoryGrid->Reposition();
+}
+
+void PowerUpResultDlg::OnPanelTouch() {
+  const Ref<CombineUnitSceneManager> scene = CombineUnitSceneManager::Existing();
+  if (scene && scene->combineAnimationController) {
+    scene->combineAnimationController->Owner().SetActive(false);
+  }
+  OnClose();
 }
 
 void PowerUpResultDlg::OnClose() {

@@ -10,8 +10,9 @@ class UIGrid;
 class PowerUpResultDlg : public DialogBase {
  public:
   void CreatePanel(const std::vector<UnitDataPtr>& UnitData);
-  // Either way of leaving reports once, so that the flow behind the dialog goes on.
-  void OnPanelTouch() { OnClose(); }
+  // Either way of leaving reports once, so that the flow behind the dialog goes on. A tap on the
+  // rows also puts away the power-up scene's animation, where there is one.
+  void OnPanelTouch();
   void OnClose();
   void Bind(Binder& bind) override;
 

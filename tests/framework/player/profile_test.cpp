@@ -1,3 +1,5 @@
+#include "framework/catalogue/catalogue_fill.h"
+#include "framework/catalogue/collection_manager.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/scene_manager.h"
@@ -80,6 +82,15 @@ TEST_F(Profile, CopiesRaiseTheOwnedUnitAndBeyondTheLimitBecomeCoins) {
             2 * ScCommValuse::UnitChangePrice(unit->GetUnitInfo()->rare));
 }
 
+TEST_F(Profile, ATapOnTheGrownUnitsLeavesThemOnce) {
+  ShowBar();
+  const UnitDataPtr unit = user_.GetAllUnitList().begin()->second;
+  GainCopies(*unit, TemplateText::MAX_SC_COUNT + 1);
+  user_.MergeUnit(false, "gift", true);
+  Play("wait 1\ntap PowerResultsDlg/ScrollView\nwait 1\nexpect not dialog PowerResultsDlg");
+  Play("expect dialog EvolveToCoinPanel\ntap Ok\nwait 1\nexpect not dialog EvolveToCoinPanel");
+}
+
 TEST_F(Profile, TheChosenTeamIsRememberedUnlessTheAccountLacksIt) {
   const auto restart = [] {
     UserInfoManager::Instance().Owner().DestroyImmediately();
@@ -123,6 +134,26 @@ TEST_F(Profile, StatsGrowWithLevelAndCopies) {
   stats.SetUserData(0, 2);
   stats.SetBuffAttackPower(-0.25f);
   EXPECT_EQ(stats.GetAttackPower(), 750);
+}
+
+// A refill after the account has been removed or moved must not keep the old account's marks.
+TEST_F(Profile, CollectionRewardMarksAreThoseOfTheLastFill) {
+  const auto book = [](std::string_view flags) {
+    return json::Read<APICollectionAllRes>(fmt::format(
+        R"({{"result":0,"field":[{{"collection":[{{"id":9001,"title":"夜","unit_ids":"101,102"}},
+           {{"id":9002,"title":"月","unit_ids":"103"}}],"reward_result":[{}],"unit_list":[]}}]}})",
+        flags));
+  };
+  CollectionManager& collections = CollectionManager::Instance();
+  CatalogueFill::Collections(
+      book(R"({"collection_id":9001,"reward":1},{"collection_id":9002,"reward":0})"));
+  EXPECT_TRUE(collections.IsRecvReward(9001));
+  EXPECT_FALSE(collections.IsRecvReward(9002));
+
+  CatalogueFill::Collections(book(R"({"collection_id":9002,"reward":1})"));
+  EXPECT_FALSE(collections.IsRecvReward(9001));
+  EXPECT_TRUE(collections.IsRecvReward(9002));
+  EXPECT_EQ(collections.GetCollection(9001)->unitList_, (std::vector<int>{101, 102}));
 }
 
 }  // namespace
