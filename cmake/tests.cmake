@@ -10,7 +10,8 @@ add_program(lantern-lane-play tests/driver/play_main.cpp ${all_layers} driver)
 add_layer(benchmarks LEVEL ${game_level} FOLDERS bench/cases)
 add_program(lantern-lane-bench bench/bench_main.cpp ${all_layers} driver benchmarks benchmark::benchmark)
 
-list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp)
+list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp
+     ${PROJECT_SOURCE_DIR}/tests/fuzz/server_request_fuzz.cpp)
 add_layer(test_cases LEVEL -O0 HEADER test_headers FOLDERS tests)
 add_executable(lantern-lane-tests)
 target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock_main)
@@ -39,3 +40,20 @@ foreach(script ${scripts})
   add_test(NAME script.${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR})
   set_tests_properties(script.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The fuzzer of the server's request function. Under the sanitize preset everything is built with
+# coverage, so that it follows the branches it reaches; elsewhere it mutates its seeds blindly. Its
+# one file goes without the precompiled header, whose flags differ.
+add_executable(lantern-lane-fuzz tests/fuzz/server_request_fuzz.cpp)
+target_link_libraries(lantern-lane-fuzz PRIVATE ${server_layers})
+target_compile_options(lantern-lane-fuzz PRIVATE -O1 -fsanitize=fuzzer)
+target_link_options(lantern-lane-fuzz PRIVATE -fsanitize=fuzzer)
+add_dependencies(lantern-lane-fuzz content)
+add_dependencies(lantern-lane-tests lantern-lane-fuzz)
+
+# A short run from the seeds; tools/fuzz runs longer ones.
+set(fuzz_work ${PROJECT_BINARY_DIR}/fuzz)
+file(MAKE_DIRECTORY ${fuzz_work}/found)
+add_test(NAME fuzz.server_requests COMMAND lantern-lane-fuzz -seed=1 -runs=4000 -max_len=2048
+  -artifact_prefix=${fuzz_work}/ ${fuzz_work}/found ${PROJECT_SOURCE_DIR}/tests/fuzz/seeds)
+set_tests_properties(fuzz.server_requests PROPERTIES TIMEOUT 300)

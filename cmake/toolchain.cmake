@@ -15,8 +15,9 @@ set(common_flags -std=c++20 -ffp-contract=off -g1 -fPIE -pthread -D_GLIBCXX_ASSE
     -Wno-deprecated-declarations)  # raised inside the standard library by every stable_sort
 add_link_options(-fuse-ld=mold -pthread)
 if(LANTERN_SANITIZE)
+  # The coverage guides the fuzzer; it must be in every object for the precompiled header to fit.
   list(APPEND common_flags -fsanitize=address,undefined,float-cast-overflow
-       -fno-sanitize-recover=all -fno-omit-frame-pointer)
+       -fno-sanitize-recover=all -fno-omit-frame-pointer -fsanitize=fuzzer-no-link)
   add_link_options(-fsanitize=address,undefined)
 endif()
 add_compile_options(${common_flags})
