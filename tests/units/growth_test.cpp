@@ -167,6 +167,7 @@ TEST_F(GrowthTest, ABoosterThatTheServerHasEndedLosesItsDiscount) {
   host_->MoveServerClock(700);
   Play("tap PowerUp\nwait 1\ntap ConfirmButton\nuntil text \"ペキムの効果が切れたゾ\"");
   EXPECT_EQ(User().TotalCoin(), 1000);
+  EXPECT_EQ(User().BoosterSec, 0);
   Play("wait 1\ntap DefaultOk/Ok\nwait 1\ntap PowerUp\nwait 1\ntap ConfirmButton");
   Play("until object CombineResult");
   EXPECT_EQ(User().TotalCoin(), 900);
