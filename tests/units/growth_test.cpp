@@ -144,6 +144,10 @@ TEST_F(GrowthTest, AUnitAtItsCapCannotBeRaised) {
   Play("tap MaterialTab\nwait 1\ntap combine_not_equip_unit_slot_0");
   Play("until text \"レベルがMAXだゾ\"");
   EXPECT_EQ(Chosen(), 0u);
+
+  Play("wait 1\ntap \"OK\"\nwait 0.5");
+  OpenUnitDetails(Target(), nullptr, nullptr);
+  Play("wait 1\nexpect text \"100%\"\nexpect object LevelUp\nexpect not tappable LevelUp");
 }
 
 TEST_F(GrowthTest, TheBoosterBuysAHundredExperienceForSixtySeven) {
