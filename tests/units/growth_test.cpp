@@ -99,6 +99,32 @@ TEST_F(GrowthTest, AUnitThatIsNotOwnedHasNoButtons) {
   Play("wait 1\nexpect not object Farewell\nexpect not object LevelUp");
 }
 
+// Whether owned or not, a special unit shows its own text and never offers to lead.
+TEST_F(GrowthTest, ASpecialUnitShowsItsTextAndServesNeitherAsLeaderNorMaterial) {
+  Give(3, 1000);
+  UnitEtcInfoMaster::AddUnitSpecial(2, {});
+  UnitEtcInfoMaster::AddUnitSpecial(3, {});
+  const UnitDataPtr special = User().GetMyInventoryUnit(2);
+  const std::string detail = special->GetUnitInfo()->detail;
+  ASSERT_FALSE(detail.empty());
+
+  UnitInfoPanel::Open()->SetUnitData(nullptr, nullptr, special, false, nullptr, nullptr, false);
+  Play("wait 1\nexpect object Special\nexpect not object Ordinary");
+  Play("expect not object Farewell\nexpect not object LevelUp\nexpect not object MakeLeader");
+  Play("tap UnitInfoPanelDlg/Close\nwait 1");
+
+  OpenUnitDetails(special, nullptr, User().GetMyTeam());
+  Play("wait 1\nexpect text \"" + detail.substr(0, 9) + "\"\nexpect not object MakeLeader");
+  Play("expect tappable LevelUp\ntap UnitInfoPanelDlg/Close\nwait 1");
+
+  OpenMaterials();
+  Play(
+      "tap combine_not_equip_unit_slot_0\nuntil text \"選択できないユニット\" 1\nwait 1\ntap "
+      "\"OK\"");
+  Play("wait 0.5\ndrag combine_not_equip_unit_slot_1 Slot1\nwait 0.5");
+  EXPECT_EQ(Chosen(), 0u);
+}
+
 TEST_F(GrowthTest, TheChoiceOfLevelsEndsWhereTheCoinsDo) {
   const std::vector<int>& table = UnitInfoManager::Instance().GetUnitExpTable();
   Give(2, 100 + table[3] - table[2] + 1);
@@ -118,6 +144,10 @@ TEST_F(GrowthTest, AUnitAtItsCapCannotBeRaised) {
   Play("tap MaterialTab\nwait 1\ntap combine_not_equip_unit_slot_0");
   Play("until text \"レベルがMAXだゾ\"");
   EXPECT_EQ(Chosen(), 0u);
+
+  Play("wait 1\ntap \"OK\"\nwait 0.5");
+  OpenUnitDetails(Target(), nullptr, nullptr);
+  Play("wait 1\nexpect text \"100%\"\nexpect object LevelUp\nexpect not tappable LevelUp");
 }
 
 TEST_F(GrowthTest, TheBoosterBuysAHundredExperienceForSixtySeven) {
@@ -141,6 +171,7 @@ TEST_F(GrowthTest, ABoosterThatTheServerHasEndedLosesItsDiscount) {
   host_->MoveServerClock(700);
   Play("tap PowerUp\nwait 1\ntap ConfirmButton\nuntil text \"ペキムの効果が切れたゾ\"");
   EXPECT_EQ(User().TotalCoin(), 1000);
+  EXPECT_EQ(User().BoosterSec, 0);
   Play("wait 1\ntap DefaultOk/Ok\nwait 1\ntap PowerUp\nwait 1\ntap ConfirmButton");
   Play("until object CombineResult");
   EXPECT_EQ(User().TotalCoin(), 900);

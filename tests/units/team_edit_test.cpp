@@ -5,8 +5,11 @@
 #include "network/models/keys.h"
 #include "platform/ui/ui_sprite.h"
 #include "support/player_test.h"
+#include "units/combine/combine_unit_scene_manager.h"
+#include "units/detail/unit_info_panel.h"
 #include "units/team/team_edit_inventory_unit_item.h"
 #include "units/team/team_edit_main_panel.h"
+#include "units/team/team_edit_player_team_item.h"
 #include "units/team/team_edit_queue.h"
 #include "units/team/team_edit_scene_manager.h"
 #include "units/team/team_setting_panel.h"
@@ -63,6 +66,9 @@ class TeamEditTest : public PlayerTest {
 
   static UserInfoManager& User() { return UserInfoManager::Instance(); }
   static TeamSettingPanel& Editor() { return *TeamEditSceneManager::Instance().teamSettingPanel; }
+  static TeamEditPlayerTeamItem& Page(int index) {
+    return *Main().Owner().GetAllInChildren<TeamEditPlayerTeamItem>().at(index);
+  }
   static TeamEditMainPanel& Main() { return *TeamEditSceneManager::Instance().teamEditmainPanel; }
 };
 
@@ -154,6 +160,55 @@ TEST_F(TeamEditTest, OverlappingSendsLoseNothing) {
   ASSERT_EQ(StoredTeams().size(), 2u);
   EXPECT_EQ(StoredTeams()[0].slot, (Ids{1, 9, 0, 0, 0}));
   EXPECT_EQ(User().TotalCoin(), 0);
+}
+
+TEST_F(TeamEditTest, TheQueueOutlivesTheScreenThatStartedIt) {
+  Give({{1, 1, {1, 0, 0, 0, 0}}}, 5000);
+  OpenScreen();
+  Play("tap Groups/2\nwait 1\ntap UnlockTeam\nwait 0.5\ntap Yes");
+  // Before the purchase is answered the player is in the lobby, which edits the first team.
+  SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE, false);
+  User().GetMyTeam(0)->SetTeamUnit(1, 9);
+  TeamEditQueue::Send(TeamEditQueue::RequestFor(*User().GetMyTeam(0)), false);
+
+  ASSERT_EQ(StoredTeams().size(), 2u);
+  EXPECT_EQ(StoredTeams()[0].slot, (Ids{1, 9, 0, 0, 0}));
+  EXPECT_EQ(User().TotalCoin(), 0);
+}
+
+// The chosen team changes while the leader change is on its way; the profile shows what the
+// server has.
+TEST_F(TeamEditTest, ALeaderChangeStoresTheProfileUnitItSent) {
+  Give({{1, 1, {1, 2, 0, 0, 0}}, {2, 1, {5, 6, 0, 0, 0}}});
+  OpenUnitDetails(User().GetMyInventoryUnit(2), nullptr, User().GetMyTeam(0));
+  Play("until tappable MakeLeader\nwait 1\ntap MakeLeader");
+  for (int frame = 0; frame < 120 && host_->ReadRecord(UserKey::kProfileUnitId) != "2"; ++frame) {
+    Play("wait 0.02");
+  }
+  ASSERT_EQ(host_->ReadRecord(UserKey::kProfileUnitId), "2");
+  User().SetMyTeamIndex(1);
+  Play("wait 1");
+  EXPECT_EQ(User().ProfileUnitId, 2);
+  EXPECT_EQ(User().GetMyTeam(0)->leaderSlotIndex, 1);
+}
+
+// The forced save calls back after each team; the power-up is still entered once.
+TEST_F(TeamEditTest, APowerUpAfterEditingTwoTeamsSavesBothAndLoadsItsSceneOnce) {
+  Give({{1, 1, {1, 0, 0, 0, 0}}, {2, 1, {5, 0, 0, 0, 0}}});
+  OpenScreen();
+  for (const auto& [page, added] : {std::pair{0, 2}, {1, 6}}) {
+    const UnitDataPtr first = Page(page).GetCurrentUnitList()[0];
+    Page(page).ShowTeam({first, User().GetMyInventoryUnit(added), nullptr, nullptr, nullptr}, 0);
+  }
+  OpenUnitDetails(User().GetMyInventoryUnit(1), nullptr, User().GetMyTeam(0));
+  Play("until tappable LevelUp\nwait 1\ntap LevelUp\nuntil scene CombineUnitScene\nwait 0.1");
+  const Ref<CombineUnitSceneManager> combine = CombineUnitSceneManager::Existing();
+  ASSERT_TRUE(combine);
+  Play("wait 2");
+  EXPECT_TRUE(combine);
+  EXPECT_EQ(SceneManager::Instance().prevSceneIndex_, Define::SceneIndex::TEAM_EDIT_SCENE);
+  EXPECT_EQ(StoredTeams()[0].slot, (Ids{1, 2, 0, 0, 0}));
+  EXPECT_EQ(StoredTeams()[1].slot, (Ids{5, 6, 0, 0, 0}));
 }
 
 TEST_F(TeamEditTest, ARefusedPurchaseIsUndoneUntilARetrySucceeds) {

@@ -76,6 +76,7 @@ class UnitInfoPanel : public DialogBase {
   // The lists to refresh after a farewell.
   Ref<IUpdateInventoryPanel> updateInventoryPanel;
   Ref<IUpdateUnitPanel> updateUnitPanel;
+  bool bLeaving_ = false;
 };
 
 // Opens the popup on one of the player's units.

@@ -48,6 +48,16 @@ void SendFirst() {
                                 [] { FinishFirst(false); });
 }
 
+void SendProfileUnitId(int unitId, bool showLoading, TeamEditQueue::Done done) {
+  APIPlayerProfileUnitIdReq request;
+  request.profile_unit_id = unitId;
+  RequestOptions options;
+  options.showLoading = showLoading;
+  NetworkProcesser::Request<APIPlayerProfileUnitIdRes>(
+      APICommand::PLAYER_PROFILE_UNIT_ID, request, PlayerFunction::player_profile_unit_id, options)
+      .Then([done](const auto& answer) { done(static_cast<bool>(answer)); });
+}
+
 }  // namespace
 
 APIPlayerTeamEditReq TeamEditQueue::RequestFor(PlayerTeamData& team) {
@@ -72,14 +82,7 @@ void TeamEditQueue::Send(APIPlayerTeamEditReq request, bool showLoading, Done do
 void TeamEditQueue::SendProfileUnit(bool showLoading, Done done) {
   const TeamDataPtr team = UserInfoManager::Instance().GetMyTeam();
   if (!team) return done(false);
-
-  APIPlayerProfileUnitIdReq request;
-  request.profile_unit_id = team->GetLeaderUnitID();
-  RequestOptions options;
-  options.showLoading = showLoading;
-  NetworkProcesser::Request<APIPlayerProfileUnitIdRes>(
-      APICommand::PLAYER_PROFILE_UNIT_ID, request, PlayerFunction::player_profile_unit_id, options)
-      .Then([done](const auto& answer) { done(static_cast<bool>(answer)); });
+  SendProfileUnitId(team->GetLeaderUnitID(), showLoading, std::move(done));
 }
 
 void TeamEditQueue::SendWithProfileUnit(APIPlayerTeamEditReq request, bool showLoading,
@@ -87,9 +90,12 @@ void TeamEditQueue::SendWithProfileUnit(APIPlayerTeamEditReq request, bool showL
   Send(std::move(request), showLoading, [showLoading, onSaved](bool teamSaved) {
     if (!teamSaved) return;
     if (onSaved) onSaved();
-    SendProfileUnit(showLoading, [](bool saved) {
-      UserInfoManager& user = UserInfoManager::Instance();
-      if (saved && user.GetMyTeam()) user.ProfileUnitId = user.GetMyTeam()->GetLeaderUnitID();
+    const TeamDataPtr team = UserInfoManager::Instance().GetMyTeam();
+    if (!team) return;
+    // The chosen team may change before the answer comes; the profile keeps what the server has.
+    const int unitId = team->GetLeaderUnitID();
+    SendProfileUnitId(unitId, showLoading, [unitId](bool saved) {
+      if (saved) UserInfoManager::Instance().ProfileUnitId = unitId;
     });
   });
 }

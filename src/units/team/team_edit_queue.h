@@ -25,7 +25,8 @@ class TeamEditQueue {
   // Sends "player_profile_unit_id/" with the leader of the chosen team. The profile is left as it
   // is.
   static void SendProfileUnit(bool showLoading, Done done);
-  // Saves a team, runs `onSaved`, and then makes the chosen team's leader the profile picture.
+  // Saves a team, runs `onSaved`, and then makes the chosen team's leader the profile picture,
+  // both on the server and, with the unit that was sent, in the profile.
   static void SendWithProfileUnit(APIPlayerTeamEditReq request, bool showLoading,
                                   std::function<void()> onSaved = {});
 };
