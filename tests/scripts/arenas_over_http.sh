@@ -33,7 +33,8 @@ play() { "$build/lantern-lane-play" --server "$address" --data-dir "$work/$1"; }
 label() { sed -n "s/^ *text \"\(.*\)\" $1 at .*/\1/p" | head -n 1; }
 
 serve rivals
-# The friend's team: unit 25 leads from the first slot; the cheapest, unit 12, is in the third.
+# The friend's team: unit 25 leads from the first slot; the cheapest, unit 12, is in the third. The
+# friend's endless run enters the player's rankings.
 play friend >"$work/friend.txt" <<END
 include tests/journeys/steps/title.play
 keep-tapping ConfirmTermsDlg/YES IsNewUserDlg/New until dialog InputNicknameDlg
@@ -46,8 +47,19 @@ record tutorial_step 85
 record profile_unit_id 25
 record unit {"field":[{"unit_id":12,"level":3,"exp":0,"sc_count":0,"id":1},{"unit_id":20,"level":2,"exp":0,"sc_count":0,"id":2},{"unit_id":25,"level":2,"exp":0,"sc_count":0,"id":3}]}
 record team {"field":[{"team_id":1,"leader_slot":1,"slot":[3,0,1,0,2]}]}
+record level 3
+record exp 340
 restart
 include tests/journeys/steps/enter.play
+tap EndlessButton
+keep-tapping NextButton until tappable NPC1
+keep-tapping StartButton until scene Battle
+until tappable Slot0
+until not object Slot1
+expect object Slot0/Leader
+keep-tapping Slot0 Slot2 Slot4 until scene BattleResult 900
+keep-tapping TapOn PowerResultsDlg/Close until scene Lobby
+keep-tapping DiamondRewardCollectPopup/Close BackToHome until tappable FriendButton
 keep-tapping FriendButton until scene FriendScene
 until tappable CodeInput
 tree
@@ -58,6 +70,8 @@ END
 play player <<END
 include tests/journeys/steps/register.play
 record tutorial_step 85
+record level 3
+record exp 340
 record unit {"field":[{"unit_id":1,"level":20,"exp":0,"sc_count":0,"id":1},{"unit_id":2,"level":20,"exp":0,"sc_count":0,"id":2},{"unit_id":3,"level":20,"exp":0,"sc_count":0,"id":3}]}
 record team {"field":[{"team_id":1,"leader_slot":1,"slot":[2,3,1,0,0]}]}
 restart
@@ -87,4 +101,16 @@ until text "ほたる"
 until tappable Opponent2/checkbox
 expect not tappable Opponent1/checkbox
 until text "23:5"
+keep-tapping Back until scene Lobby
+keep-tapping EndlessButton until scene EndlessBattleLobby
+until text "村長ゲンじい"
+wait 1
+wheel RankList -20
+until text "ほたる"
+until tappable GlobalRankTab
+tap GlobalRankTab
+until text "花火師のゴン"
+wait 0.5
+wheel RankList -20
+until text "ほたる"
 END
