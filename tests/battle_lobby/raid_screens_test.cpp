@@ -1,8 +1,12 @@
 #include "battle_lobby/battle_lobby_test.h"
+#include "battle_lobby/raid/raid_list_popup_item.h"
 #include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/backend_auth_service.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/template.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "server/functions/raids/raid_board.h"
@@ -133,6 +137,30 @@ TEST_F(RaidScreens, AnotherAttackAndThenTheOwnRestHoldTheJoinBack) {
           keep-tapping JoinButton until scene BattleLobby
           keep-tapping BackButton until scene RaidScene
           keep-tapping "ミケ5" until dialog FriendTeamInfoDlg)");
+}
+
+TEST_F(RaidScreens, ARefusedRankingIsToldAndForgotten) {
+  Put("a", 1, me_);
+  OpenRaid();
+  rows::Raid gone = *GlobalSceneDataManager::Instance().raidInfoData;
+  gone.raid_uuid = "gone";
+  GlobalSceneDataManager::Instance().raidInfoData = gone;
+  SceneManager::Instance().LoadScene(Define::SceneIndex::RAID_SCENE, false);
+  Play(R"(until scene RaidScene
+          until dialog NetworkErrorDlg
+          tap NetworkErrorDlg/Cancel
+          wait 1
+          expect object Waiting
+          expect not object RankRow)");
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+
+  const Ref<SceneObject> row = Instantiate(Resources().LoadTemplate("Raid/RaidRow"), OpenList());
+  row->Get<RaidListPopupItem>()->InitItem(gone);
+  Play(R"(until dialog NetworkErrorDlg
+          tap NetworkErrorDlg/Cancel
+          wait 1)");
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+  EXPECT_TRUE(row->FindChild("Challenge")->IsActive());
 }
 
 }  // namespace

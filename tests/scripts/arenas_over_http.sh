@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the endless mode and a friend battle against a server in another process.
+# Plays the endless mode and a friend battle against a server in another process, and then a
+# friend battle between two players of one server.
 set -euo pipefail
 build=$1
 journeys=$(cd "$(dirname "$0")/../journeys" && pwd)
@@ -7,12 +8,109 @@ work=$(mktemp -d)
 server=
 trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 
-for journey in endless friend_battle; do
-  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/$journey" \
+# Starts a server on a folder of its own, and sets `address`.
+serve() {
+  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/$1" \
     --listen 127.0.0.1:0 --test-controls --seed 1)
   server=$!
   read -r -t 30 -u "$output" greeting
-  "$build/lantern-lane-play" --server "${greeting##* }" "$journeys/$journey.play"
+  address=${greeting##* }
+}
+stop() {
   kill "$server"
   server=
+}
+
+for journey in endless friend_battle; do
+  serve "$journey"
+  "$build/lantern-lane-play" --server "$address" "$journeys/$journey.play"
+  stop
 done
+
+# Plays the script on standard input, on the named device.
+play() { "$build/lantern-lane-play" --server "$address" --data-dir "$work/$1"; }
+# The text of the named label in the output of `tree`.
+label() { sed -n "s/^ *text \"\(.*\)\" $1 at .*/\1/p" | head -n 1; }
+
+serve rivals
+# The friend's team: unit 25 leads from the first slot; the cheapest, unit 12, is in the third. The
+# friend's endless run enters the player's rankings.
+play friend >"$work/friend.txt" <<END
+include tests/journeys/steps/title.play
+keep-tapping ConfirmTermsDlg/YES IsNewUserDlg/New until dialog InputNicknameDlg
+until tappable InputNicknameDlg/Nickname
+tap InputNicknameDlg/Nickname
+type ほたる
+tap InputNicknameDlg/Ok
+until tappable touchtoNextScene
+record tutorial_step 85
+record profile_unit_id 25
+record unit {"field":[{"unit_id":12,"level":3,"exp":0,"sc_count":0,"id":1},{"unit_id":20,"level":2,"exp":0,"sc_count":0,"id":2},{"unit_id":25,"level":2,"exp":0,"sc_count":0,"id":3}]}
+record team {"field":[{"team_id":1,"leader_slot":1,"slot":[3,0,1,0,2]}]}
+record level 3
+record exp 340
+restart
+include tests/journeys/steps/enter.play
+tap EndlessButton
+keep-tapping NextButton until tappable NPC1
+keep-tapping StartButton until scene Battle
+until tappable Slot0
+until not object Slot1
+expect object Slot0/Leader
+keep-tapping Slot0 Slot2 Slot4 until scene BattleResult 900
+keep-tapping TapOn PowerResultsDlg/Close until scene Lobby
+keep-tapping DiamondRewardCollectPopup/Close BackToHome until tappable FriendButton
+keep-tapping FriendButton until scene FriendScene
+until tappable CodeInput
+tree
+END
+
+# The player's own units are 1, 2 and 3, so a unit 12 on the field is the friend's. Real friends
+# come before the village's folk in the list.
+play player <<END
+include tests/journeys/steps/register.play
+record tutorial_step 85
+record level 3
+record exp 340
+record unit {"field":[{"unit_id":1,"level":20,"exp":0,"sc_count":0,"id":1},{"unit_id":2,"level":20,"exp":0,"sc_count":0,"id":2},{"unit_id":3,"level":20,"exp":0,"sc_count":0,"id":3}]}
+record team {"field":[{"team_id":1,"leader_slot":1,"slot":[2,3,1,0,0]}]}
+restart
+include tests/journeys/steps/enter.play
+keep-tapping FriendButton until scene FriendScene
+until tappable CodeInput
+tap CodeInput
+type $(label MyCode <"$work/friend.txt")
+tap SendCode
+until text "助っ人になったゾ"
+keep-tapping DefaultOk/Ok Back until scene Lobby
+keep-tapping PvpButton until scene PvpBattleLobby
+until text "ほたる"
+tap Opponent1/Info
+until dialog FriendTeamInfoDlg
+keep-tapping FriendTeamInfoDlg/Close until not dialog FriendTeamInfoDlg
+tap Opponent1/checkbox
+keep-tapping StartButton until scene Battle
+until object unit_12 60
+keep-tapping Slot0 Slot1 Slot2 until object WinSet 600
+keep-tapping WinSet until scene BattleResult
+until text "しょうり！"
+keep-tapping TapOn PowerResultsDlg/Close until scene Lobby
+keep-tapping DiamondRewardCollectPopup/Close BackToHome until tappable PvpButton
+keep-tapping PvpButton until scene PvpBattleLobby
+until text "ほたる"
+until tappable Opponent2/checkbox
+expect not tappable Opponent1/checkbox
+until text "23:5"
+keep-tapping Back until scene Lobby
+keep-tapping EndlessButton until scene EndlessBattleLobby
+until text "村長ゲンじい"
+wait 1
+wheel RankList -20
+until text "ほたる"
+until tappable GlobalRankTab
+tap GlobalRankTab
+until text "花火師のゴン"
+wait 0.5
+wheel RankList -20
+until text "ほたる"
+END
