@@ -107,6 +107,9 @@ TEST_F(MissionScreenTest, OnlyAReceivableCappedRewardStopsTheBeginnersReceiveAll
   Play("tap ReceiveAll\n until text \"これ以上持てないゾ\"");
   Dismiss("DefaultOk");
 
+  // The caps are read with the list, so the dialog is opened again.
   User().FreeCoin = 0;
+  Open("MissionBeginner/Close");
+  Open("BeginnerButton");
   Play("tap ReceiveAll\n until text \"報酬をまとめてもらったゾ\"");
 }
