@@ -28,6 +28,7 @@ using namespace TemplateText::GAME_VALUE;
 
 constexpr char kMissionType[] = "beginner_mission";
 constexpr int kMostRows = 100;
+constexpr float kRowScale = 0.85f;  // the rows of every mission list are drawn at this size
 constexpr char kRowMissing[] = "Not Found Mission Reward";
 
 std::string ItemName(int itemId) {
@@ -69,6 +70,7 @@ void MissionBeginnerDlg::ResponsMissionBeginnerAll(const APIMissionBeginnerRes& 
 
 void MissionBeginnerDlg::AddMission(const rows::MissionProgress& mission, int position) {
   const Ref<SceneObject> row = Instantiate(rewardPrefab_, grid_->Owner());
+  row->SetLocalScale(Vec3(kRowScale));
   row->Get<MissionItem>()->SetData(mission, WhileAlive(&MissionBeginnerDlg::AcceptMissionItem));
   rewardList_.push_back(mission.mission_id);
   rewardCountList.push_back(
