@@ -150,12 +150,11 @@ TEST_P(MissionRefusalTest, ARefusedReceiveAllFreesTheButtonOfEachPage) {
   EXPECT_EQ(std::to_string(User().Heart), host_->ReadRecord("heart"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, MissionRefusalTest,
-    ::testing::Values(RefusalCase{"Daily", DailyMission::kKey, ""},
-                      RefusalCase{"Weekly", WeeklyMission::kKey, "WeeklyTab"},
-                      RefusalCase{"Normal", NormalMission::kKey, "NormalTab"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, MissionRefusalTest,
+                         ::testing::Values(RefusalCase{"Daily", DailyMission::kKey, ""},
+                                           RefusalCase{"Weekly", WeeklyMission::kKey, "WeeklyTab"},
+                                           RefusalCase{"Normal", NormalMission::kKey, "NormalTab"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -173,8 +172,7 @@ void PrintTo(const TurnCase& turn, std::ostream* out) {
   *out << turn.name;
 }
 
-class MissionTurnTest : public MissionScreenTest, public ::testing::WithParamInterface<TurnCase> {
-};
+class MissionTurnTest : public MissionScreenTest, public ::testing::WithParamInterface<TurnCase> {};
 
 constexpr int kDay = 86400;
 constexpr int kToThursdayUtcMidnight = 75510;  // 08:58:30 local
@@ -207,8 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"UtcMidnight", kToThursdayUtcMidnight, DailyMission::kKey, "DailyTab", false},
         TurnCase{"LocalMidnight", kToSaturdayMidnight, DailyMission::kKey, "DailyTab", true},
         TurnCase{"MondayOnTheDailyTab", kToSundayMidnight, DailyMission::kKey, "DailyTab", true},
-        TurnCase{"MondayOnTheWeeklyTab", kToSundayMidnight, WeeklyMission::kKey, "WeeklyTab",
-                 true},
+        TurnCase{"MondayOnTheWeeklyTab", kToSundayMidnight, WeeklyMission::kKey, "WeeklyTab", true},
         TurnCase{"SundayOnTheWeeklyTab", kToSaturdayMidnight, WeeklyMission::kKey, "WeeklyTab",
                  false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -127,7 +127,7 @@ void MissionBeginnerDlg::RequestAcceptMissionBeginner() {
 void MissionBeginnerDlg::ResponsMissionBeginnerReceive(
     const std::vector<rows::MissionGrant>& gifts) {
   if (gifts.empty()) return;
-  if (IsDestroyed()) return ApplyReward(gifts.front().reward.at(0));
+  if (IsDestroyed()) return ApplyMissionGrants(gifts);
   const int missionId = gifts.front().mission_id;
   const Ref<MissionItem> row = FindRow(missionId);
   if (!row) return CLog::Error(kRowMissing);
@@ -171,10 +171,7 @@ void MissionBeginnerDlg::RequestReceiveAllMissionBeginner() {
 void MissionBeginnerDlg::ResponsReceiveAllMissionBeginner(
     const std::vector<rows::MissionGrant>& gifts) {
   if (gifts.empty()) return;
-  if (IsDestroyed()) {
-    for (const rows::MissionGrant& gift : gifts) ApplyReward(gift.reward.at(0));
-    return;
-  }
+  if (IsDestroyed()) return ApplyMissionGrants(gifts);
   for (const rows::MissionGrant& gift : gifts) {
     ReceiveProcess(gift, false);
     std::erase(rewardListForAllRecv_, gift.mission_id);

@@ -52,7 +52,7 @@ class MissionBeginnerDlg : public DialogBase {
   int lastAcceptrewardId_ = 0;
   std::string lastAcceptrewardType_;
   int totalMission_ = 0;
-  std::vector<int> rewardList_;             // not yet received in this dialog
+  std::vector<int> rewardList_;            // not yet received in this dialog
   std::vector<int> rewardListForAllRecv_;  // done and not received
   std::vector<int> rewardTaken_;
   std::vector<MissionCheckMaxValue> overMaxValueReward;      // at a cap

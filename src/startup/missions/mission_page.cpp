@@ -45,7 +45,8 @@ std::string SingleCapMessage(const std::string& rewardType, int rewardId) {
 }
 
 bool IsRewardKind(const std::string& kind) {
-  static const std::set<std::string> kKinds{"UNIT", "COIN", "ITEM", "HEART", "SEAL", "CLEAR_TICKET"};
+  static const std::set<std::string> kKinds{"UNIT",  "COIN", "ITEM",
+                                            "HEART", "SEAL", "CLEAR_TICKET"};
   return kKinds.contains(kind);
 }
 
@@ -204,7 +205,7 @@ void MissionPage::RequestAcceptMission(int missionId, const std::string& mission
 
 void MissionPage::ResponsMissionRewardReceive(const Grants& gifts) {
   if (gifts.empty()) return FreeRecvAllButton();
-  if (IsDestroyed()) return ApplyReward(gifts.front().reward.at(0));
+  if (IsDestroyed()) return ApplyMissionGrants(gifts);
   const rows::MissionGrant& gift = gifts.front();
   const int count = RowCount();
   const Ref<MissionProgressRow> row = FindRow(gift.mission_id);
@@ -277,10 +278,7 @@ void MissionPage::ResponsReceiveAllReward(const Grants& gifts) {
     inReceiveAll = false;
     return FreeRecvAllButton();
   }
-  if (IsDestroyed()) {
-    for (const rows::MissionGrant& gift : gifts) ApplyReward(gift.reward.at(0));
-    return;
-  }
+  if (IsDestroyed()) return ApplyMissionGrants(gifts);
   int count = RowCount();
   for (const rows::MissionGrant& gift : gifts) {
     const Ref<MissionProgressRow> row = FindRow(gift.mission_id);
@@ -303,8 +301,7 @@ void MissionPage::ResponsReceiveAllReward(const Grants& gifts) {
     return;
   }
   TurnOffDragScrollAll();
-  DialogManager::Instance().AddDialog("MissionAllGetDlg", "",
-                                      WhileAlive(&MissionPage::ResetGrid));
+  DialogManager::Instance().AddDialog("MissionAllGetDlg", "", WhileAlive(&MissionPage::ResetGrid));
   if (count == 0) ShowAllComplete();
 }
 

@@ -199,8 +199,7 @@ void NormalMissionPanel::ReplaceCurrent(int missionId, const rows::MissionProgre
   }
 }
 
-bool NormalMissionPanel::MoveToNextTier(MissionProgressRow& row, int missionId,
-                                        bool waitsInBoth) {
+bool NormalMissionPanel::MoveToNextTier(MissionProgressRow& row, int missionId, bool waitsInBoth) {
   const rows::MissionProgress* next = NextTier(missionId);
   ReplaceCurrent(missionId, next);
   MissionItemList().erase(missionId);
@@ -222,7 +221,7 @@ bool NormalMissionPanel::MoveToNextTier(MissionProgressRow& row, int missionId,
 
 void NormalMissionPanel::ResponsMissionRewardReceive(const Grants& gifts) {
   if (gifts.empty()) return FreeRecvAllButton();
-  if (IsDestroyed()) return ApplyReward(gifts.front().reward.at(0));
+  if (IsDestroyed()) return ApplyMissionGrants(gifts);
   const rows::MissionGrant& gift = gifts.front();
   int count = RowCount();
   const Ref<MissionProgressRow> row = FindRow(gift.mission_id);
@@ -257,10 +256,7 @@ void NormalMissionPanel::ResponsReceiveAllReward(const Grants& gifts) {
     inRecvAll = false;
     return FreeRecvAllButton();
   }
-  if (IsDestroyed()) {
-    for (const rows::MissionGrant& gift : gifts) ApplyReward(gift.reward.at(0));
-    return;
-  }
+  if (IsDestroyed()) return ApplyMissionGrants(gifts);
   int count = RowCount();
   for (const rows::MissionGrant& gift : gifts) {
     const Ref<MissionProgressRow> row = FindRow(gift.mission_id);

@@ -32,7 +32,8 @@ void MissionPopupDlg::Start() {
   panelDaily = tabOb_.at(DAILY)->Get<DailyPanel>();
   panelWeekly = tabOb_.at(WEEKLY)->Get<WeeklyPanel>();
   panelNormal = tabOb_.at(NORMAL)->Get<NormalMissionPanel>();
-  for (const Ref<MissionPage>& page : std::vector<Ref<MissionPage>>{panelDaily, panelWeekly, panelNormal}) {
+  for (const Ref<MissionPage>& page :
+       std::vector<Ref<MissionPage>>{panelDaily, panelWeekly, panelNormal}) {
     page->SetScrollViewDepth(DlgDepth() + 1);
   }
   for (const Ref<SceneObject>& page : tabOb_) page->SetActive(false);

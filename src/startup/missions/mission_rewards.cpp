@@ -85,6 +85,12 @@ void RequestMissionRewards(std::string_view missionType, int missionId,
       });
 }
 
+void ApplyMissionGrants(const std::vector<rows::MissionGrant>& gifts) {
+  for (const rows::MissionGrant& gift : gifts) {
+    if (!gift.reward.empty()) ApplyReward(gift.reward.front());
+  }
+}
+
 void SettleMissionUnits() {
   UserInfoManager::Instance().MergeUnit(false, "mission", true);
 }

@@ -49,6 +49,9 @@ void RequestMissionList(std::string_view command, NetworkProcesser::Rule<Req> ru
   });
 }
 
+// Puts the grants into the profile alone: for answers that come after their dialog has gone.
+void ApplyMissionGrants(const std::vector<rows::MissionGrant>& gifts);
+
 // Shows the duplicates among the units gained, and turns those beyond the limit into coins.
 void SettleMissionUnits();
 

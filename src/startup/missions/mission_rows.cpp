@@ -39,8 +39,7 @@ std::string MissionRow::ShowMission(const rows::MissionProgress& mission) {
   missionDetail = mission.mission_detail;
   Owner().SetName(fmt::format("Mission{}", missionId_));
   conditionLabel_->SetText(mission.desc);
-  return ShowMissionReward({rewardLabel_, rewardCountLabel_, rewardSprite, rewardTexture},
-                           mission);
+  return ShowMissionReward({rewardLabel_, rewardCountLabel_, rewardSprite, rewardTexture}, mission);
 }
 
 void MissionRow::Bind(Binder& bind) {
@@ -68,7 +67,8 @@ void MissionProgressRow::SetData(const rows::MissionProgress& mission, AcceptCal
 }
 
 void MissionProgressRow::OnGetRewardClick() {
-  if (acceptCallback_) acceptCallback_(MissionId(), missionType, missionGetMsg, rewardType, rewardId);
+  if (acceptCallback_)
+    acceptCallback_(MissionId(), missionType, missionGetMsg, rewardType, rewardId);
 }
 
 void MissionProgressRow::Bind(Binder& bind) {

@@ -35,10 +35,9 @@ class MissionRow : public Component {
 // button at the goal. Each row names its own mission type.
 class MissionProgressRow : public MissionRow {
  public:
-  using AcceptCallback =
-      std::function<void(int missionId, const std::string& missionType,
-                         const std::string& missionGetMsg, const std::string& rewardType,
-                         int rewardId)>;
+  using AcceptCallback = std::function<void(int missionId, const std::string& missionType,
+                                            const std::string& missionGetMsg,
+                                            const std::string& rewardType, int rewardId)>;
 
   virtual void SetData(const rows::MissionProgress& mission, AcceptCallback callback);
   void OnGetRewardClick();
