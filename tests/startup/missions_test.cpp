@@ -107,6 +107,135 @@ TEST_F(MissionScreenTest, OnlyAReceivableCappedRewardStopsTheBeginnersReceiveAll
   Play("tap ReceiveAll\n until text \"これ以上持てないゾ\"");
   Dismiss("DefaultOk");
 
+  // The caps are read with the list, so the dialog is opened again.
   User().FreeCoin = 0;
+  Open("MissionBeginner/Close");
+  Open("BeginnerButton");
   Play("tap ReceiveAll\n until text \"報酬をまとめてもらったゾ\"");
+}
+
+namespace {
+
+// The pages share the receive-all button; a refusal must leave it to be pressed again.
+struct RefusalCase {
+  std::string_view name;
+  std::string_view table;
+  std::string_view tab;  // empty for the daily page, which opens first
+};
+
+void PrintTo(const RefusalCase& page, std::ostream* out) {
+  *out << page.name;
+}
+
+class MissionRefusalTest : public MissionScreenTest,
+                           public ::testing::WithParamInterface<RefusalCase> {};
+
+}  // namespace
+
+TEST_P(MissionRefusalTest, ARefusedReceiveAllFreesTheButtonOfEachPage) {
+  NormalMission table;  // the lists share one form
+  table.fields = {{1, "stage_clear", 1, "HEART", 0, 1, "テスト"},
+                  {2, "login", 1, "HEART", 0, 1, "テスト"},
+                  {3, "complete", 2, "HEART", 0, 1, "テスト"}};  // the weekly list needs it
+  SetTitleData(std::string(GetParam().table), json::Write(table));
+  SetCounters({.stage_clear = 1, .login = 1});
+  Play(fmt::format("record heart {}", MAX_HEART));
+  Open("MissionButton");
+  if (!GetParam().tab.empty()) Open(std::string(GetParam().tab));
+  Play("until tappable ReceiveAll\n tap ReceiveAll\n until text \"これ以上持てないゾ\"");
+  Dismiss("DefaultOk");
+
+  Play("record heart 10\n tap ReceiveAll\n until dialog MissionAllGetDlg");
+  EXPECT_GE(User().Heart, 12);  // the weekly completion may be paid as well
+  EXPECT_EQ(std::to_string(User().Heart), host_->ReadRecord("heart"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MissionRefusalTest,
+                         ::testing::Values(RefusalCase{"Daily", DailyMission::kKey, ""},
+                                           RefusalCase{"Weekly", WeeklyMission::kKey, "WeeklyTab"},
+                                           RefusalCase{"Normal", NormalMission::kKey, "NormalTab"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The popup stays open over a turn of the clock, which starts 2026-04-15 12:00 (a Wednesday) in
+// the zone +09:00. A received mission comes back only when its own list begins anew.
+struct TurnCase {
+  std::string_view name;
+  int secondsAhead;  // to a minute and a half before the turn
+  std::string_view table;
+  std::string_view tab;
+  bool reloads;
+};
+
+void PrintTo(const TurnCase& turn, std::ostream* out) {
+  *out << turn.name;
+}
+
+class MissionTurnTest : public MissionScreenTest, public ::testing::WithParamInterface<TurnCase> {};
+
+constexpr int kDay = 86400;
+constexpr int kToThursdayUtcMidnight = 75510;  // 08:58:30 local
+constexpr int kToSundayMidnight = 4 * kDay + 43110;
+constexpr int kToSaturdayMidnight = kToSundayMidnight - kDay;
+
+}  // namespace
+
+TEST_P(MissionTurnTest, OnlyTheLocalDayOrWeekReloadsTheOpenList) {
+  const TurnCase& turn = GetParam();
+  Play(fmt::format("clock +{}", turn.secondsAhead));
+  NormalMission table;
+  table.fields = {{1, "stage_clear", 1, "COIN", 0, 5, "テスト"},
+                  {2, "complete", 1, "COIN", 0, 5, "テスト"}};
+  SetTitleData(std::string(turn.table), json::Write(table));
+  const std::string open = fmt::format("tap MissionButton\n wait 1\n tap {}\n wait 1", turn.tab);
+  // The first look in the new day or week starts its counting; the stage is cleared after it.
+  Play(open + "\n tap MissionPopupPanel/Close\n wait 1");
+  SetCounters({.stage_clear = 1});
+  Play(open);
+  Open("Mission1/Receive");
+  Dismiss("MissionGetDlg");
+  Play("expect not object Mission1\n wait 180");
+  Play(fmt::format("expect {} object Mission1", turn.reloads ? "" : "not"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, MissionTurnTest,
+    ::testing::Values(
+        TurnCase{"UtcMidnight", kToThursdayUtcMidnight, DailyMission::kKey, "DailyTab", false},
+        TurnCase{"LocalMidnight", kToSaturdayMidnight, DailyMission::kKey, "DailyTab", true},
+        TurnCase{"MondayOnTheDailyTab", kToSundayMidnight, DailyMission::kKey, "DailyTab", true},
+        TurnCase{"MondayOnTheWeeklyTab", kToSundayMidnight, WeeklyMission::kKey, "WeeklyTab", true},
+        TurnCase{"SundayOnTheWeeklyTab", kToSaturdayMidnight, WeeklyMission::kKey, "WeeklyTab",
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each receipt turns the row into the next tier in place; the cleared list then pages by ten.
+TEST_F(MissionScreenTest, TwelveTiersFillTwoPagesOfTheClearedList) {
+  constexpr int kTiers = 12;
+  NormalMission table;
+  for (int id = 1; id <= kTiers; ++id) {
+    table.fields.push_back({id, "gacha", 1, "COIN", 0, 10, fmt::format("ガチャ{}", id)});
+  }
+  SetTitleData(NormalMission::kKey, json::Write(table));
+  SetCounters({.gacha = 1});
+  Open("MissionButton");
+  Open("NormalTab");
+  Play("expect not tappable Cleared");
+  for (int id = 1; id <= kTiers; ++id) {
+    Open(fmt::format("NormalPage/Mission{}/Receive", id));
+    Dismiss("MissionGetDlg");
+    Play(fmt::format("expect not object NormalPage/Mission{}", id));
+    if (id < kTiers) Play(fmt::format("expect object NormalPage/Mission{}", id + 1));
+  }
+  Play("expect object NormalPage/Complete");
+
+  Open("Cleared");
+  Play("expect object Mission1\n expect object Mission10\n expect not object Mission11");
+  Play("expect not object PreviousPage");
+  Open("NextPage");
+  Play("expect object Mission11\n expect object Mission12\n expect not object Mission1");
+  Play("expect not object NextPage");
+  Open("PreviousPage");
+  Play("expect object Mission1\n expect not object Mission12\n expect not object PreviousPage");
 }

@@ -1,15 +1,22 @@
 #include "startup/missions/mission_page.h"
 
+#include "framework/catalogue/unit_info_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/reward_receipt.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/template.h"
+#include "platform/text/format.h"
 #include "platform/text/strings.h"
+#include "platform/ui/tap_area.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_grid.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "startup/missions/mission_get_message.h"
-#include "startup/missions/mission_list_view.h"
+#include "startup/missions/mission_popup_dlg.h"
 #include "startup/missions/mission_rewards.h"
 #include "startup/missions/mission_rows.h"
 
@@ -17,145 +24,333 @@ namespace {
 
 using namespace TemplateText;
 
-enum class Cap { kNone, kCoin, kSeal, kItem };
+constexpr float kRowScale = 0.85f;
+constexpr int kFewestRowsToDrag = 3;
+constexpr float kResetScroll = 0.01f;
+constexpr char kRowMissing[] = "Not Found Mission Reward";
 
 // The server alone judges the other kinds.
-Cap CapReached(const rows::MissionProgress& mission) {
+std::string SingleCapMessage(const std::string& rewardType, int rewardId) {
   const UserInfoManager& user = UserInfoManager::Instance();
-  const std::string kind = ToUpper(mission.reward_type);
-  if (kind == "COIN" && user.TotalCoin() >= GAME_VALUE::MAX_COIN) return Cap::kCoin;
-  if (kind == "SEAL" && user.TotalSeal() >= GAME_VALUE::MAX_SEAL) return Cap::kSeal;
-  if (kind == "ITEM" && user.GetItemCount(mission.reward_id) >= GAME_VALUE::MAX_ITEM) {
-    return Cap::kItem;
+  const std::string kind = ToUpper(rewardType);
+  if (kind == "COIN" && user.TotalCoin() >= GAME_VALUE::MAX_COIN) return MISSION_REWARD_MAX_COIN;
+  if (kind == "SEAL" && user.TotalSeal() >= GAME_VALUE::MAX_SEAL) return MISSION_REWARD_MAX_SEAL;
+  if (kind == "ITEM" && user.GetItemCount(rewardId) >= GAME_VALUE::MAX_ITEM) {
+    rows::MissionProgress item;
+    item.reward_type = rewardType;
+    item.reward_id = rewardId;
+    return LookOfReward(item).name + MISSION_REWARD_MAX_ITEM;
   }
-  return Cap::kNone;
+  return "";
 }
 
-std::string CapMessage(const rows::MissionProgress& mission) {
-  const Cap cap = CapReached(mission);
-  if (cap == Cap::kCoin) return MISSION_REWARD_MAX_COIN;
-  if (cap == Cap::kSeal) return MISSION_REWARD_MAX_SEAL;
-  if (cap == Cap::kItem) return LookOfReward(mission).name + MISSION_REWARD_MAX_ITEM;
-  return "";
+bool IsRewardKind(const std::string& kind) {
+  static const std::set<std::string> kKinds{"UNIT",  "COIN", "ITEM",
+                                            "HEART", "SEAL", "CLEAR_TICKET"};
+  return kKinds.contains(kind);
 }
 
 }  // namespace
 
+MissionPage::MissionPage(Kind kind) : panelNumber(kind.panelNumber), kind_(kind) {}
+
+void MissionPage::LookUpLobby() {
+  if (!lobby) lobby = Scene::FindFirst<LobbyMainPanel>();
+}
+
+void MissionPage::OnCreate() {
+  missionPopupPanel = Owner().GetInParents<MissionPopupDlg>();
+}
+
+void MissionPage::Start() {
+  LookUpLobby();
+}
+
+bool MissionPage::IsOnItsTab() const {
+  return missionPopupPanel && missionPopupPanel->currentChosenTab == panelNumber;
+}
+
+// The first enabling on its tab asks for the list.
 void MissionPage::OnEnable() {
-  lobby = Scene::FindFirst<LobbyMainPanel>();
-  list_->LayOut();
+  if (!IsOnItsTab()) return;
+  scrollView_->ResetPosition();
   if (std::exchange(bSetFirstTime_, false)) RequestList();
 }
 
 void MissionPage::SetScrollViewDepth(int depth) {
-  list_->SetScrollViewDepth(depth);
+  scrollView_->Get<UIPanel>()->SetDepth(depth);
 }
 
-MissionPage::Missions MissionPage::OpenMissions() const {
-  Missions open = itemList_;
-  std::erase_if(open, [](const auto& mission) { return mission.received; });
-  return open;
+void MissionPage::ClearRewardLists() {
+  rewardList_.clear();
+  rewardIdListForAllRecv_.clear();
+}
+
+void MissionPage::TakeList(const Missions& missions) {
+  itemList_ = missions;
+  RespawnMissionItems();
 }
 
 void MissionPage::RespawnMissionItems() {
-  const Missions open = OpenMissions();
-  shown_ = list_->Show<MissionProgressRow>(open, [this](auto& row, const auto& mission) {
-    row.SetData(mission, WhileAlive(&MissionPage::RequestAcceptMission));
-  });
-  completeSprite->SetActive(open.empty());
-  UpdateRecvAllButton();
-  if (!lobby) return;
-  if (ReadyMissions(open).empty()) {
-    lobby->TurnOffNewIcon(kind_.mark);
-  } else {
-    lobby->TurnOnNewIcon(kind_.mark);
+  recvAllCurrentState = kNothingToReceive;
+  if (!grid_) return;
+  grid_->Owner().DestroyChildren();
+  grid_->Reposition();
+  MissionItemList().clear();
+  for (const rows::MissionProgress& mission : itemList_) {
+    if (!mission.received) AddRow(mission);
   }
+  grid_->Reposition();
+  scrollView_->ResetPosition();
+  if (RowCount() < kFewestRowsToDrag) TurnOffDragScrollAll();
+  completeSprite->SetActive(RowCount() == 0);
 }
 
-void MissionPage::UpdateRecvAllButton() {
-  if (!Owner().IsActive()) return;
-  recvAllButton_->SetInteractable(!inReceiveAll && !ReadyMissions(shown_).empty());
+Ref<MissionProgressRow> MissionPage::AddRow(const rows::MissionProgress& mission) {
+  const Ref<SceneObject> object = Instantiate(MissionItemTemplate(), grid_->Owner());
+  object->SetLocalScale(Vec3(kRowScale));
+  const Ref<MissionProgressRow> row = object->Get<MissionProgressRow>();
+  ShowRow(*row, mission);
+  AddWaiting(mission);
+  return row;
 }
 
-void MissionPage::UpdateTimeRemainingLabel() {
-  for (const auto& row : Owner().GetAllInChildren<PeriodMissionRow>()) {
-    row->UpdateTimeRemainingLabel();
-  }
+void MissionPage::ShowRow(MissionProgressRow& row, const rows::MissionProgress& mission) {
+  row.SetData(mission, WhileAlive(&MissionPage::GetMissionReward));
+  MissionItemList()[mission.mission_id] = Ref<MissionProgressRow>(row);
 }
 
-void MissionPage::RequestAcceptMission(const rows::MissionProgress& mission) {
-  if (const std::string refusal = CapMessage(mission); !refusal.empty()) {
-    ShowMissionNotice(refusal);
-    return UpdateRecvAllButton();
-  }
-  RequestMissionRewards(kind_.missionType, {&mission, 1},
-                        Callback(&MissionPage::ResponsMissionRewardReceive));
+bool MissionPage::IsDone(const rows::MissionProgress& mission) {
+  return mission.progress_count >= mission.mission_count;
 }
 
-void MissionPage::OnReceiveAllReward() {
-  const Missions ready = ReadyMissions(shown_);
-  if (ready.empty()) return CLog::Log("No reward to get");
-  if (ready.size() == 1) return RequestAcceptMission(ready.front());
-  if (const std::string_view refusal = CheckListForAllRecv(ready); !refusal.empty()) {
-    ShowMissionNotice(refusal);
-    return UpdateRecvAllButton();
-  }
-  inReceiveAll = true;
-  RequestMissionRewards(kind_.missionType, ready, Callback(&MissionPage::ResponsReceiveAllReward));
+void MissionPage::AddWaiting(const rows::MissionProgress& mission) {
+  if (!IsDone(mission)) return;
+  recvAllCurrentState = kSomethingToReceive;
+  rewardIdListForAllRecv_.push_back(mission.mission_id);
+  rewardList_.push_back(mission.mission_id);
+  TurnOnRecvAllButton();
 }
 
-// A full item alone stops nothing: the server passes over it and pays the rest.
-std::string_view MissionPage::CheckListForAllRecv(const Missions& ready) {
-  for (const rows::MissionProgress& mission : ready) {
-    const Cap cap = CapReached(mission);
-    player_max_coin |= cap == Cap::kCoin;
-    player_max_seal |= cap == Cap::kSeal;
-    player_max_item |= cap == Cap::kItem;
+void MissionPage::RemoveWaiting(int missionId) {
+  if (std::ranges::count(rewardList_, missionId) == 0) return;
+  std::erase(rewardList_, missionId);
+  std::erase(rewardIdListForAllRecv_, missionId);
+}
+
+Ref<MissionProgressRow> MissionPage::FindRow(int missionId) const {
+  if (IsDestroyed()) return {};
+  for (const Ref<SceneObject>& object : grid_->Items()) {
+    const Ref<MissionProgressRow> row = object->Get<MissionProgressRow>();
+    if (row && row->MissionId() == missionId) return row;
   }
-  if (player_max_coin + player_max_seal + player_max_item > 1) {
-    return Define::StringMessage::MAX_COUNT;
-  }
-  if (player_max_coin) return MISSION_REWARD_MAX_COIN;
-  if (player_max_seal) return MISSION_REWARD_MAX_SEAL;
   return {};
 }
 
-void MissionPage::ResponsMissionRewardReceive(const std::vector<rows::MissionGrant>& gifts) {
-  if (!gifts.empty()) ReceiveProcess(gifts.front(), true);
-  FinishReceiving(!gifts.empty());
+int MissionPage::RowCount() const {
+  return static_cast<int>(grid_->Items().size());
 }
 
-void MissionPage::ResponsReceiveAllReward(const std::vector<rows::MissionGrant>& gifts) {
+// The pages share the button, so a page that is not on show changes only the lobby's mark.
+void MissionPage::TurnOnRecvAllButton() {
+  if (Owner().IsActive()) {
+    recvAllBtnCollider->SetEnabled(true);
+    recvAllBtnCollider->Get<UIButton>()->SetDisabledLook(false);
+  }
+  if (lobby) lobby->TurnOnNewIcon(kind_.mark);
+}
+
+void MissionPage::TurnOffRecvAllButton() {
+  if (Owner().IsActive()) {
+    recvAllBtnCollider->SetEnabled(false);
+    recvAllBtnCollider->Get<UIButton>()->SetDisabledLook(true);
+  }
+  if (lobby) lobby->TurnOffNewIcon(kind_.mark);
+}
+
+void MissionPage::TurnOnDragScrollAll() {
+  verticalSlider->SetActive(true);
+  scrollView_->draggable = true;
+}
+
+void MissionPage::TurnOffDragScrollAll() {
+  verticalSlider->SetActive(false);
+  scrollView_->draggable = false;
+}
+
+void MissionPage::UpdateTimeRemainingLabel() {
+  for (const Ref<SceneObject>& object : grid_->Items()) {
+    if (const Ref<PeriodMissionRow> row = object->Get<PeriodMissionRow>()) {
+      row->UpdateTimeRemainingLabel();
+    }
+  }
+}
+
+void MissionPage::GetMissionReward(int missionId, const std::string& missionType,
+                                   const std::string& rewardGetMsg, const std::string& rewardType,
+                                   int rewardId) {
+  MissionRewardMsg = rewardGetMsg;
+  RequestAcceptMission(missionId, missionType, rewardType, rewardId);
+}
+
+void MissionPage::RequestAcceptMission(int missionId, const std::string& missionType,
+                                       const std::string& rewardType, int rewardId) {
+  if (const std::string refusal = SingleCapMessage(rewardType, rewardId); !refusal.empty()) {
+    ShowMissionNotice(refusal);
+    return FreeRecvAllButton();
+  }
+  RequestMissionRewards(missionType, missionId, {},
+                        Callback(&MissionPage::ResponsMissionRewardReceive));
+}
+
+void MissionPage::ResponsMissionRewardReceive(const Grants& gifts) {
+  if (gifts.empty()) return FreeRecvAllButton();
+  if (IsDestroyed()) return ApplyMissionGrants(gifts);
+  const rows::MissionGrant& gift = gifts.front();
+  const int count = RowCount();
+  const Ref<MissionProgressRow> row = FindRow(gift.mission_id);
+  if (!row) return CLog::Error(kRowMissing);
+
+  const bool wasFirst = grid_->IndexOf(Ref<SceneObject>(row->Owner())) == 0;
+  row->Owner().Destroy();
+  MissionItemList().erase(gift.mission_id);
+  ReceiveProcess(gift, true);
+  RemoveWaiting(gift.mission_id);
+  if (count - 1 > 0) grid_->RepositionLater();
+  if (!wasFirst) StartTask(ScrollViewRefresh());
+  if (count - 1 < kFewestRowsToDrag) TurnOffDragScrollAll();
+  if (count == 1) ShowAllComplete();
+  if (rewardList_.empty() || rewardIdListForAllRecv_.empty()) {
+    recvAllCurrentState = kNothingToReceive;
+    TurnOffRecvAllButton();
+  }
+}
+
+void MissionPage::OnReceiveAllReward() {
+  if (rewardIdListForAllRecv_.empty()) return CLog::Log("No reward to get");
+  if (rewardList_.size() == 1) return ReceiveFirstWaiting();
+  if (!inReceiveAll && RefuseReceiveAll()) return;
+  SendReceiveAll(inReceiveAll);
+}
+
+void MissionPage::ReceiveFirstWaiting() {
+  const Ref<MissionProgressRow> row = FindRow(rewardIdListForAllRecv_.front());
+  if (!row) return CLog::Error(kRowMissing);
+  MissionRewardMsg = row->MissionGetMsg();
+  RequestAcceptMission(row->MissionId(), std::string(kind_.missionType), row->RewardType(),
+                       row->RewardId());
+}
+
+bool MissionPage::RefuseReceiveAll() {
+  const int reached = CheckListForAllRecv();
+  std::string_view refusal;
+  if (reached == 1 && player_max_coin && !player_max_seal) refusal = MISSION_REWARD_MAX_COIN;
+  if (reached == 1 && player_max_seal && !player_max_coin) refusal = MISSION_REWARD_MAX_SEAL;
+  if (reached >= 2) refusal = Define::StringMessage::MAX_COUNT;
+  if (refusal.empty()) return false;
+  ShowMissionNotice(refusal);
+  TurnOnRecvAllButton();
+  return true;
+}
+
+// The flags are only ever raised: the popup is built anew at each opening.
+int MissionPage::CheckListForAllRecv() {
+  const UserInfoManager& user = UserInfoManager::Instance();
+  for (const int missionId : rewardIdListForAllRecv_) {
+    const Ref<MissionProgressRow> row = FindRow(missionId);
+    if (!row) continue;
+    const std::string kind = ToUpper(row->RewardType());
+    player_max_coin |= kind == "COIN" && user.TotalCoin() >= GAME_VALUE::MAX_COIN;
+    player_max_item |= kind == "ITEM" && user.GetItemCount(row->RewardId()) >= GAME_VALUE::MAX_ITEM;
+    player_max_seal |= kind == "SEAL" && user.TotalSeal() >= GAME_VALUE::MAX_SEAL;
+  }
+  return player_max_coin + player_max_seal + player_max_item;
+}
+
+void MissionPage::SendReceiveAll(bool& underWay) {
+  underWay = true;
+  RequestMissionRewards(kind_.missionType, 0, rewardIdListForAllRecv_,
+                        Callback(&MissionPage::ResponsReceiveAllReward));
+}
+
+void MissionPage::ResponsReceiveAllReward(const Grants& gifts) {
+  if (gifts.empty()) {
+    inReceiveAll = false;
+    return FreeRecvAllButton();
+  }
+  if (IsDestroyed()) return ApplyMissionGrants(gifts);
+  int count = RowCount();
+  for (const rows::MissionGrant& gift : gifts) {
+    const Ref<MissionProgressRow> row = FindRow(gift.mission_id);
+    if (count < kFewestRowsToDrag) TurnOffDragScrollAll();
+    if (!row) return CLog::Error(kRowMissing);
+    ReceiveProcess(gift, false);
+    std::erase(rewardIdListForAllRecv_, gift.mission_id);
+    row->Owner().Destroy();
+    MissionItemList().erase(gift.mission_id);
+    --count;
+  }
+  grid_->RepositionLater();
+  StartTask(ScrollViewRefresh());
   inReceiveAll = false;
-  for (const rows::MissionGrant& gift : gifts) ReceiveProcess(gift, false);
-  if (!gifts.empty()) DialogManager::Instance().AddDialog("MissionAllGetDlg");
-  FinishReceiving(!gifts.empty());
+  recvAllCurrentState = kNothingToReceive;
+  TurnOffRecvAllButton();
+  rewardList_ = rewardIdListForAllRecv_;
+  if (count >= kFewestRowsToDrag) {
+    DialogManager::Instance().AddDialog("MissionAllGetDlg");
+    return;
+  }
+  TurnOffDragScrollAll();
+  DialogManager::Instance().AddDialog("MissionAllGetDlg", "", WhileAlive(&MissionPage::ResetGrid));
+  if (count == 0) ShowAllComplete();
 }
 
 void MissionPage::ReceiveProcess(const rows::MissionGrant& gift, bool bShowRewardDlg) {
-  const auto mission =
-      std::ranges::find(itemList_, gift.mission_id, &rows::MissionProgress::mission_id);
-  if (mission == itemList_.end()) return CLog::Error("Not Found Mission Reward");
-  mission->received = true;
-  ApplyReward(gift.reward.at(0));
-  const std::string announcement = LookOfReward(*mission).announcement;
-  if (!bShowRewardDlg || announcement.empty()) return;
+  if (gift.reward.empty()) return;
+  const NetworkCommClass::Reward& reward = gift.reward.front();
+  for (rows::MissionProgress& mission : itemList_) {
+    if (mission.mission_id == gift.mission_id) mission.received = true;
+  }
+  ApplyReward(reward);
+  const std::string kind = ToUpper(reward.reward_type);
+  if (!bShowRewardDlg || !IsRewardKind(kind)) return;
+  std::string announcement = MissionRewardMsg;
+  if (kind == "UNIT") {
+    const auto unit = UnitInfoManager::Instance().GetUnitInfo(reward.unit_id);
+    announcement = FormatText(Define::StringMessage::RECV_UNIT_REWARD, unit ? unit->name : "");
+  }
   DialogManager::Instance()
       .AddDialog<MissionGetMessage>("MissionGetDlg")
       ->SetMissionGetMessage(announcement);
 }
 
-void MissionPage::FinishReceiving(bool paid) {
-  if (IsDestroyed()) return;
-  if (!paid) return UpdateRecvAllButton();
-  RespawnMissionItems();
-  if (!shown_.empty()) return;
+void MissionPage::FreeRecvAllButton() {
+  if (!IsDestroyed() && recvAllCurrentState == kSomethingToReceive) TurnOnRecvAllButton();
+}
+
+void MissionPage::ShowAllComplete() {
+  completeSprite->SetActive(true);
   UserInfoManager::Instance().*kind_.completed = true;
   if (lobby) lobby->CheckAllMissionCompleted();
 }
 
+void MissionPage::ResetGrid(const std::string&) {
+  if (IsDestroyed()) return;
+  grid_->Owner().SetActive(false);
+  scrollView_->MoveBy(Vec2(0, kResetScroll));
+  grid_->Reposition();
+  grid_->Owner().SetActive(true);
+}
+
+Task MissionPage::ScrollViewRefresh() {
+  co_await EndOfFrame();
+  scrollView_->ResetPosition();
+}
+
 void MissionPage::Bind(Binder& bind) {
-  BIND_FIELD(list_);
-  BIND_FIELD(recvAllButton_);
+  BIND_FIELD(grid_);
+  BIND_FIELD(scrollView_);
+  BIND_FIELD(verticalSlider);
+  BIND_FIELD(recvAllBtnCollider);
   BIND_FIELD(completeSprite);
 }

@@ -6,27 +6,27 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/reward_receipt.h"
 #include "framework/player/user_info_manager.h"
-#include "network/client/network_processer.h"
+#include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_texture.h"
 #include "rules/content/mission_function.h"
 
 namespace {
 
 using namespace Define::StringMessage;
 
-APIGetMissionRewardReq RewardRequest(std::string_view missionType,
-                                     std::span<const rows::MissionProgress> missions) {
+APIGetMissionRewardReq RewardRequest(std::string_view missionType, int missionId,
+                                     std::span<const int> missionIds) {
   APIGetMissionRewardReq request;
   request.mission_type = missionType;
-  std::vector<std::int64_t> ids;
-  for (const rows::MissionProgress& mission : missions) ids.push_back(mission.mission_id);
-  if (ids.size() == 1) {
-    request.mission_id = missions.front().mission_id;
-  } else {
-    request.mission_ids = JoinIds(ids);
-  }
+  request.mission_id = missionId;
+  const std::vector<std::int64_t> ids(missionIds.begin(), missionIds.end());
+  if (!ids.empty()) request.mission_ids = JoinIds(ids);
   return request;
 }
 
@@ -36,15 +36,19 @@ MissionRewardLook LookOfReward(const rows::MissionProgress& mission) {
   const std::string kind = ToUpper(mission.reward_type);
   const int count = mission.reward_count;
   if (kind == "UNIT") {
-    const std::string name = UnitInfoManager::Instance().GetUnitInfo(mission.reward_id)->name;
+    const auto unit = UnitInfoManager::Instance().GetUnitInfo(mission.reward_id);
+    const std::string name = unit ? unit->name : "";
     return {name, "", FormatText(RECV_UNIT_REWARD_MISSION, name)};
   }
   if (kind == "ITEM") {
-    const std::string name = SkillItemMaster::SkillInfoList().at(mission.reward_id).name_;
+    const auto& items = SkillItemMaster::SkillInfoList();
+    if (!items.contains(mission.reward_id)) return {};
+    const std::string name = items.at(mission.reward_id).name_;
     return {name, ZetoUtil::GetItemIdConvertSpriteName(mission.reward_id),
             FormatText(RECV_ITEM_REWAD, name, count)};
   }
   if (kind == "COIN") return {"夢の欠片", "11_coin", FormatText(RECV_COIN_REWAD, count)};
+  // The counts stand in their own label, so these two show their names alone.
   if (kind == "HEART") return {"ペタロ", "petaro_red", FormatText(RECV_HEART_REWAD, count)};
   if (kind == "SEAL") return {"夢の石", "dia_android", FormatText(RECV_SEAL_REWAD, count)};
   if (kind == "CLEAR_TICKET") {
@@ -53,22 +57,38 @@ MissionRewardLook LookOfReward(const rows::MissionProgress& mission) {
   return {};
 }
 
-std::vector<rows::MissionProgress> ReadyMissions(std::span<const rows::MissionProgress> missions) {
-  std::vector<rows::MissionProgress> ready;
-  std::ranges::copy_if(missions, std::back_inserter(ready), &rows::MissionProgress::IsReady);
-  return ready;
+std::string ShowMissionReward(const MissionRewardWidgets& widgets,
+                              const rows::MissionProgress& mission) {
+  const MissionRewardLook look = LookOfReward(mission);
+  widgets.label->SetText(look.name);
+  widgets.count->SetText(std::to_string(mission.reward_count) + TemplateText::REWARD_COUNT);
+  widgets.sprite->Owner().SetActive(!look.sprite.empty());
+  if (!look.sprite.empty()) widgets.sprite->SetSpriteName(look.sprite);
+
+  const bool isUnit = ToUpper(mission.reward_type) == "UNIT";
+  widgets.texture->Owner().SetActive(isUnit);
+  if (isUnit) {
+    widgets.texture->picture =
+        CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(mission.reward_id);
+  }
+  return look.announcement;
 }
 
-void RequestMissionRewards(std::string_view missionType,
-                           std::span<const rows::MissionProgress> missions,
-                           MissionGrantHandler handler) {
+void RequestMissionRewards(std::string_view missionType, int missionId,
+                           std::span<const int> missionIds, MissionGrantHandler handler) {
   NetworkProcesser::Request<APIGetMissionRewardRes>(
-      APICommand::GET_MISSION_REWARD, RewardRequest(missionType, missions),
+      APICommand::GET_MISSION_REWARD, RewardRequest(missionType, missionId, missionIds),
       MissionFunction::get_mission_reward, {.handledCodes = RewardRefusalCodes()})
       .Then([handler](const auto& answer) {
         if (!answer || ShowRewardRefusal(answer->result)) return handler({});
         handler(answer->field);
       });
+}
+
+void ApplyMissionGrants(const std::vector<rows::MissionGrant>& gifts) {
+  for (const rows::MissionGrant& gift : gifts) {
+    if (!gift.reward.empty()) ApplyReward(gift.reward.front());
+  }
 }
 
 void SettleMissionUnits() {
@@ -77,4 +97,15 @@ void SettleMissionUnits() {
 
 void ShowMissionNotice(std::string_view text) {
   DialogManager::Instance().AddDialog("DefaultOk", text);
+}
+
+MissionPageRange PageOfMissions(int currentPage, int total) {
+  const int lastPage = std::max(1, (total + kMissionPageSize - 1) / kMissionPageSize);
+  MissionPageRange range;
+  range.page = std::clamp(currentPage, 1, lastPage);
+  range.first = (range.page - 1) * kMissionPageSize;
+  range.end = std::min(total, range.first + kMissionPageSize);
+  range.hasPrevious = range.page > 1;
+  range.hasNext = range.page < lastPage;
+  return range;
 }

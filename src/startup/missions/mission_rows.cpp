@@ -1,7 +1,6 @@
 #include "startup/missions/mission_rows.h"
 
 #include "framework/player/user_info_manager.h"
-#include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/mission_progress.h"
 #include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
@@ -22,21 +21,25 @@ std::string Countdown(TimeSpan left) {
                      left.Minutes(), TIME_COUNT_MINUTES);
 }
 
+// The goal is shown also where the progress has passed it.
+std::string Progress(const rows::MissionProgress& mission) {
+  const int goal = mission.mission_count;
+  return fmt::format("{}/{}", std::min(mission.progress_count, goal), goal);
+}
+
+float Fraction(const rows::MissionProgress& mission) {
+  if (mission.mission_count <= 0) return 1;
+  return static_cast<float>(mission.progress_count) / static_cast<float>(mission.mission_count);
+}
+
 }  // namespace
 
-void MissionRow::ShowMission(const rows::MissionProgress& mission) {
-  const MissionRewardLook look = LookOfReward(mission);
+std::string MissionRow::ShowMission(const rows::MissionProgress& mission) {
+  missionId_ = mission.mission_id;
+  missionDetail = mission.mission_detail;
+  Owner().SetName(fmt::format("Mission{}", missionId_));
   conditionLabel_->SetText(mission.desc);
-  rewardLabel_->SetText(look.name);
-  rewardCountLabel_->SetText(std::to_string(mission.reward_count) + REWARD_COUNT);
-  rewardSprite->Owner().SetActive(!look.sprite.empty());
-  if (!look.sprite.empty()) rewardSprite->SetSpriteName(look.sprite);
-
-  const bool isUnit = ToUpper(mission.reward_type) == "UNIT";
-  rewardTexture->Owner().SetActive(isUnit);
-  if (!isUnit) return;
-  rewardTexture->picture =
-      CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(mission.reward_id);
+  return ShowMissionReward({rewardLabel_, rewardCountLabel_, rewardSprite, rewardTexture}, mission);
 }
 
 void MissionRow::Bind(Binder& bind) {
@@ -47,22 +50,25 @@ void MissionRow::Bind(Binder& bind) {
   BIND_FIELD(rewardTexture);
 }
 
+// A row may be used again for a category's next tier, after its bar was hidden.
 void MissionProgressRow::SetData(const rows::MissionProgress& mission, AcceptCallback callback) {
-  mission_ = mission;
+  rewardType = mission.reward_type;
+  rewardId = mission.reward_id;
+  rewardGetButton_->SetActive(false);
+  progressBar->Owner().SetActive(true);
+  progressBar->SetValue(Fraction(mission));
+  if (progressBar->Value() == 1) {
+    progressBar->Owner().SetActive(false);
+    rewardGetButton_->SetActive(true);
+  }
+  progressLabel_->SetText(Progress(mission));
+  missionGetMsg = ShowMission(mission);
   acceptCallback_ = std::move(callback);
-  ShowMission(mission);
-
-  const int goal = mission.mission_count;
-  const int progress = std::min(mission.progress_count, goal);
-  rewardGetButton_->SetActive(mission.IsReady());
-  progressLabel_->Owner().SetActive(!mission.received);
-  progressLabel_->SetText(fmt::format("{}/{}", progress, goal));
-  progressBar->Owner().SetActive(!mission.received && !mission.IsReady());
-  if (goal > 0) progressBar->SetValue(static_cast<float>(progress) / static_cast<float>(goal));
 }
 
 void MissionProgressRow::OnGetRewardClick() {
-  if (acceptCallback_) acceptCallback_(mission_);
+  if (acceptCallback_)
+    acceptCallback_(MissionId(), missionType, missionGetMsg, rewardType, rewardId);
 }
 
 void MissionProgressRow::Bind(Binder& bind) {
@@ -87,22 +93,59 @@ void PeriodMissionRow::Bind(Binder& bind) {
   BIND_FIELD(timeCountLabel_);
 }
 
+DailyMissionItem::DailyMissionItem() : PeriodMissionRow(DAILY_MISSION) {}
+
 std::string DailyMissionItem::TimeRemaining(DateTime now) const {
   return Countdown(MissionPeriod::Day(now).end - now.ToLocal());
 }
+
+WeeklyMissionItem::WeeklyMissionItem() : PeriodMissionRow(WEEKLY_MISSION) {}
 
 std::string WeeklyMissionItem::TimeRemaining(DateTime now) const {
   return Countdown(MissionPeriod::Week(now).end - now.ToLocal());
 }
 
+NormalMissionItem::NormalMissionItem() : MissionProgressRow(NORMAL_MISSION) {}
+
 void MissionItem::SetData(const rows::MissionProgress& mission, AcceptCallback callback) {
-  MissionProgressRow::SetData(mission, std::move(callback));
-  receivedStamp->SetActive(mission.received);
+  missionType_ = mission.reward_type;
+  missionId_ = mission.mission_id;
+  Owner().SetName(fmt::format("Mission{}", missionId_));
+  conditionLabel_->SetText(mission.desc);
+  receivedStamp->SetActive(false);
+  const bool done = mission.progress_count >= mission.mission_count;
+  acceptButton_->SetActive(done);
+  progressBar->Owner().SetActive(!done);
+  progressLabel->Owner().SetActive(true);
+  progressLabel->SetText(Progress(mission));
+  progressBar->SetValue(Fraction(mission));
+  if (mission.received) ShowReceived();
+  ShowMissionReward({titleLabel_, contentLabel_, contentSprite_, contentTexture_}, mission);
+  acceptCallback_ = std::move(callback);
+}
+
+void MissionItem::ShowReceived() {
+  receivedStamp->SetActive(true);
+  acceptButton_->SetActive(false);
+  progressBar->Owner().SetActive(false);
+  progressLabel->Owner().SetActive(false);
+}
+
+void MissionItem::OnAccept() {
+  if (acceptCallback_) acceptCallback_(missionId_, missionType_);
 }
 
 void MissionItem::Bind(Binder& bind) {
-  MissionProgressRow::Bind(bind);
+  BIND_FIELD(titleLabel_);
+  BIND_FIELD(contentLabel_);
+  BIND_FIELD(conditionLabel_);
+  BIND_FIELD(contentSprite_);
+  BIND_FIELD(contentTexture_);
+  BIND_FIELD(progressLabel);
+  BIND_FIELD(progressBar);
+  BIND_FIELD(acceptButton_);
   BIND_FIELD(receivedStamp);
+  BIND_METHOD(OnAccept);
 }
 
 void NormalMissionClearItem::SetData(const MissionItemInfo::Normal& mission) {

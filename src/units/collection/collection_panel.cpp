@@ -51,7 +51,14 @@ void CollectionPanel::InitCollectUnitList(int collectionId) {
         ->Get<CollectionUnitItem>()
         ->InitItem(unitId, UserInfoManager::Instance().CheckUnitCollection(unitId));
   }
+  ResetGrid();
+}
+
+// Hidden and shown again, so that the new items are laid out afresh.
+void CollectionPanel::ResetGrid() {
   collectionUnitGrid_->Reposition();
+  collectionUnitGrid_->Owner().SetActive(false);
+  collectionUnitGrid_->Owner().SetActive(true);
 }
 
 void CollectionPanel::Bind(Binder& bind) {

@@ -17,6 +17,7 @@ class CollectionPanel : public Component {
   void Update() override;
   void InitCollectionPackageScrollView();
   void InitCollectUnitList(int collectionId);
+  void ResetGrid();
 
   TemplatePtr collectUnitItemPrefab_;
   TemplatePtr collectScrollItemPrefab_;

@@ -55,6 +55,10 @@ void CollectionScrollItem::InvokeCompleteMark() {
 }
 
 void CollectionScrollItem::OnRewardButtonClick() {
+  RequestCollectionReward();
+}
+
+void CollectionScrollItem::RequestCollectionReward() {
   APICollectionRewardReq request;
   request.collection_id = collectionId_;
   NetworkProcesser::Request<APICollectionRewardRes>(APICommand::COLLECTION_REWARD, request,

@@ -20,6 +20,7 @@ class CollectionScrollItem : public Component {
 
  private:
   void ShowProgress(bool complete);
+  void RequestCollectionReward();
   void ResponseCollectionReward(const backend::Result<APICollectionRewardRes>& answer);
   void ReceiveProcess(int collectionId, const NetworkCommClass::Reward& reward);
 

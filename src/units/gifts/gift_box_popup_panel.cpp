@@ -42,7 +42,9 @@ backend::Call<APIGiftReceiveRes> Receive(const APIGiftReceiveReq& request) {
 
 void GiftBoxPopupPanel::Start() {
   DialogBase::Start();
+  ScrollViewPanel_->SetDepth(DlgDepth() + 1);
   StartTask(RequestGiftList());
+  SoundManager::Instance().PlayEffect(SoundManager::DEFAULT_POPUP);
 }
 
 void GiftBoxPopupPanel::Close(bool) {
@@ -99,7 +101,8 @@ void GiftBoxPopupPanel::RequestAcceptGift() {
 
 void GiftBoxPopupPanel::ResponsGiftReceive(const Receipt& answer) {
   if (!answer || ShowRewardRefusal(answer->result)) return;
-  const rows::ReceivedGift& gift = answer->field.at(0);
+  if (answer->field.empty()) return CLog::Error(kRowMissing);
+  const rows::ReceivedGift& gift = answer->field.front();
   if (std::ranges::count(giftIdList_, gift.gift_id) == 0) return CLog::Error(kRowMissing);
   ReceiveProcess(gift, true);
   RemoveGift(gift.gift_id);
