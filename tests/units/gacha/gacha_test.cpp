@@ -4,6 +4,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/player/video_stamps.h"
 #include "network/models/keys.h"
 #include "network/models/unit_models.h"
 #include "platform/json/json.h"
@@ -59,13 +60,20 @@ TEST_F(GachaShopTest, TheTutorialSeesNoVideoAndNoPaidBanner) {
           keep-tapping DefaultYesNo/Yes until object CoinPage)");
 }
 
-TEST_F(GachaShopTest, AFullUnitBoxRefusesTheDrawAndLetsTheNextTapAsk) {
-  ASSERT_TRUE(Await(backend::WriteUserData({{UserKey::kAndroidSealFree, "300"}})));
-  LoadProfile();
-  auto crowd = json::Read<PlayerUnitModel>(*host_->ReadRecord(UserKey::kUnit));
-  crowd.field.resize(ScCommValuse::maxLimitUnitCount);
-  host_->WriteRecord(UserKey::kUnit, json::Write(crowd));
-  SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_SHOP_SCENE, false);
+class FullBoxTest : public PlayerTest {
+ protected:
+  void OpenShopWithAFullBox() {
+    ASSERT_TRUE(Await(backend::WriteUserData({{UserKey::kAndroidSealFree, "300"}})));
+    LoadProfile();
+    auto crowd = json::Read<PlayerUnitModel>(*host_->ReadRecord(UserKey::kUnit));
+    crowd.field.resize(ScCommValuse::maxLimitUnitCount);
+    host_->WriteRecord(UserKey::kUnit, json::Write(crowd));
+    SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_SHOP_SCENE, false);
+  }
+};
+
+TEST_F(FullBoxTest, RefusesTheDrawAndLetsTheNextTapAsk) {
+  OpenShopWithAFullBox();
   Play(R"(until tappable rare_gacha_button_1
           wait 0.5
           tap rare_gacha_button_1
@@ -76,6 +84,18 @@ TEST_F(GachaShopTest, AFullUnitBoxRefusesTheDrawAndLetsTheNextTapAsk) {
           tap rare_gacha_button_1
           until text "ガチャを回しますか？")");
   EXPECT_TRUE(GlobalSceneDataManager::Instance().gashapongUnitList.empty());
+}
+
+TEST_F(FullBoxTest, RefusesAVideoDrawWithoutStartingItsWait) {
+  OpenShopWithAFullBox();
+  Play("until tappable Banner1/VideoButton\nwait 0.5");
+  const DateTime stamp = LastVideoTime(&rows::VideoTimes::gacha1);
+  Play(R"(tap Banner1/VideoButton
+          until text "これ以上キャラを増やせないゾ。強化するかお別れしなきゃ！" 60
+          keep-tapping DefaultOk/Ok until not dialog DefaultOk
+          wait 1
+          expect tappable Banner1/VideoButton)");
+  EXPECT_EQ(LastVideoTime(&rows::VideoTimes::gacha1), stamp);
 }
 
 using UnitAnimationDlgTest = PlayerTest;
