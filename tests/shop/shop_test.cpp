@@ -4,6 +4,7 @@
 #include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/player/video_stamps.h"
+#include "network/models/keys.h"
 #include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
 #include "shop/dialog/shop_dlg.h"
@@ -190,6 +191,24 @@ TEST_F(ShopTest, OpensAWebPageOverItself) {
           until not object WebViewer
           expect dialog ShopDlg
           expect tappable ShopDlg/Close)");
+}
+
+TEST_F(ShopTest, AsksForItsCataloguesOnceARun) {
+  OpenShop(ShopTab::HEART);
+  Play("until text \"ペタロ5本\"");
+  OpenShop(ShopTab::COIN);
+  Play("until text \"夢の欠片5,000個\"\nkeep-tapping ShopDlg/Close until not dialog ShopDlg");
+  OpenBoosters();
+  Play("until text \"+3時間\"\nkeep-tapping BoosterShopDlg/Close until not dialog BoosterShopDlg");
+
+  for (const char* name : {CatalogName::kCoin, CatalogName::kHeart, CatalogName::kBooster}) {
+    SetCatalog(name, {});
+  }
+  OpenShop(ShopTab::COIN);
+  Play("until text \"夢の欠片5,000個\"\ntap HeartTab\nuntil text \"ペタロ5本\"");
+  Play("keep-tapping ShopDlg/Close until not dialog ShopDlg");
+  DialogManager::Instance().AddDialog("BoosterShopDlg");
+  Play("until text \"未使用\"\nuntil text \"+3時間\"");
 }
 
 }  // namespace
