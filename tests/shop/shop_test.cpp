@@ -4,8 +4,11 @@
 #include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/player/video_stamps.h"
+#include "network/models/keys.h"
 #include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
+#include "shop/dialog/shop_dlg.h"
+#include "shop/exchange/item_purchase.h"
 #include "shop/exchange/mini_item_shop_panel.h"
 #include "shop/videos/play_video_button.h"
 #include "support/player_test.h"
@@ -13,6 +16,11 @@
 namespace {
 
 namespace Cap = TemplateText::GAME_VALUE;
+
+// A server that holds the player at the item cap by refusing.
+RuleTask RefuseAtItemCap(APIItemBuyReq, BackendService&) {
+  co_return BackendService::Fail(ResponseCode::MAX_ITEM);
+}
 
 class ShopTest : public PlayerTest {
  protected:
@@ -155,6 +163,52 @@ TEST_F(ShopTest, TheCompactExchangeBuysOrTurnsToTheCoinTab) {
   TapWhenReady("DefaultYesNo/Yes");
   Play("until object CoinPage");
   EXPECT_EQ(User().GetItemCount(5), meteors + 3);
+}
+
+TEST_F(ShopTest, AnItemCapRefusalSaysSoAndChangesNothing) {
+  Give({{"coin_free", "1500"}});
+  ItemPurchaseRule() = RefuseAtItemCap;
+  const int held = User().GetItemCount(1);
+  const int coins = User().TotalCoin();
+  OpenShop(ShopTab::ITEM);
+  TapWhenReady("Item1/Buy");
+  TapWhenReady("DefaultYesNo/Yes");
+  Play("until text \"これ以上持てないゾ\"\nexpect not text \"ゲットしたゾ\"");
+  ExpectMessage("これ以上持てないゾ");
+  Play("expect text \"現在" + std::to_string(held) + "個\"\nexpect record coin_free 1500");
+  EXPECT_EQ(User().GetItemCount(1), held);
+  EXPECT_EQ(User().TotalCoin(), coins);
+}
+
+TEST_F(ShopTest, OpensAWebPageOverItself) {
+  OpenShop(ShopTab::ETC);
+  Play("wait 1");
+  DialogManager::Instance().GetDialog<ShopDlg>("ShopDlg")->OpenWebUrl(
+      "ご利用規約", "https://lantern-lane.invalid/page/terms.html?from=shop");
+  Play(R"(until text "ご利用規約"
+          expect text "ランタンレーンは無料であそべます"
+          tap WebViewer/Close
+          until not object WebViewer
+          expect dialog ShopDlg
+          expect tappable ShopDlg/Close)");
+}
+
+TEST_F(ShopTest, AsksForItsCataloguesOnceARun) {
+  OpenShop(ShopTab::HEART);
+  Play("until text \"ペタロ5本\"");
+  OpenShop(ShopTab::COIN);
+  Play("until text \"夢の欠片5,000個\"\nkeep-tapping ShopDlg/Close until not dialog ShopDlg");
+  OpenBoosters();
+  Play("until text \"+3時間\"\nkeep-tapping BoosterShopDlg/Close until not dialog BoosterShopDlg");
+
+  for (const char* name : {CatalogName::kCoin, CatalogName::kHeart, CatalogName::kBooster}) {
+    SetCatalog(name, {});
+  }
+  OpenShop(ShopTab::COIN);
+  Play("until text \"夢の欠片5,000個\"\ntap HeartTab\nuntil text \"ペタロ5本\"");
+  Play("keep-tapping ShopDlg/Close until not dialog ShopDlg");
+  DialogManager::Instance().AddDialog("BoosterShopDlg");
+  Play("until text \"未使用\"\nuntil text \"+3時間\"");
 }
 
 }  // namespace

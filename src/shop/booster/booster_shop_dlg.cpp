@@ -1,6 +1,7 @@
 #include "shop/booster/booster_shop_dlg.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/dialogs/open_shop.h"
 #include "framework/services/video_manager.h"
@@ -151,8 +152,9 @@ void BoosterShopDlg::OnBuyButton(int id) {
   }
 
   SetIsVideo(1);
-  const int price = std::ranges::find(ItemList(), id, &ShopItemInfo::Booster::id_)->seal_;
-  if (UserInfoManager::Instance().TotalSeal() < price) {
+  const auto product = std::ranges::find(ItemList(), id, &ShopItemInfo::Booster::id_);
+  if (product == ItemList().end()) return CLog::Error(FormatText("Invalid booster id: {0}", id));
+  if (UserInfoManager::Instance().TotalSeal() < product->seal_) {
     DialogManager::Instance().AddDialog("DefaultYesNo", Message::CONFIRM_MOVE_TO_SEAL_SHOP,
                                         WhileAlive(&BoosterShopDlg::MoveShopAnswer));
   } else {

@@ -4,18 +4,30 @@
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/api_command.h"
+#include "platform/engine/engine.h"
 #include "rules/content/item_function.h"
+
+namespace {
+
+struct PurchaseRule {
+  NetworkProcesser::Rule<APIItemBuyReq> rule = ItemFunction::buy_item;
+};
+
+}  // namespace
 
 int ItemPurchasePrice(int itemId) {
   return SkillItemMaster::SkillInfoList().at(itemId).price_ * kItemsPerPurchase;
+}
+
+NetworkProcesser::Rule<APIItemBuyReq>& ItemPurchaseRule() {
+  return PerRun<PurchaseRule>().rule;
 }
 
 backend::Call<APIItemBuyRes> PurchaseItems(int itemId, std::vector<int> handledCodes) {
   APIItemBuyReq request;
   request.item_id = itemId;
   request.count = kItemsPerPurchase;
-  return NetworkProcesser::Request<APIItemBuyRes>(APICommand::BUY_ITEM, request,
-                                                  ItemFunction::buy_item,
+  return NetworkProcesser::Request<APIItemBuyRes>(APICommand::BUY_ITEM, request, ItemPurchaseRule(),
                                                   {.handledCodes = std::move(handledCodes)})
       .Then([](const auto& answer) {
         if (!answer || answer->IsError()) return;

@@ -3,6 +3,7 @@
 #include "framework/catalogue/unit_info_for_battle.h"
 #include "framework/core/zeto_util.h"
 #include "framework/services/sound_manager.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_progress_bar.h"
@@ -24,6 +25,7 @@ void GachaResultUnitDetailPanel::ShowPanel(const UnitInfo& info) {
   // Coming on afresh replays the entrance and the sparks for each card.
   Owner().SetActive(false);
   fanfare_->SetActive(isRare);
+  grandFanfare_->SetActive(info.rare == TemplateText::UNIT_RARE_MAX);
   Owner().SetActive(true);
   PlayTween<TweenAlpha>(Owner(), 0, 1, kFadeSeconds);
   SetUnitData(info);
@@ -55,6 +57,7 @@ void GachaResultUnitDetailPanel::Bind(Binder& bind) {
   BIND_FIELD(movespeed);
   BIND_FIELD(rareOb);
   BIND_FIELD(fanfare_);
+  BIND_FIELD(grandFanfare_);
 }
 
 REGISTER_COMPONENT(GachaResultUnitDetailPanel);

@@ -26,5 +26,6 @@ class GachaResultUnitDetailPanel : public Component {
   Ref<UIProgressBar> attackspeed;
   Ref<UIProgressBar> movespeed;
   Ref<RareGradeObject> rareOb;
-  Ref<SceneObject> fanfare_;  // more light and confetti for the rarer units
+  Ref<SceneObject> fanfare_;       // more light and confetti for the rarer units
+  Ref<SceneObject> grandFanfare_;  // and a rainbow for the rarest
 };

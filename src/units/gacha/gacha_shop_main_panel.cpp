@@ -149,16 +149,16 @@ void GachaShopMainPanel::OnClickVideo() {
 }
 
 void GachaShopMainPanel::RewardVideo() {
-  UpdateTimeWatchVideo();
+  UserInfoManager::Instance().LogMovie("gacha");
   RequestGashapon(true);
 }
 
+// Only a draw that has been given starts the wait, so a refused one leaves the video ready.
 void GachaShopMainPanel::UpdateTimeWatchVideo() {
   backend::ReadServerTime().Then([stamp = selectedVideoGachaInfo_.Stamp()](const auto& now) {
     if (!now) return CLog::Error(now.Failure().message);
     StampVideo(stamp, *now);
   });
-  UserInfoManager::Instance().LogMovie("gacha");
 }
 
 void GachaShopMainPanel::RequestGashapon(bool reward_video) {
@@ -168,10 +168,13 @@ void GachaShopMainPanel::RequestGashapon(bool reward_video) {
   NetworkProcesser::Request<APIGashaponRes>(
       APICommand::GASHAPON, request, GashaponFunction::gashapon,
       {.handledCodes = {ResponseCode::OVER_PLAYER_UNIT_COUNT}})
-      .Then(Callback(&GachaShopMainPanel::ResponsGashapon));
+      .Then(Callback([this, reward_video](const backend::Result<APIGashaponRes>& answer) {
+        ResponsGashapon(answer, reward_video);
+      }));
 }
 
-void GachaShopMainPanel::ResponsGashapon(const backend::Result<APIGashaponRes>& answer) {
+void GachaShopMainPanel::ResponsGashapon(const backend::Result<APIGashaponRes>& answer,
+                                         bool reward_video) {
   auto& drawn = GlobalSceneDataManager::Instance().gashapongUnitList;
   drawn.clear();
   if (answer && answer->result == ResponseCode::OVER_PLAYER_UNIT_COUNT) {
@@ -182,9 +185,10 @@ void GachaShopMainPanel::ResponsGashapon(const backend::Result<APIGashaponRes>& 
 
   if (drawn.empty()) {
     bRequestGacha_ = false;
-  } else {
-    SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_RESULT_SCENE);
+    return;
   }
+  if (reward_video) UpdateTimeWatchVideo();
+  SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_RESULT_SCENE);
 }
 
 void GachaShopMainPanel::OnGachaRate() {

@@ -37,7 +37,7 @@ class GachaShopMainPanel : public Component {
   void UpdateTimeWatchVideo();
 
   void RequestGashapon(bool reward_video);
-  void ResponsGashapon(const backend::Result<APIGashaponRes>& answer);
+  void ResponsGashapon(const backend::Result<APIGashaponRes>& answer, bool reward_video);
 
   std::vector<GachaInfo> gachaInfoList_;
   GachaInfo selectedGachaInfo_;

@@ -1,8 +1,17 @@
+#include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/catalogue/unit_info_manager.h"
+#include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/player/video_stamps.h"
+#include "network/models/keys.h"
+#include "network/models/unit_models.h"
+#include "platform/json/json.h"
+#include "platform/render/animation/animator.h"
 #include "support/player_test.h"
 #include "units/gacha/gacha_remain_span.h"
+#include "units/gacha/unit_animation_dlg.h"
 
 namespace {
 
@@ -49,6 +58,62 @@ TEST_F(GachaShopTest, TheTutorialSeesNoVideoAndNoPaidBanner) {
           expect not object Banner4
           tap Banner1/BuyButton
           keep-tapping DefaultYesNo/Yes until object CoinPage)");
+}
+
+class FullBoxTest : public PlayerTest {
+ protected:
+  void OpenShopWithAFullBox() {
+    ASSERT_TRUE(Await(backend::WriteUserData({{UserKey::kAndroidSealFree, "300"}})));
+    LoadProfile();
+    auto crowd = json::Read<PlayerUnitModel>(*host_->ReadRecord(UserKey::kUnit));
+    crowd.field.resize(ScCommValuse::maxLimitUnitCount);
+    host_->WriteRecord(UserKey::kUnit, json::Write(crowd));
+    SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_SHOP_SCENE, false);
+  }
+};
+
+TEST_F(FullBoxTest, RefusesTheDrawAndLetsTheNextTapAsk) {
+  OpenShopWithAFullBox();
+  Play(R"(until tappable rare_gacha_button_1
+          wait 0.5
+          tap rare_gacha_button_1
+          keep-tapping DefaultYesNo/Yes until text "これ以上キャラを増やせないゾ。強化するかお別れしなきゃ！"
+          keep-tapping DefaultOk/Ok until not dialog DefaultOk
+          expect scene GachaShop
+          expect record android_seal_free 300
+          tap rare_gacha_button_1
+          until text "ガチャを回しますか？")");
+  EXPECT_TRUE(GlobalSceneDataManager::Instance().gashapongUnitList.empty());
+}
+
+TEST_F(FullBoxTest, RefusesAVideoDrawWithoutStartingItsWait) {
+  OpenShopWithAFullBox();
+  Play("until tappable Banner1/VideoButton\nwait 0.5");
+  const DateTime stamp = LastVideoTime(&rows::VideoTimes::gacha1);
+  Play(R"(tap Banner1/VideoButton
+          until text "これ以上キャラを増やせないゾ。強化するかお別れしなきゃ！" 60
+          keep-tapping DefaultOk/Ok until not dialog DefaultOk
+          wait 1
+          expect tappable Banner1/VideoButton)");
+  EXPECT_EQ(LastVideoTime(&rows::VideoTimes::gacha1), stamp);
+}
+
+using UnitAnimationDlgTest = PlayerTest;
+
+TEST_F(UnitAnimationDlgTest, EachPressPlaysRunHurtAttackInTurn) {
+  LoadArchiveList();
+  const auto dialog = DialogManager::Instance().AddDialog<UnitAnimationDlg>("UnitAnimationDlg");
+  dialog->SetUnit(2, false);
+  Play("wait 1\nexpect text \"" + UnitInfoManager::Instance().RequireUnitInfo(2).name + "\"");
+  const auto state = [&] {
+    const Ref<Animator> figure = dialog->Owner().GetInChildren<Animator>();
+    return figure ? std::string(figure->State()) : "no figure";
+  };
+  EXPECT_EQ(state(), "idle");
+  for (const char* next : {"run", "hurt", "attack", "run"}) {
+    Play("tap UnitAnimationDlg/Next\nwait 0.05");
+    EXPECT_EQ(state(), next);
+  }
 }
 
 }  // namespace
