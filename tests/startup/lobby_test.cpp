@@ -139,3 +139,22 @@ TEST_F(LobbyTest, ATeamRowMovesItsLeaderOffAnEmptySlot) {
   EXPECT_EQ(User().GetMyTeam()->leaderSlotIndex, 2);
   Play("wait 0.2\n expect object TeamSlot/Leader\n tap TeamSlot\n until dialog UnitInfoPanelDlg");
 }
+
+TEST_F(LobbyTest, TheNewsTickerShowsOnlyWithNewsAndSlidesLeftAfterASecond) {
+  Play("expect not object WorldNotice");
+  GlobalSceneDataManager::Instance().notificationEventMsgList = {"月の広場が開いたゾ", "灯りの祭り"};
+  Reopen();
+  Play("expect text \"月の広場が開いたゾ\"\n expect text \"灯りの祭り\"");
+  const Ref<SceneObject> lines = Scene::Find("Window/Lines");
+  EXPECT_EQ(lines->LocalPosition().x, 0) << "still, for the first second";
+
+  RunSeconds(2.5);
+  EXPECT_NEAR(lines->LocalPosition().x, -20, 0.5);
+  // Both lines pass within a minute, and come in again from the right.
+  RunSeconds(60);
+  EXPECT_GT(lines->LocalPosition().x, 0);
+
+  GlobalSceneDataManager::Instance().notificationEventMsgList.clear();
+  Reopen();
+  Play("expect not object WorldNotice");
+}
