@@ -10,6 +10,7 @@
 #include "startup/lobby/lobby_event_stage_button.h"
 #include "startup/lobby/lobby_main_panel.h"
 #include "startup/lobby/lobby_player_team_item.h"
+#include "startup/lobby/panel_manager.h"
 
 using enum Define::SceneIndex;
 
@@ -157,4 +158,21 @@ TEST_F(LobbyTest, TheNewsTickerShowsOnlyWithNewsAndSlidesLeftAfterASecond) {
   GlobalSceneDataManager::Instance().notificationEventMsgList.clear();
   Reopen();
   Play("expect not object WorldNotice");
+}
+
+TEST_F(LobbyTest, PanelsOpenOverTheInterfaceAndGoWithTheScene) {
+  PanelManager& panels = PanelManager::Instance();
+  const Ref<SceneObject> first = panels.AddPanel("Lobby/WorldNoticeItem");
+  const Ref<SceneObject> second = panels.AddPanel("Lobby/WorldNoticeItem");
+  EXPECT_EQ(first->Parent(), Scene::FindByTag("cameraUI"));
+  EXPECT_EQ(panels.Panels(), (std::vector{first, second}));
+
+  panels.RemovePanel(first);
+  RunSeconds(0.1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(panels.Panels(), std::vector{second});
+
+  Reopen();
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(PanelManager::Instance().Panels().empty());
 }
