@@ -143,7 +143,8 @@ TEST_F(LobbyTest, ATeamRowMovesItsLeaderOffAnEmptySlot) {
 
 TEST_F(LobbyTest, TheNewsTickerShowsOnlyWithNewsAndSlidesLeftAfterASecond) {
   Play("expect not object WorldNotice");
-  GlobalSceneDataManager::Instance().notificationEventMsgList = {"月の広場が開いたゾ", "灯りの祭り"};
+  GlobalSceneDataManager::Instance().notificationEventMsgList = {"月の広場が開いたゾ",
+                                                                 "灯りの祭り"};
   Reopen();
   Play("expect text \"月の広場が開いたゾ\"\n expect text \"灯りの祭り\"");
   const Ref<SceneObject> lines = Scene::Find("Window/Lines");

@@ -39,7 +39,8 @@ void PanelManager::RemoveAll() {
 
 std::vector<Ref<SceneObject>> PanelManager::Panels() const {
   std::vector<Ref<SceneObject>> open;
-  std::ranges::copy_if(panels_, std::back_inserter(open), [](const auto& each) { return bool(each); });
+  std::ranges::copy_if(panels_, std::back_inserter(open),
+                       [](const auto& each) { return bool(each); });
   return open;
 }
 

@@ -22,9 +22,9 @@ class WorldNoticeDlg : public Component {
   void Update() override;
   void AddLine(const std::string& text, float& left);
 
-  TemplatePtr noticeItem_;         // a label
-  Ref<SceneObject> view_;          // moves inside a clipping panel
-  float windowWidth_ = 0;          // of that panel
+  TemplatePtr noticeItem_;  // a label
+  Ref<SceneObject> view_;   // moves inside a clipping panel
+  float windowWidth_ = 0;   // of that panel
   float linesWidth_ = 0;
   bool scrolling_ = false;
 };
