@@ -10,6 +10,7 @@
 #include "startup/lobby/lobby_event_stage_button.h"
 #include "startup/lobby/lobby_main_panel.h"
 #include "startup/lobby/lobby_player_team_item.h"
+#include "startup/lobby/panel_manager.h"
 
 using enum Define::SceneIndex;
 
@@ -138,4 +139,41 @@ TEST_F(LobbyTest, ATeamRowMovesItsLeaderOffAnEmptySlot) {
   EXPECT_EQ(row->GetTeamUnitListByUniqueID(), std::vector{unit->UniqueID});
   EXPECT_EQ(User().GetMyTeam()->leaderSlotIndex, 2);
   Play("wait 0.2\n expect object TeamSlot/Leader\n tap TeamSlot\n until dialog UnitInfoPanelDlg");
+}
+
+TEST_F(LobbyTest, TheNewsTickerShowsOnlyWithNewsAndSlidesLeftAfterASecond) {
+  Play("expect not object WorldNotice");
+  GlobalSceneDataManager::Instance().notificationEventMsgList = {"月の広場が開いたゾ",
+                                                                 "灯りの祭り"};
+  Reopen();
+  Play("expect text \"月の広場が開いたゾ\"\n expect text \"灯りの祭り\"");
+  const Ref<SceneObject> lines = Scene::Find("Window/Lines");
+  EXPECT_EQ(lines->LocalPosition().x, 0) << "still, for the first second";
+
+  RunSeconds(2.5);
+  EXPECT_NEAR(lines->LocalPosition().x, -20, 0.5);
+  // Both lines pass within a minute, and come in again from the right.
+  RunSeconds(60);
+  EXPECT_GT(lines->LocalPosition().x, 0);
+
+  GlobalSceneDataManager::Instance().notificationEventMsgList.clear();
+  Reopen();
+  Play("expect not object WorldNotice");
+}
+
+TEST_F(LobbyTest, PanelsOpenOverTheInterfaceAndGoWithTheScene) {
+  PanelManager& panels = PanelManager::Instance();
+  const Ref<SceneObject> first = panels.AddPanel("Lobby/WorldNoticeItem");
+  const Ref<SceneObject> second = panels.AddPanel("Lobby/WorldNoticeItem");
+  EXPECT_EQ(first->Parent(), Scene::FindByTag("cameraUI"));
+  EXPECT_EQ(panels.Panels(), (std::vector{first, second}));
+
+  panels.RemovePanel(first);
+  RunSeconds(0.1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(panels.Panels(), std::vector{second});
+
+  Reopen();
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(PanelManager::Instance().Panels().empty());
 }

@@ -160,9 +160,20 @@ struct APIAdRewardReq : APIRequest {
 BOOST_DESCRIBE_STRUCT(APIAdRewardReq, (APIRequest), (app_id))
 using APIAdRewardRes = APIResponse;
 
-// The older form of the three shop lists, whose items are passed on unread.
+// One row of the older shop lists: the texts of its picture, amount, bonus and price.
+struct ItemShop {
+  std::string image;
+  std::string amount;
+  std::string bonus;
+  std::string price;
+};
+BOOST_DESCRIBE_STRUCT(ItemShop, (), (image, amount, bonus, price))
+
+using ItemsShopInfo = std::vector<ItemShop>;
+
+// The older form of the three shop lists.
 struct APIResShopInfo : APIResponse {
-  json::Value itemsShopInfo;
+  ItemsShopInfo itemsShopInfo;
 };
 BOOST_DESCRIBE_STRUCT(APIResShopInfo, (APIResponse), (itemsShopInfo))
 

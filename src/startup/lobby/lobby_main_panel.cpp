@@ -16,6 +16,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_label.h"
 #include "startup/lobby/lobby_event_stage_button.h"
+#include "startup/lobby/world_notice_dlg.h"
 #include "startup/map/camera_showing_map.h"
 #include "startup/tutorial/tutorial_manager.h"
 
@@ -90,6 +91,7 @@ void LobbyMainPanel::ShowWidgets() {
   treasureUp_->SetActive(user.isTreasureUp);
   levelLabel_->SetText(fmt::format("LV {}", user.Level));
   tipTextLabel_->SetText(user.RandomBothTip(Define::Constants::TIP_TYPE[0]));
+  worldNoticeBoard_->SetNotices(GlobalSceneDataManager::Instance().notificationEventMsgList);
 }
 
 // Whoever comes back from the way into a battle, or out of one, finds the map again.
@@ -118,6 +120,7 @@ void LobbyMainPanel::FollowPreviousScene() {
 void LobbyMainPanel::Bind(Binder& bind) {
   BIND_FIELD(levelLabel_);
   BIND_FIELD(eventStageButton_);
+  BIND_FIELD(worldNoticeBoard_);
   BIND_FIELD(treasureUp_);
   BIND_FIELD(lobbyEventStageButton);
   BIND_FIELD(groupButtnNewMark_);

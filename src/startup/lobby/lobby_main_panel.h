@@ -6,6 +6,7 @@
 
 class LobbyEventStageButton;
 class UILabel;
+class WorldNoticeDlg;
 
 // The home lobby. Every return loads it anew: it refreshes what the player is told about, resumes
 // the tutorial and decides whether the map shows. Answers may arrive after the player has left.
@@ -67,6 +68,7 @@ class LobbyMainPanel : public Component {
 
   Ref<UILabel> levelLabel_;
   Ref<SceneObject> eventStageButton_;
+  Ref<WorldNoticeDlg> worldNoticeBoard_;
   Ref<SceneObject> treasureUp_;
   Ref<LobbyEventStageButton> lobbyEventStageButton;
   Ref<SceneObject> groupButtnNewMark_;

@@ -33,6 +33,8 @@ void DailyBonusPanel::ShowPanel(const std::vector<DailyBonusItem>& itemList, int
 
   for (int i = 0; i < std::ssize(itemList); ++i) {
     const auto tile = Instantiate(itemPrefab_, &itemGrid_->Owner())->Get<DailyBonusItemUI>();
+    // By its day, so that a journey can tell the tiles apart.
+    tile->Owner().SetName(fmt::format("Day{}", i + 1));
     tile->InitItem(i + 1, this, itemList[i], StateOf(i, getIndex));
     if (i != getIndex) continue;
     getIndexOb_ = tile;

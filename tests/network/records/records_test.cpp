@@ -51,6 +51,16 @@ TEST(Records, ReplyTakesNumbersAsTextAndSkipsWhatItLacks) {
   EXPECT_TRUE(json::Read<APIMissionDailyRes>(R"({"field":null})").field.empty());
 }
 
+TEST(Records, TheOlderShopListsReadTheirRows) {
+  const auto coins = json::Read<APIResCoinsInfo>(
+      R"({"result":0,"itemsShopInfo":[{"image":"coin_2","amount":"1200","bonus":"+200","price":"120"}]})");
+  ASSERT_EQ(coins.itemsShopInfo.size(), 1u);
+  EXPECT_EQ(coins.itemsShopInfo[0].image, "coin_2");
+  EXPECT_EQ(coins.itemsShopInfo[0].bonus, "+200");
+  EXPECT_EQ(coins.itemsShopInfo[0].price, "120");
+  EXPECT_TRUE(json::Read<APIResLivesInfo>(R"({"result":0})").itemsShopInfo.empty());
+}
+
 TEST(Records, FunctionAnswerReadsAsItsCommandsReply) {
   rows::RaidBattleStart start;
   start.battle_log = {{.battle_token = "abc"}};
