@@ -136,6 +136,7 @@ TEST_F(LeaderSkillTest, TwoCutInsOfOneFrameEndOnceEachByOneTapOrByTheirClips) {
 TEST_F(LeaderSkillTest, LoweredCostsShowOnTheButtonsWhileTheyLast) {
   EnterBattle();
   const int cost = Players().GetUnitInfoList().at(kFox)->GetSigen();
+  const MoveableUnit& fox = Stand(Players(), 1);
   Cast(Players(), kLowerCosts);
   const Ref<SceneObject> price = Scene::Find("Slot0/priceEffect(Clone)");
   EXPECT_EQ(price->Get<UILabel>()->VisibleText(), std::to_string(cost - cost / 2));
@@ -143,6 +144,8 @@ TEST_F(LeaderSkillTest, LoweredCostsShowOnTheButtonsWhileTheyLast) {
   RunSeconds(12.1);
   EXPECT_FALSE(price);
   EXPECT_TRUE(Scene::Find("Slot0/Label"));
+  // The units keep the skill's icon.
+  EXPECT_TRUE(fox.Owner().FindDescendant("iconStat(Clone)"));
 }
 
 TEST_F(LeaderSkillTest, BothSidesLightningStrikesTheOtherAndTheTowerCountsForAShare) {
