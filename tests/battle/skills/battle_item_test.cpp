@@ -3,6 +3,7 @@
 #include "battle/skills/skill_test.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/player/user_info_manager.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 
@@ -60,6 +61,24 @@ TEST_F(BattleItemTest, ThreeShowsStandSideBySideAndEachEndsWithItsEffect) {
   RunSeconds(2.5);
   EXPECT_FALSE(blot.HasMagicState(Magic::SLOW));
   EXPECT_FALSE(Scene::FindFirst<SkillAnimationController>());
+}
+
+// The count of shows stops at three on the way up but not on the way down.
+TEST_F(BattleItemTest, AfterFourShowsTheNextTwoStandTogetherInTheMiddle) {
+  using enum Define::SkillItemIndex;
+  const auto show = [this](Define::SkillItemIndex item) {
+    PlayerController::Instance().UseItemSkill(item, false, true);
+    Play("wait 1\ntap 300,300\nwait 1.5");
+  };
+  for (const auto item : {FREEZE, SLOW, INVINCIBLE, FREEZE}) show(item);
+  EXPECT_GT(Scene::Find("Invencible_Skill(Clone)")->Position().x,
+            Camera::Main()->Owner().Position().x + 4);
+  ASSERT_TRUE(RunUntil([] { return !Scene::FindFirst<SkillAnimationController>(); }, 20));
+
+  show(SLOW);
+  show(FREEZE);
+  EXPECT_NEAR(Scene::Find("SlowDown_Skill(Clone)")->Position().x,
+              Scene::Find("Freeze_Skill(Clone)")->Position().x, 0.01);
 }
 
 TEST_F(BattleItemTest, InvincibilityWithoutItsShowActsAtOnceAndLocksTheButtonMeanwhile) {

@@ -39,30 +39,34 @@ class LeaderSkillTest : public SkillTest {
   }
 };
 
+using Stats = UnitInfoForBattle;
+
+// A stat skill, the team that it changes and in which direction.
+struct StatCase {
+  int id;
+  bool onOwnTeam;
+  int sign;
+  std::function<double(const Stats&)> stat;
+};
+
+const std::vector<StatCase> kStatSkills{
+    {1, true, 1, &Stats::GetAttackPower},    {2, true, 1, &Stats::GetAttackRange},
+    {3, true, 1, &Stats::GetMoveSpeed},      {4, true, -1, &Stats::GetCoolTime},
+    {5, true, -1, &Stats::GetSigen},         {6, false, 1, &Stats::GetDropSigen},
+    {7, true, -1, &Stats::GetStunTime},      {8, false, -1, &Stats::GetFalldownDistance},
+    {9, true, 1, &Stats::GetSplashRange},    {10, true, 1, &Stats::GetCriticalHit},
+    {11, false, -1, &Stats::GetAttackPower}, {12, false, -1, &Stats::GetAttackRange},
+    {13, false, -1, &Stats::GetMoveSpeed},   {14, false, 1, &Stats::GetStunTime},
+    {15, false, -1, &Stats::GetSplashRange}, {16, false, -1, &Stats::GetCriticalHit}};
+
 TEST_F(LeaderSkillTest, EachStatSkillChangesItsStatOnTheRightSideForItsTime) {
-  using Stats = UnitInfoForBattle;
-  struct Case {
-    int id;
-    bool onOwnTeam;
-    int sign;
-    std::function<double(const Stats&)> stat;
-  };
-  const std::vector<Case> cases{
-      {1, true, 1, &Stats::GetAttackPower},    {2, true, 1, &Stats::GetAttackRange},
-      {3, true, 1, &Stats::GetMoveSpeed},      {4, true, -1, &Stats::GetCoolTime},
-      {5, true, -1, &Stats::GetSigen},         {6, false, 1, &Stats::GetDropSigen},
-      {7, true, -1, &Stats::GetStunTime},      {8, false, -1, &Stats::GetFalldownDistance},
-      {9, true, 1, &Stats::GetSplashRange},    {10, true, 1, &Stats::GetCriticalHit},
-      {11, false, -1, &Stats::GetAttackPower}, {12, false, -1, &Stats::GetAttackRange},
-      {13, false, -1, &Stats::GetMoveSpeed},   {14, false, 1, &Stats::GetStunTime},
-      {15, false, -1, &Stats::GetSplashRange}, {16, false, -1, &Stats::GetCriticalHit}};
   EnterBattle();
   const Stats& folk = GiveEveryStat(Stand(Players(), 1));
   const Stats& ink = GiveEveryStat(Stand(Enemies(), 1));
   TimeScaleController::AddTimeScale(TimeScaleController::kBattleSpeed, 20);
 
   for (const bool byPlayer : {true, false}) {
-    for (const Case& skill : cases) {
+    for (const StatCase& skill : kStatSkills) {
       SCOPED_TRACE(testing::Message() << "skill " << skill.id << ", by the player " << byPlayer);
       const Stats& touched = byPlayer == skill.onOwnTeam ? folk : ink;
       const Stats& spared = byPlayer == skill.onOwnTeam ? ink : folk;
@@ -107,27 +111,32 @@ TEST_F(LeaderSkillTest, TheCutInHoldsTheBattleAndItsBackgroundLastsAsLongAsTheSk
   EXPECT_FALSE(Scene::Find("iconStat(Clone)"));
 }
 
-TEST_F(LeaderSkillTest, OneTapEndsTwoCutInsOfOneFrameOnceEach) {
+TEST_F(LeaderSkillTest, TwoCutInsOfOneFrameEndOnceEachByOneTapOrByTheirClips) {
   EnterBattle();
-  int fired = 0;
-  for (const auto side : {CinematicController::Side::LEFT, CinematicController::Side::RIGHT}) {
-    Instantiate(PrefabManager::Instance().GetGeneralPrefab("Cinematic_dialog_common"),
-                Scene::FindByTag("uiRoot"))
-        ->Get<CinematicDialogController>()
-        ->InitReferences(
-            LeaderSkillController::AnimationType::ACTIVE_ONLY, [&] { ++fired; }, side,
-            *LeaderSkillMaster::GetLeaderSkillInfo(kLightning));
+  for (const bool tap : {true, false}) {
+    SCOPED_TRACE(tap ? "tapped" : "left alone");
+    int fired = 0;
+    for (const auto side : {CinematicController::Side::LEFT, CinematicController::Side::RIGHT}) {
+      Instantiate(PrefabManager::Instance().GetGeneralPrefab("Cinematic_dialog_common"),
+                  Scene::FindByTag("uiRoot"))
+          ->Get<CinematicDialogController>()
+          ->InitReferences(
+              LeaderSkillController::AnimationType::ACTIVE_ONLY, [&] { ++fired; }, side,
+              *LeaderSkillMaster::GetLeaderSkillInfo(kLightning));
+    }
+    Play(tap ? "wait 0.3\ntap 300,300\nwait 0.1" : "wait 2");
+    EXPECT_FALSE(Scene::FindFirst<CinematicDialogController>());
+    EXPECT_FALSE(Scene::Find("PauseAnimationPanel(Clone)"));
+    EXPECT_EQ(TimeScaleController::GetTimeScale(), 1);
+    RunSeconds(2);
+    EXPECT_EQ(fired, 2);
   }
-  Play("wait 0.3\ntap 300,300\nwait 0.1");
-  EXPECT_FALSE(Scene::FindFirst<CinematicDialogController>());
-  EXPECT_FALSE(Scene::Find("PauseAnimationPanel(Clone)"));
-  RunSeconds(2);
-  EXPECT_EQ(fired, 2);
 }
 
 TEST_F(LeaderSkillTest, LoweredCostsShowOnTheButtonsWhileTheyLast) {
   EnterBattle();
   const int cost = Players().GetUnitInfoList().at(kFox)->GetSigen();
+  const MoveableUnit& fox = Stand(Players(), 1);
   Cast(Players(), kLowerCosts);
   const Ref<SceneObject> price = Scene::Find("Slot0/priceEffect(Clone)");
   EXPECT_EQ(price->Get<UILabel>()->VisibleText(), std::to_string(cost - cost / 2));
@@ -135,6 +144,8 @@ TEST_F(LeaderSkillTest, LoweredCostsShowOnTheButtonsWhileTheyLast) {
   RunSeconds(12.1);
   EXPECT_FALSE(price);
   EXPECT_TRUE(Scene::Find("Slot0/Label"));
+  // The units keep the skill's icon.
+  EXPECT_TRUE(fox.Owner().FindDescendant("iconStat(Clone)"));
 }
 
 TEST_F(LeaderSkillTest, BothSidesLightningStrikesTheOtherAndTheTowerCountsForAShare) {
@@ -169,6 +180,82 @@ TEST_F(LeaderSkillTest, TheHeroFacesAndStrikesTheCastersOpponentsOnce) {
     EXPECT_EQ(victim.GetHp(), kHp / 2);
     EXPECT_EQ(ally.GetHp(), kHp);
   }
+}
+
+// The opponent of a friend battle, played by its AI. Its leader takes each skill in turn, and the
+// AI casts it once it is charged. The opponent's units are too dear to be sent.
+class OpponentSkillTest : public LeaderSkillTest {
+ protected:
+  static constexpr int kUnaffordable = 1000000;
+
+  OpponentSkillTest() {
+    status_.tower_hp = kHp;
+    BattleSettingData& setUp = PrepareBattle(Define::BattleType::FRIEND_BATTLE);
+    setUp.SetFriendBattleUnitDataList(TeamOf({kFox, 2, 3}, 40));
+    setUp.SetFriendBattleLeaderSlotindex(0);
+    setUp.SetFriendBattleUserStatus(status_);
+    LoadBattleScene();
+    for (const auto& [unitId, stats] : Enemies().GetUnitInfoList()) {
+      stats->currentSigen = kUnaffordable;
+    }
+    TimeScaleController::AddTimeScale(TimeScaleController::kBattleSpeed, 20);
+  }
+
+  static UnitInfoForBattle& Leader() { return *Enemies().GetUnitInfoList().at(kFox); }
+
+  // The row at the opponent's leader's level.
+  static LeaderSkillInfo Choose(int skillId) {
+    Leader().leader_skill_id = skillId;
+    LeaderSkillInfo row = *LeaderSkillMaster::GetLeaderSkillInfo(skillId);
+    row.SetLevel(Leader().GetLevel(), Leader());
+    return row;
+  }
+
+  // Until the AI's cut-in shows, and whether it comes from the opponent's side.
+  bool CutInFromTheRight(const std::string& name) {
+    if (!RunUntil([&] { return static_cast<bool>(Scene::Find(name)); }, 5)) return false;
+    return Scene::Find(name)->LocalScale().x < 0;
+  }
+};
+
+TEST_F(OpponentSkillTest, TheAICastsEachStatSkillOnTheRightSideForItsTime) {
+  const Stats& folk = GiveEveryStat(Stand(Players(), 3));
+  const Stats& ink = GiveEveryStat(Stand(Enemies(), 3));
+  for (const StatCase& skill : kStatSkills) {
+    SCOPED_TRACE(testing::Message() << "skill " << skill.id);
+    const Stats& touched = skill.onOwnTeam ? ink : folk;
+    const Stats& spared = skill.onOwnTeam ? folk : ink;
+    const double base = skill.stat(touched);
+    const LeaderSkillInfo row = Choose(skill.id);
+    ASSERT_TRUE(CutInFromTheRight("Cinematic_dialog_common(Clone)"));
+    ASSERT_TRUE(RunUntil([&] { return skill.stat(touched) != base; }, 5));
+    EXPECT_NEAR(skill.stat(touched) / base, 1 + skill.sign * row.GetCurrentValue() / 100, 0.002);
+    EXPECT_EQ(skill.stat(spared), base);
+    EXPECT_TRUE(RunUntil([&] { return skill.stat(touched) == base; }, row.activeTime_ / 20 + 0.1));
+  }
+}
+
+TEST_F(OpponentSkillTest, TheAIsHeroAndLightningStrikeThePlayersSide) {
+  const MoveableUnit& fox = Stand(Players(), 3);
+  const MoveableUnit& own = Stand(Enemies(), 3);
+
+  const LeaderSkillInfo hero = Choose(kHero);
+  ASSERT_TRUE(CutInFromTheRight("Cinematic_dialog_action_vorde(Clone)"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scene::Find("Hero(Clone)")); }, 5));
+  EXPECT_EQ(Scene::Find("Hero(Clone)")->LocalScale().x, -1);
+  ASSERT_TRUE(RunUntil([] { return !Scene::Find("Hero(Clone)"); }, 5));
+  EXPECT_EQ(kHp - fox.GetHp(), static_cast<int>(hero.GetCurrentValue() / 100 * kHp));
+  EXPECT_EQ(own.GetHp(), kHp);
+
+  const int afterHero = fox.GetHp();
+  Choose(kLightning);
+  ASSERT_TRUE(CutInFromTheRight("Cinematic_dialog_common(Clone)"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scene::Find("lightningSkill(Clone)")); }, 5));
+  EXPECT_LT(Scene::Find("lightningSkill(Clone)")->Position().x, fox.GetPosition().x);
+  ASSERT_TRUE(RunUntil([] { return !Scene::Find("lightningSkill(Clone)"); }, 5));
+  EXPECT_LT(fox.GetHp(), afterHero);
+  EXPECT_EQ(own.GetHp(), kHp);
+  EXPECT_EQ(Players().GetTowerUnit()->GetHp(), Players().GetTowerUnit()->GetMaxHp());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class SkillTest : public BattleTest {
 
   // A sturdy unit, that far in front of its own tower.
   MoveableUnit& Send(UnitManager& side, float ahead) {
-    const int id = side.IsPlayerSide() ? team_.front() : kBlot;
+    const int id = UnitOf(side);
     const int direction = side.IsPlayerSide() ? 1 : -1;
     const Ref<Unit> unit = side.SpawnUnit(PrefabManager::Instance().GetUnitPrefab(id), id, false);
     unit->unitController_->SetDirection(direction);
@@ -23,6 +23,13 @@ class SkillTest : public BattleTest {
     unit->GetUnitInfo()->currentLvHp = kHp;
     unit->SetHp(kHp, kHp);
     return *unit.As<MoveableUnit>();
+  }
+
+  // The player's leader, the blot of the waves, or a unit of the friend battle's opponent.
+  int UnitOf(const UnitManager& side) const {
+    if (side.IsPlayerSide()) return team_.front();
+    const UnitManager::StatsById& table = side.GetUnitInfoList();
+    return table.contains(kBlot) ? kBlot : table.begin()->first;
   }
 
   // The same, but it neither walks nor strikes.
