@@ -3,6 +3,8 @@
 #include "network/models/keys.h"
 #include "network/models/unit_models.h"
 #include "platform/time/device_clock.h"
+#include "platform/web/network.h"
+#include "platform/wire/http.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ TEST_F(ResultRetry, StartsAtTheResultsDifficultyWithoutTheHelper) {
   EXPECT_FALSE(SetUpRecord()->GetFriendTeamData());
   EXPECT_FALSE(shared_.selectHelperInfo);
   EXPECT_TRUE(LeavesFor(Define::SceneIndex::BATTLE_LOADING_SCENE));
+}
+
+TEST_F(ResultRetry, AResentServerTimeStartsOneBattle) {
+  AskForRetry();
+  int starts = 0;
+  Network::Get().onSend = [&starts](const wire::Request& request) {
+    if (request.body.find("stage_battle_start") != std::string::npos) ++starts;
+  };
+  Play(
+      "network off\ntap BattleRetryDlg/Yes\nuntil dialog NetworkErrorDlg\nwait 1\nnetwork on\n"
+      "tap NetworkErrorDlg/Retry");
+  ASSERT_TRUE(RunUntil(IsAccepted));
+  EXPECT_TRUE(LeavesFor(Define::SceneIndex::BATTLE_LOADING_SCENE));
+  Network::Get().onSend = {};
+  EXPECT_EQ(starts, 1);
 }
 
 TEST_F(ResultRetry, WithoutStaminaAVideoPaysForIt) {
