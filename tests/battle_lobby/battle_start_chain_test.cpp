@@ -22,14 +22,16 @@ class BattleStartChainTest : public BattleLobbyTest {
   }
 
   // The lobby's list names the wrong boss.
-  void OpenRaidLobby() {
+  void OpenRaidLobby(const std::function<void(server::Raid&)>& change = {}) {
     SetRecord(UserKey::kLevel, ScCommValuse::minRaidLevel_);
-    host_->LocalServer().ActAs(backend::PlayerId(), [](server::Context& context) {
-      server::RaidBoard(context).Save({.uuid = "raid",
-                                       .raid_id = 1,
-                                       .finder_id = backend::PlayerId(),
-                                       .hp = 700,
-                                       .ends_at = DeviceClock::UtcNow().AddHours(1)});
+    server::Raid raid = {.uuid = "raid",
+                         .raid_id = 1,
+                         .finder_id = backend::PlayerId(),
+                         .hp = 700,
+                         .ends_at = DeviceClock::UtcNow().AddHours(1)};
+    if (change) change(raid);
+    host_->LocalServer().ActAs(backend::PlayerId(), [&raid](server::Context& context) {
+      server::RaidBoard(context).Save(raid);
     });
     GlobalSceneDataManager::Instance().currentBattleType = Define::BattleType::RAID;
     GlobalSceneDataManager::Instance().raidInfoData = {
@@ -82,6 +84,27 @@ TEST_F(BattleStartChainTest, ARaidThatHasEndedSendsThePlayerHome) {
   Play(
       "clock +4000\ntap RaidStartButton\nuntil text \"タイムオーバーだゾ！\"\n"
       "keep-tapping DefaultOk/Ok until scene Lobby");
+}
+
+TEST_F(BattleStartChainTest, ARaidTakenOrNotYetRejoinableSendsThePlayerHome) {
+  const DateTime later = DeviceClock::UtcNow().AddMinutes(10);
+  const std::vector<std::pair<std::string, std::function<void(server::Raid&)>>> refusals = {
+      {"他の人が既に参加しているゾ",
+       [later](server::Raid& raid) { raid.attack = {"someone-else", "token", later}; }},
+      {"しばらくたってから挑戦してください。",
+       [later](server::Raid& raid) {
+         raid.raiders.push_back({.player_id = backend::PlayerId(), .rejoin_at = later});
+       }},
+  };
+  for (const auto& [message, change] : refusals) {
+    SCOPED_TRACE(message);
+    const int sent = CountSent("raid_battle_start");
+    OpenRaidLobby(change);
+    Play(fmt::format(
+        "tap RaidStartButton\nuntil text \"{}\"\nkeep-tapping DefaultOk/Ok until scene Lobby",
+        message));
+    EXPECT_EQ(CountSent("raid_battle_start"), sent + 1);
+  }
 }
 
 TEST_F(BattleStartChainTest, TheServersUnitLimitFreesTheButton) {
@@ -161,6 +184,24 @@ TEST_F(BattleStartChainTest, WithoutStaminaAVideoPaysForTheBattleAndThenCoolsDow
   EXPECT_NE(host_->ReadRecord(UserKey::kVideoCooldown)
                 ->find(DeviceClock::UtcNow().ToString("yyyy-MM-dd HH")),
             std::string::npos);
+}
+
+TEST_F(BattleStartChainTest, AStaminaVideoThatDoesNotPayLeavesTheStartUsable) {
+  host_->WriteRecord(UserKey::kHeartRechargeTime,
+                     std::to_string(DeviceClock::UtcNow().UnixSeconds()));
+  SetRecord(UserKey::kHeart, 0);
+  OpenLobby();
+  constexpr char kOffer[] =
+      "tap StartButton\nuntil text \"動画を見てペタロをゲットする？\"\nwait 0.5\n"
+      "tap DefaultYesNo/Yes\nuntil tappable CloseVideo";
+  Play(std::string(kOffer) + "\ntap CloseVideo\nwait 1");
+  Play(kOffer);
+  // The watched video's mission count is written before the stamina.
+  host_->FailCall(2, "write_user_data");
+  Play("until dialog DefaultOk 40\nwait 0.5");
+  Play(kCloseMessage);
+  Play("tap StartButton\nuntil text \"動画を見てペタロをゲットする？\"");
+  EXPECT_EQ(host_->ReadRecord(UserKey::kHeart), "0");
 }
 
 }  // namespace

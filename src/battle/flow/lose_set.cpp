@@ -19,10 +19,15 @@ class LoseSet : public Component {
   }
 
  private:
-  void Start() override {
-    UserInfoManager::Instance().watch_video_in_match_count = 0;
-    RequestVideoCooldown();
+  void OnCreate() override { UserInfoManager::Instance().watch_video_in_match_count = 0; }
+
+  // The choice is made before the panel is first drawn, so that the stone button, which the panel
+  // shows by default, cannot be tapped where the video is on offer.
+  void OnEnable() override {
+    SetButton(UserInfoManager::Instance().remain_time_video_battle_loose);
   }
+
+  void Start() override { RequestVideoCooldown(); }
 
   void Update() override { SetButton(UserInfoManager::Instance().remain_time_video_battle_loose); }
 

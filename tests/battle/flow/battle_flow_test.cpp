@@ -108,7 +108,9 @@ TEST_F(BattleFlowTest, TooFewStonesLeadToTheShopQuestionAndGivingUpReportsALoss)
 
 TEST_F(BattleFlowTest, AVideoContinuesOnlyOnce) {
   EnterBattle();
-  Lose();
+  FellTower(Players());
+  // From its first frame the offer shows the video and not the stones.
+  Play("until object LoseSet\nexpect tappable VideoBtn\nexpect not object DiamondBtn\nwait 1");
   Play("tap VideoBtn\nkeep-tapping Close until not object LoseSet 90\nwait 30");
   EXPECT_EQ(GameManager::Instance().GetContinueCount(), 1);
   Lose();

@@ -147,6 +147,18 @@ TEST_F(ResultScreen, AnEndlessBattleOffersNeitherFriendNorRetry) {
   EXPECT_TRUE(GoesHome());
 }
 
+TEST_F(ResultScreen, FriendAndEndlessBattlesGoHomeWonOrLost) {
+  for (const BattleType type : {BattleType::INFINITY_BATTLE, BattleType::FRIEND_BATTLE}) {
+    for (const int outcome : {0, 1}) {
+      SCOPED_TRACE(fmt::format("type {} result {}", static_cast<int>(type), outcome));
+      result_.battle_result = outcome;
+      OpenAndTap(type);
+      Play("wait 1\nexpect not dialog BattleRetryDlg\nexpect not dialog RewardClearBonusDlg");
+      EXPECT_TRUE(GoesHome());
+    }
+  }
+}
+
 TEST_F(ResultScreen, DuringTheTutorialAWinLeadsStraightHome) {
   user_.TutorialStep = 20;
   OpenAndTap();
