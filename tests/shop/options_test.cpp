@@ -8,10 +8,13 @@
 #include "platform/device/desktop.h"
 #include "platform/device/device_file.h"
 #include "platform/device/identity.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/template.h"
 #include "platform/ui/ui_slider.h"
 #include "server/server.h"
 #include "shop/account/account_removal.h"
 #include "shop/account/migration_preview.h"
+#include "shop/news/detail_news.h"
 #include "shop/options/setup_file.h"
 #include "support/player_test.h"
 
@@ -40,14 +43,25 @@ class OptionsTest : public PlayerTest {
   static Ref<SceneObject> Within(std::string_view dialog, std::string_view name) {
     return DialogManager::Instance().GetDialog(dialog)->FindDescendant(name);
   }
+  // A panel that nothing opens, alone on an empty screen.
+  Ref<SceneObject> Put(const std::string& panel) {
+    Scene::Load("Fixture/Stand");
+    Play("until scene Stand");
+    const Ref<SceneObject> made = Instantiate(Resources().LoadTemplate(panel), Scene::Find("Stand"));
+    Play("wait 0.1");
+    return made;
+  }
+  static void Store(bool bgm, bool se, bool noti) {
+    SetupFile stored;
+    stored.Set("bgm", bgm);
+    stored.Set("se", se);
+    stored.Set("noti", noti);
+    stored.Save();
+  }
 };
 
 TEST_F(OptionsTest, ShowingTheSwitchesKeepsWhatIsStored) {
-  SetupFile stored;
-  stored.Set("bgm", true);
-  stored.Set("se", false);
-  stored.Set("noti", true);
-  stored.Save();
+  Store(true, false, true);
   Open("OptionDlg");
   EXPECT_TRUE(SetupFile().IsOn("noti"));
   EXPECT_FALSE(SetupFile().IsOn("se"));
@@ -56,6 +70,53 @@ TEST_F(OptionsTest, ShowingTheSwitchesKeepsWhatIsStored) {
   EXPECT_TRUE(SoundManager::Instance().IsBgmMute());
   EXPECT_FALSE(SetupFile().IsOn("bgm"));
   EXPECT_TRUE(SetupFile().IsOn("noti"));
+}
+
+// The small panel follows what is heard, not the file, and writes the two sounds alone.
+TEST_F(OptionsTest, TheSetupPanelShowsWhatIsHeardAndLeavesTheNotificationsAlone) {
+  Store(true, false, true);
+  SoundManager& sound = SoundManager::Instance();
+  sound.BgmMute(false);
+  sound.EffectMute(true);
+  const Ref<SceneObject> panel = Put("Options/SetupPanel");
+  Play("expect object Music/Mark\n expect not object Effects/Mark\n expect not object SignOut");
+  EXPECT_TRUE(SetupFile().IsOn("bgm"));
+  EXPECT_FALSE(SetupFile().IsOn("se"));
+
+  Play("tap Effects");
+  EXPECT_FALSE(sound.IsSeMute());
+  Play("tap Music");
+  EXPECT_TRUE(sound.IsBgmMute());
+  EXPECT_FALSE(SetupFile().IsOn("bgm"));
+  EXPECT_TRUE(SetupFile().IsOn("se"));
+  EXPECT_TRUE(SetupFile().IsOn("noti"));
+
+  // Shown again, it turns on what is heard and turns nothing off.
+  sound.BgmMute(false);
+  sound.EffectMute(true);
+  panel->SetActive(false);
+  panel->SetActive(true);
+  Play("wait 0.1\n expect object Music/Mark\n expect object Effects/Mark");
+
+  panel->FindChild("SignOut")->SetActive(true);
+  Play("tap SignOut\n expect not object SignOut");
+}
+
+TEST_F(OptionsTest, ANoticeShownWholeIsReadOnce) {
+  NewMarks(NewMarkManager::NEWS).AddData("lamp");
+  const Ref<SceneObject> panel = Put("News/DetailNews");
+  const rows::News news{
+      .code = "lamp", .title = "灯りの日", .desc = "街道に灯りがともるゾ", .end_at = "2099-12-31"};
+  const Ref<UIRect> mark = UIRect::On(*panel->FindChild("Mark"));
+  panel->Get<DetailNews>()->OpenNews(news);
+  Play(R"(
+    expect text "灯りの日"
+    expect text "街道に灯りがともるゾ"
+    expect text "2099-12-31")");
+  EXPECT_FLOAT_EQ(mark->Alpha(), 1);
+  EXPECT_FALSE(NewMarks(NewMarkManager::NEWS).IsNewById("lamp"));
+  panel->Get<DetailNews>()->OpenNews(news);
+  EXPECT_FLOAT_EQ(mark->Alpha(), 0);
 }
 
 TEST_F(OptionsTest, NewsComesInPagesOfTenAndReadingClearsTheBadge) {
