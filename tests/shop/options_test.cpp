@@ -10,6 +10,7 @@
 #include "platform/device/identity.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/template.h"
+#include "platform/ui/ui_input.h"
 #include "platform/ui/ui_slider.h"
 #include "server/server.h"
 #include "shop/account/account_removal.h"
@@ -176,6 +177,31 @@ TEST_F(OptionsTest, TheSupportFormOpensAnEscapedMailWithoutTheSignInId) {
       << mail;
   EXPECT_TRUE(mail.ends_with("Device%20ID%3A%20" + device::UniqueIdentifier() + "%0A")) << mail;
   EXPECT_FALSE(Contains(mail, device::SignInId()));
+}
+
+TEST_F(OptionsTest, EachPromotionResultHasItsMessage) {
+  server::Tables& tables = host_->LocalServer().AllTables();
+  std::string codes = *tables.Find(server::TableKind::kServer, "promotion_code");
+  codes.insert(codes.find('[') + 1,
+               R"({"code":"OLD","title":"","rewards":[],"starts_monthly_pass":false,"event_id":0,)"
+               R"("start_date":"2020-01-01 00:00:00","end_date":"2021-01-01 00:00:00"},)");
+  tables.Set(server::TableKind::kServer, "promotion_code", codes);
+  Open("OptionDlg");
+  Play("tap SerialCode");
+  const std::pair<std::string, std::string> cases[] = {
+      {"LAN-TERN", "コードが正しく認証されたゾ。アイテムを送ったゾ。"},
+      {"lantern", "このコードは既に使用済みだゾ"},
+      {"LAMP", "コードが無効だゾ。シリアルコードを確認してね"},
+      {"OLD", "このコードは有効期限が切れてるゾ。残念…"},
+      {"HANABI", "コードが正しく認証されたゾ。"},
+      {"HANA-BI", "既に使用済みのイベントコードです。"},
+  };
+  for (const auto& [code, message] : cases) {
+    Within("OptionDlg", "Code")->Get<UIInput>()->SetValue(code);
+    Play("tap PromotionCode/Send\n until text \"" + message +
+         "\"\n keep-tapping DefaultOk/Ok until not dialog DefaultOk");
+  }
+  EXPECT_EQ(Within("OptionDlg", "Code")->Get<UIInput>()->Value(), "HANA-BI");
 }
 
 TEST(MigrationPreview, PaidBalancesStayOnTheirPlatform) {
