@@ -48,7 +48,8 @@ class OptionsTest : public PlayerTest {
   Ref<SceneObject> Put(const std::string& panel) {
     Scene::Load("Fixture/Stand");
     Play("until scene Stand");
-    const Ref<SceneObject> made = Instantiate(Resources().LoadTemplate(panel), Scene::Find("Stand"));
+    const Ref<SceneObject> made =
+        Instantiate(Resources().LoadTemplate(panel), Scene::Find("Stand"));
     Play("wait 0.1");
     return made;
   }
@@ -169,6 +170,7 @@ TEST_F(OptionsTest, TheSupportFormOpensAnEscapedMailWithoutTheSignInId) {
   UserInfoManager::Instance().DeviceUniqueIdentifier = device::UniqueIdentifier();
   Open("SupportDlg");
   Play("tap Agree\n tap Agreement/Next\n wait 0.1\n tap Category\n tap Item3");
+  Play("expect text \"【@example.com】からのメール\"");
   Play("tap Form/Message\n type a b+c&d\n wait 0.1\n tap Form/Send");
   const std::string mail = device::OpenedAddresses().at(0);
   EXPECT_TRUE(
