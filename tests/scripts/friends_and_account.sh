@@ -67,7 +67,7 @@ restart
 $arrive
 END
 }
-# The lobby shows the notices on each arrival while one is unread. The first page holds 1 to 10,
+# The lobby shows the notices after the sign-in while one is unread. The first page holds 1 to 10,
 # the second 11 to 20 and the last 21 to 25; each is opened and read.
 read_news() {
   echo "until dialog NewsPopupPanel"
