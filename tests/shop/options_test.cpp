@@ -8,10 +8,14 @@
 #include "platform/device/desktop.h"
 #include "platform/device/device_file.h"
 #include "platform/device/identity.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/template.h"
+#include "platform/ui/ui_input.h"
 #include "platform/ui/ui_slider.h"
 #include "server/server.h"
 #include "shop/account/account_removal.h"
 #include "shop/account/migration_preview.h"
+#include "shop/news/detail_news.h"
 #include "shop/options/setup_file.h"
 #include "support/player_test.h"
 
@@ -40,14 +44,26 @@ class OptionsTest : public PlayerTest {
   static Ref<SceneObject> Within(std::string_view dialog, std::string_view name) {
     return DialogManager::Instance().GetDialog(dialog)->FindDescendant(name);
   }
+  // A panel that nothing opens, alone on an empty screen.
+  Ref<SceneObject> Put(const std::string& panel) {
+    Scene::Load("Fixture/Stand");
+    Play("until scene Stand");
+    const Ref<SceneObject> made =
+        Instantiate(Resources().LoadTemplate(panel), Scene::Find("Stand"));
+    Play("wait 0.1");
+    return made;
+  }
+  static void Store(bool bgm, bool se, bool noti) {
+    SetupFile stored;
+    stored.Set("bgm", bgm);
+    stored.Set("se", se);
+    stored.Set("noti", noti);
+    stored.Save();
+  }
 };
 
 TEST_F(OptionsTest, ShowingTheSwitchesKeepsWhatIsStored) {
-  SetupFile stored;
-  stored.Set("bgm", true);
-  stored.Set("se", false);
-  stored.Set("noti", true);
-  stored.Save();
+  Store(true, false, true);
   Open("OptionDlg");
   EXPECT_TRUE(SetupFile().IsOn("noti"));
   EXPECT_FALSE(SetupFile().IsOn("se"));
@@ -56,6 +72,53 @@ TEST_F(OptionsTest, ShowingTheSwitchesKeepsWhatIsStored) {
   EXPECT_TRUE(SoundManager::Instance().IsBgmMute());
   EXPECT_FALSE(SetupFile().IsOn("bgm"));
   EXPECT_TRUE(SetupFile().IsOn("noti"));
+}
+
+// The small panel follows what is heard, not the file, and writes the two sounds alone.
+TEST_F(OptionsTest, TheSetupPanelShowsWhatIsHeardAndLeavesTheNotificationsAlone) {
+  Store(true, false, true);
+  SoundManager& sound = SoundManager::Instance();
+  sound.BgmMute(false);
+  sound.EffectMute(true);
+  const Ref<SceneObject> panel = Put("Options/SetupPanel");
+  Play("expect object Music/Mark\n expect not object Effects/Mark\n expect not object SignOut");
+  EXPECT_TRUE(SetupFile().IsOn("bgm"));
+  EXPECT_FALSE(SetupFile().IsOn("se"));
+
+  Play("tap Effects");
+  EXPECT_FALSE(sound.IsSeMute());
+  Play("tap Music");
+  EXPECT_TRUE(sound.IsBgmMute());
+  EXPECT_FALSE(SetupFile().IsOn("bgm"));
+  EXPECT_TRUE(SetupFile().IsOn("se"));
+  EXPECT_TRUE(SetupFile().IsOn("noti"));
+
+  // Shown again, it turns on what is heard and turns nothing off.
+  sound.BgmMute(false);
+  sound.EffectMute(true);
+  panel->SetActive(false);
+  panel->SetActive(true);
+  Play("wait 0.1\n expect object Music/Mark\n expect object Effects/Mark");
+
+  panel->FindChild("SignOut")->SetActive(true);
+  Play("tap SignOut\n expect not object SignOut");
+}
+
+TEST_F(OptionsTest, ANoticeShownWholeIsReadOnce) {
+  NewMarks(NewMarkManager::NEWS).AddData("lamp");
+  const Ref<SceneObject> panel = Put("News/DetailNews");
+  const rows::News news{
+      .code = "lamp", .title = "灯りの日", .desc = "街道に灯りがともるゾ", .end_at = "2099-12-31"};
+  const Ref<UIRect> mark = UIRect::On(*panel->FindChild("Mark"));
+  panel->Get<DetailNews>()->OpenNews(news);
+  Play(R"(
+    expect text "灯りの日"
+    expect text "街道に灯りがともるゾ"
+    expect text "2099-12-31")");
+  EXPECT_FLOAT_EQ(mark->Alpha(), 1);
+  EXPECT_FALSE(NewMarks(NewMarkManager::NEWS).IsNewById("lamp"));
+  panel->Get<DetailNews>()->OpenNews(news);
+  EXPECT_FLOAT_EQ(mark->Alpha(), 0);
 }
 
 TEST_F(OptionsTest, NewsComesInPagesOfTenAndReadingClearsTheBadge) {
@@ -107,6 +170,7 @@ TEST_F(OptionsTest, TheSupportFormOpensAnEscapedMailWithoutTheSignInId) {
   UserInfoManager::Instance().DeviceUniqueIdentifier = device::UniqueIdentifier();
   Open("SupportDlg");
   Play("tap Agree\n tap Agreement/Next\n wait 0.1\n tap Category\n tap Item3");
+  Play("expect text \"【@example.com】からのメール\"");
   Play("tap Form/Message\n type a b+c&d\n wait 0.1\n tap Form/Send");
   const std::string mail = device::OpenedAddresses().at(0);
   EXPECT_TRUE(
@@ -115,6 +179,31 @@ TEST_F(OptionsTest, TheSupportFormOpensAnEscapedMailWithoutTheSignInId) {
       << mail;
   EXPECT_TRUE(mail.ends_with("Device%20ID%3A%20" + device::UniqueIdentifier() + "%0A")) << mail;
   EXPECT_FALSE(Contains(mail, device::SignInId()));
+}
+
+TEST_F(OptionsTest, EachPromotionResultHasItsMessage) {
+  server::Tables& tables = host_->LocalServer().AllTables();
+  std::string codes = *tables.Find(server::TableKind::kServer, "promotion_code");
+  codes.insert(codes.find('[') + 1,
+               R"({"code":"OLD","title":"","rewards":[],"starts_monthly_pass":false,"event_id":0,)"
+               R"("start_date":"2020-01-01 00:00:00","end_date":"2021-01-01 00:00:00"},)");
+  tables.Set(server::TableKind::kServer, "promotion_code", codes);
+  Open("OptionDlg");
+  Play("tap SerialCode");
+  const std::pair<std::string, std::string> cases[] = {
+      {"LAN-TERN", "コードが正しく認証されたゾ。アイテムを送ったゾ。"},
+      {"lantern", "このコードは既に使用済みだゾ"},
+      {"LAMP", "コードが無効だゾ。シリアルコードを確認してね"},
+      {"OLD", "このコードは有効期限が切れてるゾ。残念…"},
+      {"HANABI", "コードが正しく認証されたゾ。"},
+      {"HANA-BI", "既に使用済みのイベントコードです。"},
+  };
+  for (const auto& [code, message] : cases) {
+    Within("OptionDlg", "Code")->Get<UIInput>()->SetValue(code);
+    Play("tap PromotionCode/Send\n until text \"" + message +
+         "\"\n keep-tapping DefaultOk/Ok until not dialog DefaultOk");
+  }
+  EXPECT_EQ(Within("OptionDlg", "Code")->Get<UIInput>()->Value(), "HANA-BI");
 }
 
 TEST(MigrationPreview, PaidBalancesStayOnTheirPlatform) {

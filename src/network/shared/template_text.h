@@ -161,9 +161,10 @@ inline constexpr char CONTACT_US_USER_AGREEMENT[] =
     "漏洩が発生しないように努めます。\n\nご記入いただいた個人情報は、上記の利用目的のみに使用し、第"
     "三者に提供することはございません。\n\n詳細は株式会社Orvantaのプライバシーポリシー（個人情報保"
     "護方針）をご確認ください。";
+// {0} is the domain of the support mailbox, which is a setting.
 inline constexpr char SUPPORT_INPUT_CAUTION2[] =
-    "・ドメイン指定受信を設定されている場合は、【lantern-lane."
-    "invalid】からのメールを受信できるように設定してください。";
+    "・メールのドメイン指定等をされている場合は、【@{0}"
+    "】からのメールが受信できるよう設定をお願いいたします。";
 inline constexpr std::array<const char*, 4> SUPPORT_FORM_CATEGORY = {
     "ご意見・ご要望", "決済・購入に関するご相談", "不具合のご報告", "その他"};
 

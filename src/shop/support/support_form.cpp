@@ -58,14 +58,11 @@ class SupportInputM : public Component {
   }
 
  private:
-  static constexpr char kDomainNote[] =
-      "・メールのドメイン指定等をされている場合は、【@{0}"
-      "】からのメールが受信できるよう設定をお願いいたします。";
-
   void Start() override {
     const std::string address = Define::UrlAddress::Instance()->SUPPORT_EMAIL;
     caution1->SetText(TemplateText::SUPPORT_INPUT_CAUTION1);
-    caution2->SetText(FormatText(kDomainNote, address.substr(address.find('@') + 1)));
+    caution2->SetText(
+        FormatText(TemplateText::SUPPORT_INPUT_CAUTION2, address.substr(address.find('@') + 1)));
   }
 
   Ref<UILabel> caution1;

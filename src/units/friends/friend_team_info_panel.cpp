@@ -1,5 +1,6 @@
 #include "units/friends/friend_team_info_panel.h"
 
+#include "battle_lobby/pvp/pvp_battle_team_scroll_panel.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/core/clog.h"
 #include "framework/dialogs/confirm_dialogs.h"
@@ -120,6 +121,9 @@ void FriendTeamInfoPanel::DeleteFriendMsgBoxCallback(const std::string& buttonId
 void FriendTeamInfoPanel::ResponstFriendDelete() {
   if (!IsDestroyed()) Close(true);
   RefreshFriendScreen();
+  // The friend battle's lobby offers its opponents from the same list, and must not offer this one.
+  const Ref<PvpBattleTeamScrollPanel> opponents = Scene::FindFirst<PvpBattleTeamScrollPanel>();
+  if (opponents) opponents->InitScrollView();
 }
 
 void FriendTeamInfoPanel::Bind(Binder& bind) {

@@ -1,6 +1,7 @@
 #include "driver/commands/driver.h"
 
 #include "driver/commands/screen_reader.h"
+#include "platform/device/desktop.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/report.h"
@@ -100,6 +101,9 @@ bool Driver::Holds(const Words& condition) {
   if (kind == "object") return IsObjectActive(value);
   if (kind == "tappable") return IsTappable(condition[1]);
   if (kind == "record") return ReadRecord(value) == Unquoted(condition[2]);
+  if (kind == "opened")
+    return std::ranges::any_of(device::OpenedAddresses(),
+                               [&](auto& address) { return address.starts_with(value); });
   if (kind == "game" && value == "ended") return engine_.IsQuitRequested();
   throw std::runtime_error("there is no such condition");
 }

@@ -1,3 +1,5 @@
+#include "battle_lobby/pvp/pvp_battle_lobby_scene_manager.h"
+#include "battle_lobby/pvp/pvp_friend_item.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/player/new_mark_manager.h"
@@ -9,6 +11,7 @@
 #include "platform/engine/template.h"
 #include "platform/text/strings.h"
 #include "platform/ui/ui_input.h"
+#include "platform/ui/ui_label.h"
 #include "rules/content/friend_function.h"
 #include "rules/player/player_function.h"
 #include "support/player_test.h"
@@ -32,6 +35,15 @@ UserInfoManager& User() {
 backend::Call<APIPlayerRegistRes> Register(const std::string& nickname) {
   return NetworkProcesser::Request<APIPlayerRegistRes>(
       APICommand::PLAYER_REGIST, APIPlayerRegistReq{{}, nickname}, PlayerFunction::player_regist);
+}
+
+// The names that the friend battle's lobby offers as opponents.
+std::vector<std::string> OpponentNames() {
+  std::vector<std::string> names;
+  for (const auto& row : Scene::FindAll<PvpFriendItem>()) {
+    names.push_back(row->Owner().FindDescendant("Name")->Get<UILabel>()->Text());
+  }
+  return names;
 }
 
 std::vector<std::string> ListedIds() {
@@ -182,6 +194,29 @@ TEST_F(FriendScreen, RemovingFromThePopupRecounts) {
     keep-tapping DefaultYesNo/Yes until not dialog FriendTeamInfoDlg
     expect text "0/40")");
   EXPECT_THAT(ListedIds(), ElementsAre("NPC1", "NPC2", "NPC3", "NPC4"));
+}
+
+TEST_F(FriendScreen, RemovingFromTheFriendBattleLobbyTakesAwayTheOpponent) {
+  Scene::Load("PvpBattleLobby");
+  Play("until tappable Opponent1/checkbox");
+  std::vector<std::string> names = OpponentNames();
+  ASSERT_EQ(std::ranges::count(names, "ほたる"), 1);
+  for (const auto& row : Scene::FindAll<PvpFriendItem>()) {
+    if (row->Owner().FindDescendant("Name")->Get<UILabel>()->Text() == "ほたる") {
+      row->Owner().SetName("Hotaru");
+    }
+  }
+  Play(R"(
+    tap Hotaru/checkbox
+    tap Hotaru/Info
+    until tappable FarewellButton
+    keep-tapping FarewellButton until dialog DefaultYesNo
+    keep-tapping DefaultYesNo/Yes until not dialog FriendTeamInfoDlg
+    wait 0.1
+    expect not text "ほたる")");
+  std::erase(names, "ほたる");
+  EXPECT_EQ(OpponentNames(), names);
+  EXPECT_EQ(PvpBattleLobbySceneManager::Instance().GetPvpBattleTeamPlayer(), "");
 }
 
 TEST_F(FriendScreen, EachBadCodeHasItsMessageAndAFollowersCodeIsGood) {
