@@ -11,6 +11,12 @@ namespace {
 
 Value Convert(const boost::json::value& source);
 
+// A number too large for a double would be read as infinite, which no JSON can say again.
+double Finite(double number) {
+  if (!std::isfinite(number)) throw Error("the number is not finite");
+  return number;
+}
+
 Array ConvertItems(const boost::json::array& source) {
   Array items;
   items.reserve(source.size());
@@ -32,7 +38,7 @@ Value Convert(const boost::json::value& source) {
   if (source.is_array()) return ConvertItems(source.get_array());
   if (source.is_string()) return std::string_view(source.get_string());
   if (source.is_int64()) return source.get_int64();
-  if (source.is_number()) return source.to_number<double>();
+  if (source.is_number()) return Finite(source.to_number<double>());
   if (source.is_bool()) return source.get_bool();
   return nullptr;
 }

@@ -62,6 +62,9 @@ TEST(Json, RefusesWhatDoesNotFit) {
   }
   EXPECT_THAT([] { json::Read<Sample>(R"({"rows":[{"rate":"1"}]})"); },
               testing::ThrowsMessage<json::Error>("rows: rate: expected a number"));
+  // What is read can always be printed again.
+  EXPECT_THAT([] { json::Parse(R"({"x":[1e999999]})"); },
+              testing::ThrowsMessage<json::Error>(testing::HasSubstr("not finite")));
 }
 
 TEST(Json, ValueKeepsOrderThroughChanges) {
