@@ -62,11 +62,12 @@ void BattlePauseDlg::OnResumeClick() {
   PlayPopupSound();
 }
 
+// The question darkens the pause panel that waits behind it.
 void BattlePauseDlg::OnRetireClick() {
   if (!UserInfoManager::Instance().IsTutorialOver()) return;
   const Ref<SceneObject> question = DialogManager::Instance().AddDialog(
       "DefaultYesNo", "あきらめてもペタロが1本消費されるゾ。\n本当にあきらめる？",
-      WhileAlive(&BattlePauseDlg::OnRetireConfirm));
+      WhileAlive(&BattlePauseDlg::OnRetireConfirm), Dialog::BLACK_MASK);
   question->FindDescendant("CommentLabel")->Get<UILabel>()->fontSize = kQuestionFontSize;
 }
 

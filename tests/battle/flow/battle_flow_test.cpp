@@ -210,6 +210,15 @@ TEST_F(RaidBattleTest, AFallenBossWinsEvenIfTheClockRunsOutRightAfter) {
   EXPECT_THAT(Sent("raid_battle_end"), ElementsAre(HasSubstr("\"score\":70000")));
 }
 
+// The device's clock runs on behind the pause, so the time can be up before the player is back.
+TEST_F(RaidBattleTest, AClockResumedLateStopsAtZero) {
+  EnterRaid(180);
+  Play("tap PauseButton\nuntil object RemainTime\nclock +300\ntap ResumeButton");
+  Play("expect text \"00:00\"\nexpect not text \"-\"\nuntil object RaidLoseSet");
+  AwaitResult();
+  EXPECT_THAT(Sent("raid_battle_end"), ElementsAre(HasSubstr(Result(Define::BattleResult::LOSE))));
+}
+
 TEST_F(RaidBattleTest, TheServerCorrectsAClockThatIsFarOff) {
   EnterRaid(60);
   Play("tap PauseButton\nuntil object RemainTime\ntap ResumeButton\nuntil text \"02:5\" 3");
