@@ -28,11 +28,15 @@ TEST_F(Counters, StaminaShowsItsPointsAndTheTimeToTheNext) {
   const Ref<HeartDisplay> stamina = Counter<HeartDisplay>("Stamina");
   const auto icons = [&] {
     int shown = 0;
-    for (int i = 1; i <= 5; ++i) shown += stamina->Owner().FindChild(fmt::format("Point{}", i))->IsActive();
+    for (int i = 1; i <= 5; ++i)
+      shown += stamina->Owner().FindChild(fmt::format("Point{}", i))->IsActive();
     return shown;
   };
-  const std::tuple<int, int, int, std::string> cases[] = {
-      {3, 754, 3, "12:34"}, {0, 5, 0, "0:05"}, {5, 0, 5, "0"}, {12, 30, 5, "7"}, {4, 3600, 4, "60:00"}};
+  const std::tuple<int, int, int, std::string> cases[] = {{3, 754, 3, "12:34"},
+                                                          {0, 5, 0, "0:05"},
+                                                          {5, 0, 5, "0"},
+                                                          {12, 30, 5, "7"},
+                                                          {4, 3600, 4, "60:00"}};
   for (const auto& [points, seconds, shown, text] : cases) {
     stamina->SetHeart(points, seconds);
     EXPECT_EQ(icons(), shown) << points;
@@ -66,7 +70,8 @@ TEST_F(Counters, TheRaidVideoWaitsInHoursAndMinutesUnlessStaminaIsFull) {
       <button name="StaminaVideo" size="168 92">
         <RaidHeartDisplay textTime="VideoWait" videoButton="."/>
         <label name="VideoWait" style="small" at="0 -34" active="false"/>
-      </button></ui>)")->FindChild("StaminaVideo");
+      </button></ui>)")
+                                      ->FindChild("StaminaVideo");
   Play("wait 1");
   const Ref<RaidHeartDisplay> display = button->Get<RaidHeartDisplay>();
   const Ref<SceneObject> wait = button->FindChild("VideoWait");

@@ -86,8 +86,8 @@ TEST_F(Catalogues, ASalePriceIsTheFirstRowThatMatches) {
 TEST_F(Catalogues, TheUpgradeTableAnswersBeyondItsEnd) {
   std::vector<APIUpgradeAllRes::Field> rows;
   for (int level = 1; level <= 20; ++level) {
-    rows.push_back({.level = level, .sigen_min = level, .sigen_max = 100 * level,
-                    .tower_hp = 1000 * level});
+    rows.push_back(
+        {.level = level, .sigen_min = level, .sigen_max = 100 * level, .tower_hp = 1000 * level});
   }
   UpgradeTableManager& table = UpgradeTableManager::Instance();
   table.SetData(rows);
@@ -105,12 +105,18 @@ TEST_F(Catalogues, TheUpgradeTableAnswersBeyondItsEnd) {
 TEST_F(Catalogues, ATreasureGivesItsBonusForThePiecesItHas) {
   using enum Define::TreasureFuncType;
   TreasureMaster::Init();
-  TreasureMaster::AddTreasureMaster({.id_ = 1, .area_ = 2, .func_ = UNIT_HP_UP,
+  TreasureMaster::AddTreasureMaster({.id_ = 1,
+                                     .area_ = 2,
+                                     .func_ = UNIT_HP_UP,
                                      .difficulty_ = Define::BattleDifficulty::NORMAL,
-                                     .value_ = 10, .smallTreasureId_ = {7, 8, 0, 0, 0}});
+                                     .value_ = 10,
+                                     .smallTreasureId_ = {7, 8, 0, 0, 0}});
   TreasureMaster::AddTreasureMaster({.id_ = 1, .value_ = 99});
   TreasureMaster::AddTreasureMaster({.id_ = 2, .area_ = 2, .func_ = UNIT_HP_UP, .value_ = 5});
-  TreasureMaster::AddTreasureMaster({.id_ = 3, .area_ = 4, .func_ = UNIT_HP_UP, .value_ = 20,
+  TreasureMaster::AddTreasureMaster({.id_ = 3,
+                                     .area_ = 4,
+                                     .func_ = UNIT_HP_UP,
+                                     .value_ = 20,
                                      .smallTreasureId_ = {9, 10, 11, 12, 13}});
 
   EXPECT_EQ(TreasureMaster::GetFuncValuse(UNIT_HP_UP, {8, 7}), 10);

@@ -32,8 +32,10 @@ TEST_F(UnitWidgets, ABodyIsShrunkOrFittedIntoTheWidgetAsLaidOut) {
   EXPECT_EQ(plain->Widget().Size(), Vec2(240, 160));
 
   const Ref<CharacterIconHelper> fitted = Icon(true);
-  const std::pair<Vec2, Vec2> cases[] = {
-      {{150, 150}, {100, 100}}, {{200, 120}, {100, 60}}, {{120, 300}, {40, 100}}, {{80, 60}, {80, 60}}};
+  const std::pair<Vec2, Vec2> cases[] = {{{150, 150}, {100, 100}},
+                                         {{200, 120}, {100, 60}},
+                                         {{120, 300}, {40, 100}},
+                                         {{80, 60}, {80, 60}}};
   for (const auto& [picture, shown] : cases) {
     fitted->SetBodyTexture(Sized(int(picture.x), int(picture.y)));
     EXPECT_EQ(fitted->Widget().Size(), shown) << picture.x << "x" << picture.y;
@@ -69,10 +71,9 @@ TEST_F(UnitWidgets, TheTopGradesShowOneRainbowStar) {
 }
 
 TEST_F(UnitWidgets, RarityThreeIsBronzeByRuleAAndSilverByRuleB) {
-  const Ref<UISprite> frame =
-      Spawn(R"(<ui><sprite name="Frame" sprite="Unit/frames#star"/></ui>)")
-          ->FindChild("Frame")
-          ->Get<UISprite>();
+  const Ref<UISprite> frame = Spawn(R"(<ui><sprite name="Frame" sprite="Unit/frames#star"/></ui>)")
+                                  ->FindChild("Frame")
+                                  ->Get<UISprite>();
   const std::tuple<int, FrameRule, std::string> cases[] = {
       {3, FrameRule::A, "small_chara_board_1"}, {3, FrameRule::B, "small_chara_board_2"},
       {4, FrameRule::A, "small_chara_board_2"}, {6, FrameRule::B, "small_chara_board_3"},
