@@ -30,6 +30,7 @@ class CustomTextureCacheManager : public Singleton<CustomTextureCacheManager> {
  private:
   using Cache = std::map<int, PicturePtr>;
 
+  void OnDestroy() override { ClearCache(); }
   static void AddStamped(Cache& cache, int unitId, std::string_view maskPath);
 
   Cache roundCornerProfileList;

@@ -37,19 +37,23 @@ PicturePtr ImageEffecter::MergeTexture(const Picture& originTex, const Picture& 
   });
 }
 
+// The square is read from the lower left, and a pixel stays when its corner lies within the radius
+// of the square's centre.
 PicturePtr ImageEffecter::CalculateTexture(const Picture& srcTex, float radius) {
   const int side = srcTex.PixelHeight();
-  const float center = side * 0.5f;
+  if (side > srcTex.PixelWidth()) throw std::invalid_argument("the picture is taller than wide");
+  const float center = static_cast<float>(side) * 0.5f;
   const auto result = std::make_shared<Picture>(side, side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      if (std::hypot(x - center, y - center) > radius * kPixelsPerUnit) continue;
-      result->SetPixel(x, y, srcTex.GetPixel(x, y));
+      const float dx = static_cast<float>(x) - center;
+      const float dy = static_cast<float>(y) - center;
+      if (radius * radius >= dy * dy + dx * dx) result->SetPixel(x, y, srcTex.GetPixel(x, y));
     }
   }
   return result;
 }
 
 PicturePtr ImageEffecter::CalculateTexture(const Picture& srcTex) {
-  return CalculateTexture(srcTex, static_cast<float>(srcTex.Width() / 2));
+  return CalculateTexture(srcTex, static_cast<float>(srcTex.PixelWidth() / 2));
 }

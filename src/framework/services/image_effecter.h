@@ -9,7 +9,8 @@ struct ImageEffecter {
   static PicturePtr AlphaStamp(const Picture& srcTex, const Picture& stampTex);
   // srcTex stretched over originTex.
   static PicturePtr MergeTexture(const Picture& originTex, const Picture& srcTex);
-  // The square at the source's left, cleared outside a circle. The radius is in layout units.
+  // The square at the source's left, cleared outside a circle. The radius is in pixels, and half
+  // the width by default. A picture taller than wide is refused.
   static PicturePtr CalculateTexture(const Picture& srcTex, float radius);
   static PicturePtr CalculateTexture(const Picture& srcTex);
 };

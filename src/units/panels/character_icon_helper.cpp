@@ -36,6 +36,11 @@ void CharacterIconHelper::Show(PicturePtr tex) {
   Widget().uv = {0, 0, 1, 1};
 }
 
+// The widget may stay without its helper, and must not keep showing the unit.
+void CharacterIconHelper::OnDestroy() {
+  if (uiTexture) uiTexture->picture = nullptr;
+}
+
 void CharacterIconHelper::SetEmpty() {
   Show(nullptr);
 }

@@ -29,6 +29,7 @@ class CharacterIconHelper : public Component {
   bool bFitWidgetSize = false;
 
  private:
+  void OnDestroy() override;
   void Show(PicturePtr tex);
   void OnAssetLoaded(const std::vector<TemplatePtr>& figures);
 

@@ -4,6 +4,7 @@
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/image_effecter.h"
 #include "platform/storage/files.h"
+#include "platform/ui/ui_texture.h"
 #include "platform/web/network.h"
 #include "support/game_test.h"
 
@@ -47,7 +48,8 @@ TEST_F(Archives, AreFetchedOnceForEachVersion) {
 }
 
 TEST_F(Archives, AStrangeAddressIsRefusedUnsent) {
-  for (const char* path : {"file:///etc/passwd", "Assets/../server.db", "ftp://host/a"}) {
+  for (const char* path : {"file:///etc/passwd", "Assets/../server.db", "ftp://host/a",
+                           "https://host/a/../../b.png", "UnitPhotos/up1.png"}) {
     EXPECT_NE(Download(path, 1), "") << path;
   }
   EXPECT_EQ(requests_, 0);
@@ -79,6 +81,61 @@ TEST_F(Archives, AMissingFaceIsNotCachedAndAFoundOneIsStampedOnce) {
   EXPECT_EQ(round->GetPixel(0, 0).a, 0);
   EXPECT_EQ(round->GetPixel(round->PixelWidth() / 2, round->PixelHeight() / 2).a, 1);
   EXPECT_EQ(cache.GetUnitProfileTextureCircle(1), round);
+}
+
+// A list that rebuilds itself clears the cache while a dialog may still show one of its pictures.
+TEST_F(Archives, AClearedCacheStampsAgainButLeavesShownPicturesWhole) {
+  Download(face_, 1);
+  CustomTextureCacheManager& cache = CustomTextureCacheManager::Instance();
+  const PicturePtr round = cache.GetUnitProfileTextureRoundCorner(1);
+  const Ref<UITexture> shown = Spawn("<ui><picture name=\"Face\" size=\"64 64\"/></ui>")
+                                   ->FindChild("Face")
+                                   ->Get<UITexture>();
+  shown->picture = round;
+  const std::vector<Pixel> pixels(round->Pixels().begin(), round->Pixels().end());
+
+  cache.ClearCache();
+  Play("wait 0.1");
+  EXPECT_EQ(shown->picture, round);
+  EXPECT_TRUE(std::ranges::equal(shown->picture->Pixels(), pixels));
+  EXPECT_NE(cache.GetUnitProfileTextureRoundCorner(1), round);
+
+  // The cache belongs to its scene.
+  const PicturePtr again = cache.GetUnitProfileTextureRoundCorner(1);
+  EXPECT_EQ(cache.GetUnitProfileTextureRoundCorner(1), again);
+  Scene::Load("Fixture/Bar");
+  Play("wait 0.1");
+  EXPECT_NE(CustomTextureCacheManager::Instance().GetUnitProfileTextureRoundCorner(1), again);
+}
+
+TEST(ImageEffects, AStampIsStretchedOverTheWholeSource) {
+  Picture mask(64, 64, {0, 0, 0, 255});
+  mask.SetPixel(63, 63, Color{0, 0, 0, 0});
+  const PicturePtr stamped = ImageEffecter::AlphaStamp(Picture(128, 128, {9, 9, 9, 255}), mask);
+  EXPECT_EQ(stamped->PixelWidth(), 128);
+  EXPECT_EQ(stamped->GetPixel(126, 126).a, 0);
+  EXPECT_EQ(stamped->GetPixel(125, 125).a, 1);
+  EXPECT_EQ(stamped->GetPixel(0, 0).r, 9 / 255.0f);
+}
+
+TEST(ImageEffects, ACircleKeepsWhatLiesWithinItsRadius) {
+  const Picture square(100, 100, {1, 2, 3, 255});
+  for (const PicturePtr& circle :
+       {ImageEffecter::CalculateTexture(square, 50), ImageEffecter::CalculateTexture(square)}) {
+    EXPECT_EQ(circle->PixelWidth(), 100);
+    EXPECT_EQ(circle->GetPixel(50, 50).a, 1);
+    EXPECT_EQ(circle->GetPixel(50, 0).a, 1);
+    EXPECT_EQ(circle->GetPixel(14, 14).a, 0);
+    EXPECT_EQ(circle->GetPixel(0, 0).a, 0);
+    EXPECT_EQ(circle->GetPixel(99, 99).a, 0);
+  }
+  // Of a wide picture the square at its left is taken.
+  Picture wide(20, 10, {0, 0, 0, 255});
+  wide.SetPixel(5, 5, Color{1, 0, 0, 1});
+  const PicturePtr left = ImageEffecter::CalculateTexture(wide, 5);
+  EXPECT_EQ(left->PixelWidth(), 10);
+  EXPECT_EQ(left->GetPixel(5, 5).r, 1);
+  EXPECT_THROW(ImageEffecter::CalculateTexture(Picture(10, 20)), std::invalid_argument);
 }
 
 TEST(ImageEffects, AnOverlayIsStretchedAndBlendedByItsAlpha) {

@@ -1,0 +1,51 @@
+#include "network/models/system_models.h"
+#include "platform/json/json.h"
+#include "platform/storage/files.h"
+#include "platform/wire/http.h"
+#include "server/server.h"
+#include "server/store/tables.h"
+#include "startup/start_up_test.h"
+
+namespace {
+
+class ArchiveVersions : public StartUpTest {
+ protected:
+  // The loading chain once more, as at the next start of the game.
+  void LoadAgain() {
+    sent_.clear();
+    Scene::Load("Entry");
+    Play("until scene EntryScene");
+  }
+
+  // The server lists a new version of one archive.
+  void RaiseVersion(std::string_view pathEnd) {
+    const std::string* text =
+        host_->LocalServer().AllTables().Find(server::TableKind::kTitle, AssetBundleModel::kKey);
+    auto archives = json::Read<AssetBundleModel>(*text);
+    for (rows::PlatformArchive& archive : archives.field) {
+      if (archive.path.ends_with(pathEnd)) ++archive.version;
+    }
+    SetTitleData(AssetBundleModel::kKey, json::Write(archives));
+  }
+};
+
+TEST_F(ArchiveVersions, OnlyTheFirstStartAndAChangedVersionFetchArchives) {
+  Register();
+  LoadUpToTheQuestion();
+  Play("tap DownLoadYesNo/Yes\n until scene Notice 120");
+  EXPECT_TRUE(exists(DataFolder() / "UnitPhotos/up1.png"));
+  EXPECT_TRUE(exists(DataFolder() / "UnitBody/ub1.png"));
+  EXPECT_GT(Sent(wire::kArchivePath), 10);
+
+  LoadAgain();
+  Play("until scene Notice");
+  EXPECT_EQ(Sent(wire::kArchivePath), 0);
+
+  RaiseVersion("/UnitPhotos/up1.png");
+  LoadAgain();
+  Play("until tappable DownLoadYesNo/Yes\n tap DownLoadYesNo/Yes\n until scene Notice");
+  EXPECT_EQ(Sent(wire::kArchivePath), 1);
+  EXPECT_EQ(Sent("UnitPhotos/up1 "), 1);
+}
+
+}  // namespace
