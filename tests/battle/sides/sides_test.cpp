@@ -137,6 +137,25 @@ TEST_F(SidesTest, TheHelpersComeShortestRangeFirstByTheExactRangeAndTiesKeepThei
   }
 }
 
+TEST_F(SidesTest, ASlotsCostFollowsABuffOnTheSetUpsStatsButASpawnedUnitKeepsItsOwn) {
+  team_ = {kFox, 0, 2};
+  EnterBattle();
+  ASSERT_EQ(Player().GetSlotCoolTime(0), 1) << "every filled slot starts ready";
+  EXPECT_EQ(Player().GetSlotCoolTime(1), 0);
+  UnitInfoForBattle& stats = *BattleDataController::Instance().GetMyTeamList().at(0)->GetUnitInfo();
+  const int cost = stats.GetSigen();
+  stats.SetBuffSigen(-0.5f);
+  const std::string halved = std::to_string(stats.GetSigen());
+  Play("wait 0.1\nexpect text \"" + halved + "\"\nwait 5\ntap Slot0");
+
+  ASSERT_EQ(Players().GetMoveableUnitList().size(), 1);
+  const UnitInfoForBattle& own = *Players().GetMoveableUnitList().front()->GetUnitInfo();
+  stats.SetBuffSigen(0);
+  EXPECT_EQ(own.GetSigen(), std::stoi(halved));
+  EXPECT_EQ(Player().GetUnitInfoBySlotIndex(0)->GetSigen(), cost);
+  for (const Ref<Unit>& unit : Players().GetUnitList()) EXPECT_EQ(unit->GetPosition().z, 0);
+}
+
 TEST_F(SidesTest, TheSpeedStepsThroughThreeFactors) {
   EnterBattle();
   Play("expect not object AutoPlayButton\nexpect not object FriendButton\nwait 0.2");
