@@ -63,6 +63,38 @@ TEST_F(FighterTest, IsKnockedBackOnceBelowHalfEvenWhenABlinkEndsMeanwhile) {
   EXPECT_EQ(fox.GetState(), MOVE);
 }
 
+TEST_F(FighterTest, AFatalHitDoesNotStunAndAFrozenUnitIsNotKnockedBack) {
+  MoveableUnit& blot = Dummy(Ink(), 20);
+  blot.Damage(kHp);
+  EXPECT_EQ(blot.GetState(), DIE);
+
+  MoveableUnit& fox = Dummy(Folk(), 10);
+  fox.SetMagicState(Unit::UNIT_MAGIC_STATE::FREEZE, 1);
+  fox.Damage(kHp / 2 + 1);
+  EXPECT_EQ(fox.GetState(), STUN);
+  EXPECT_EQ(WalkedIn(fox, 0.8), 0);
+  EXPECT_EQ(fox.GetState(), STUN);
+  ASSERT_TRUE(RunUntilState(fox, MOVE));
+  EXPECT_GT(WalkedIn(fox, 0.5), 0);
+}
+
+TEST_F(FighterTest, ASlowStretchesTheWholeAttackCycleFivefold) {
+  MoveableUnit& blot = Dummy(Ink(), 12);
+  Send(Folk(), kFox, 11);
+  const auto secondsBetweenHits = [&] {
+    const auto hitCount = [&] { return (kHp - blot.GetHp()) / kPower; };
+    EXPECT_TRUE(RunUntil([&] { return hitCount() > 0; }, 30));
+    const int first = hitCount();
+    double seconds = 0;
+    for (; hitCount() == first && seconds < 30; seconds += kFrameSeconds) RunFrames(1);
+    return seconds;
+  };
+  const double plain = secondsBetweenHits();
+  Folk().SlowAllUnit(100);
+  secondsBetweenHits();
+  EXPECT_NEAR(secondsBetweenHits() / plain, 5, 0.3);
+}
+
 TEST_F(FighterTest, SplashTakesAdvantageAndCriticalsPerVictimAndStopsOutOfRange) {
   MoveableUnit& front = Dummy(Ink(), 12);
   MoveableUnit& near = Dummy(Ink(), 12.5f);
