@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/sides/player_controller.h"
 #include "battle/units/arena_test.h"
 #include "battle/units/master_unit_effect.h"
@@ -6,6 +8,7 @@
 
 namespace {
 
+using ::testing::Each;
 using enum Unit::UNIT_LOGIC_STATE;
 
 class FighterTest : public ArenaTest {
@@ -182,6 +185,19 @@ TEST_F(FighterTest, TheListIsSortedByTheExactDistance) {
   }
   EXPECT_EQ(Ink().GetUnitList(), nearestFirst);
   EXPECT_EQ(Ink().GetClosestUnit(), nearestFirst.front());
+}
+
+TEST_F(FighterTest, APooledUnitSortsOnItsLaneAsANewOneWould) {
+  std::vector<std::pair<int, int>> abovePlace;
+  for (int life = 0; life < 4; ++life) {
+    MoveableUnit& blot = Send(Ink(), kBlot, 20);
+    const int place = blot.GetSortingMinDepth();
+    abovePlace.emplace_back(blot.GetSpriteRenderer()->sortingOrder - place,
+                            blot.GetSpriteSortingOrder() - place);
+    Ink().ReleaseUnit(blot);
+    RunFrames(2);
+  }
+  EXPECT_THAT(abovePlace, Each(abovePlace.front()));
 }
 
 TEST_F(FighterTest, OnlyThePlayersMastersCarryAnAuraInAStage) {
