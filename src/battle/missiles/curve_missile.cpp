@@ -19,6 +19,9 @@ void CurveMissile::InitMissilType() {
 
 void CurveMissile::FollowTarget() {
   path_.back() = LandingPoint();
+}
+
+void CurveMissile::Steer() {
   const float shortestTurn = std::remainder(toAngle - fromAngle, 360.0f);
   Owner().SetRotation(fromAngle + shortestTurn * Clamp01(timeAnimation_));
 }

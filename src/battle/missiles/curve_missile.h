@@ -10,6 +10,7 @@ class CurveMissile : public Missile {
  private:
   void InitMissilType() override;
   void FollowTarget() override;
+  void Steer() override;
 
   Vec3 LandingPoint() const;
 

@@ -35,7 +35,9 @@ void DirectMissile::InitMissilType() {
 Vec3 DirectMissile::AimPoint() const {
   if (hitPosition_ == HitPosition::BODY_DOWN || IsMeteorMissile())
     return targetUnit_->GetPosition();
-  if (hitPosition_ == HitPosition::BODY_CENTER) return targetUnit_->GetCenter();
+  const bool hasCenter = bool(targetUnit_->Owner().FindDescendant("centerAnimation"));
+  if (hitPosition_ == HitPosition::BODY_CENTER && hasCenter) return targetUnit_->GetCenter();
+  // A level shot; FollowTarget sets its x.
   return Owner().Position();
 }
 

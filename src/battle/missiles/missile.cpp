@@ -122,6 +122,7 @@ void Missile::Update() {
 
   timeAnimation_ += Time::Delta() * scaleTime;
   if (targetUnit_) FollowTarget();
+  Steer();
   PutOnPath(Owner(), path_, timeAnimation_);
   if (timeAnimation_ <= 1) return;
 

@@ -43,6 +43,8 @@ class Missile : public Component {
   virtual void InitMissilType() {}
   // Moves the end of path_ after the target, on each frame of the flight.
   virtual void FollowTarget() {}
+  // Turns it as the flight goes on, target or none.
+  virtual void Steer() {}
   virtual void OnCompleteMovement();
 
   Ref<SceneObject> Figure() const;

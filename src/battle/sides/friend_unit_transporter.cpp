@@ -30,7 +30,8 @@ void FriendUnitTransporter::InitTransporter(Ref<MoveableUnit> targetUnit, float 
   targetUnit->Owner().SetParent(Owner());
   targetUnit->Owner().SetLocalPosition(Vec3(0));
 
-  const Vec3 start = targetUnit->GetTeamManager()->GetTowerUnit()->GetPosition() + kStartFromTower;
+  Vec3 start = targetUnit->GetTeamManager()->GetTowerUnit()->GetPosition() + kStartFromTower;
+  start.z = 0;  // the plane that units stand on
   Owner().SetPosition(start);
   const Vec3 landing = LandingPoint();
   const Vec3 way = landing - start;

@@ -68,15 +68,22 @@ void MoveableUnit::Update() {
 // ATTACK ends with its clip's event, and STUN with a timed call.
 void MoveableUnit::StepState() {
   if (state_ == State::MOVE) {
+    curTime += Time::Delta();
     if (CheckValidMyPosition() && CheckEnemyInMySight()) return SetState(State::ATTACK);
     if (body_->velocity.x == 0) SetState(State::MOVE);
   } else if (state_ == State::IDLE) {
-    const bool slowed = HasMagicState(UNIT_MAGIC_STATE::SLOW);
-    curTime += Time::Delta() * (slowed ? unitController_->SlowRate() : 1);
+    CountSlowedTime();
     if (Stats().GetAttackSpeed() < curTime) SetState(State::MOVE);
+  } else if (state_ == State::ATTACK) {
+    CountSlowedTime();
   } else if (state_ == State::STUN) {
     if (curTime > Stats().GetStunTime()) SetState(State::MOVE);
   }
+}
+
+void MoveableUnit::CountSlowedTime() {
+  const bool slowed = HasMagicState(UNIT_MAGIC_STATE::SLOW);
+  curTime += Time::Delta() * (slowed ? unitController_->SlowRate() : 1);
 }
 
 void MoveableUnit::SetState(UNIT_LOGIC_STATE changeState) {

@@ -61,6 +61,8 @@ class MoveableUnit : public Unit {
   // Throws when it has none.
   const UnitInfoForBattle& Stats() const;
   void StepState();
+  // A slow stretches the attack and the interval after it.
+  void CountSlowedTime();
   void SelectUnlessFrozen(AnimationController::AnimationCharacter animation);
   void Stun();
   void FallDownAnimation();

@@ -101,8 +101,11 @@ void Unit::PayDropSigen() {
 
 void Unit::ClearValues() {
   ReleaseAura();
-  for (const std::string_view holder : {std::string_view("iconPoint"), kCenterPoint}) {
-    if (const Ref<SceneObject> point = Owner().FindDescendant(holder)) point->DestroyChildren();
+  if (const Ref<SceneObject> icons = Owner().FindDescendant("iconPoint")) icons->DestroyChildren();
+  if (const Ref<SceneObject> center = Owner().FindDescendant(kCenterPoint)) {
+    for (const Ref<SceneObject>& child : center->Children()) {
+      if (child->Name().find("master") == std::string::npos) child->Destroy();
+    }
   }
   Tween::Stop(Owner());
   // A state that was put on a dying unit must not end, or last, in its next life.

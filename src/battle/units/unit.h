@@ -6,6 +6,7 @@
 #include "platform/render/animation/animator.h"
 
 class MasterUnitEffect;
+class Renderer;
 class SpriteRenderer;
 class UIProgressBar;
 class UnitInfoForBattle;
@@ -120,6 +121,8 @@ class Unit : public Component {
   void InvokeResetBaseInvincible();
 
   void SetDepthOfTree(SceneObject& node, int depth);
+  // The order that the template gave this renderer, before any life's depth.
+  int TemplateOrder(Renderer& renderer);
   void SortForExhibition();
   void OnUpdateColor(float value);
 
@@ -127,6 +130,7 @@ class Unit : public Component {
   Ref<UnitManager> myteamManager_;
   float upScale_ = 1;
   std::vector<Ref<SpriteRenderer>> spriteRendererList;  // those that tints and blinking act on
+  std::vector<std::pair<Ref<Renderer>, int>> templateOrders_;
   Ref<SpriteRenderer> mainbodySpriteRenderer;
   bool bExhibitionMode = false;
   std::bitset<static_cast<size_t>(UNIT_MAGIC_STATE::MAX_COUNT)> currentMagicStateBitArray_;

@@ -13,6 +13,7 @@ constexpr Vec3 kDestroyEffectRise{0, 1, 0};
 constexpr float kBlinkAlpha = 0.4f;
 constexpr const char* kBlinkTween = "blink";
 
+constexpr int kLowestTopOrder = 1;
 constexpr int kExhibitionAuraOrder = 1;
 constexpr int kExhibitionShadowOrder = 9;
 constexpr int kExhibitionFigureOrder = 10;
@@ -28,9 +29,12 @@ bool IsOfTheFigure(const SceneObject& object) {
 
 }  // namespace
 
+// Each life's depth lies on the template's orders, not on the last life's, so that a pooled unit
+// sorts among the others on its lane just as a new one would.
 void Unit::SetDepth(SceneObject& target, int depth, const std::string& nameLayer) {
   spriteRendererList.clear();
   spriteSortingLayerName = nameLayer;
+  topSpriteSortingOrder = kLowestTopOrder;
   SetDepthOfTree(target, depth);
 
   sortingOrderMin = depth;
@@ -45,13 +49,21 @@ void Unit::SetDepthOfTree(SceneObject& node, int depth) {
 
   if (const auto sprite = node.Get<SpriteRenderer>()) {
     sprite->SetSortingLayer(spriteSortingLayerName);
-    sprite->sortingOrder = NameHas(node, "shadow") ? depth : sprite->sortingOrder + depth;
+    sprite->sortingOrder = NameHas(node, "shadow") ? depth : TemplateOrder(*sprite) + depth;
     topSpriteSortingOrder = std::max(topSpriteSortingOrder, sprite->sortingOrder);
     if (IsOfTheFigure(node)) spriteRendererList.push_back(sprite);
   } else if (const auto particles = node.Get<ParticleSystem>()) {
     particles->SetSortingLayer(spriteSortingLayerName);
-    particles->sortingOrder += depth;
+    particles->sortingOrder = TemplateOrder(*particles) + depth;
   }
+}
+
+int Unit::TemplateOrder(Renderer& renderer) {
+  std::erase_if(templateOrders_, [](const auto& entry) { return !entry.first; });
+  const auto known = std::ranges::find(templateOrders_, &renderer,
+                                       [](const auto& entry) { return entry.first.Get(); });
+  if (known != templateOrders_.end()) return known->second;
+  return templateOrders_.emplace_back(&renderer, renderer.sortingOrder).second;
 }
 
 // The parts of the figure keep their order among themselves.

@@ -198,7 +198,7 @@ void UnitManager::Update() {
   for (SideState& side : sideStates_) {
     if (!side.active) continue;
     side.elapsed += Time::Delta();
-    side.active = side.elapsed <= side.duration;
+    if (side.elapsed > side.duration) side = {side.state};
   }
 }
 

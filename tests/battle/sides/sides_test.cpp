@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/sides/enemy_controller.h"
+#include "battle/sides/friend_unit_transporter.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/moveable_unit.h"
 #include "framework/catalogue/skill_masters.h"
@@ -104,6 +105,55 @@ TEST_F(SidesTest, TheHelpersFlyInOnceAndWalkOn) {
     EXPECT_EQ(unit->GetState(), Unit::UNIT_LOGIC_STATE::MOVE);
     EXPECT_NEAR(unit->GetPosition().y, -2.5, 0.8);
   }
+}
+
+TEST_F(SidesTest, TheHelpersComeShortestRangeFirstByTheExactRangeAndTiesKeepTheirPlace) {
+  helper_ = std::make_shared<FriendTeamData>();
+  EnterBattle();
+  const std::vector<double> ranges{3, 1.0004, 1, 2, 1};
+  for (size_t slot = 0; slot < ranges.size(); ++slot) {
+    helper_->GetTeamUnitList().at(slot)->GetUnitInfo()->attack_range = ranges[slot];
+  }
+  Play("wait 0.2\ntap FriendButton");
+  std::vector<int> carried;
+  for (const Ref<MoveableUnit>& unit : Players().GetMoveableUnitList()) {
+    carried.push_back(unit->unitId);
+  }
+  EXPECT_THAT(carried, ElementsAre(3, 5, 2, 4, 1));
+
+  // Each sets off 0.2 s after the one before, and all of them land on the ground's plane.
+  const std::vector<Ref<FriendUnitTransporter>> carriers = Scene::FindAll<FriendUnitTransporter>();
+  std::vector<Vec3> starts;
+  for (const auto& carrier : carriers) starts.push_back(carrier->Owner().Position());
+  Play("wait 0.5");
+  std::vector<bool> setOff;
+  for (size_t k = 0; k < carriers.size(); ++k) {
+    setOff.push_back(carriers[k]->Owner().Position() != starts[k]);
+  }
+  EXPECT_THAT(setOff, ElementsAre(true, true, true, false, false));
+  Play("until not object FriendUnitTransporter\nwait 0.5");
+  for (const Ref<MoveableUnit>& unit : Players().GetMoveableUnitList()) {
+    EXPECT_EQ(unit->GetPosition().z, 0) << unit->unitId;
+  }
+}
+
+TEST_F(SidesTest, ASlotsCostFollowsABuffOnTheSetUpsStatsButASpawnedUnitKeepsItsOwn) {
+  team_ = {kFox, 0, 2};
+  EnterBattle();
+  ASSERT_EQ(Player().GetSlotCoolTime(0), 1) << "every filled slot starts ready";
+  EXPECT_EQ(Player().GetSlotCoolTime(1), 0);
+  UnitInfoForBattle& stats = *BattleDataController::Instance().GetMyTeamList().at(0)->GetUnitInfo();
+  const int cost = stats.GetSigen();
+  stats.SetBuffSigen(-0.5f);
+  const std::string halved = std::to_string(stats.GetSigen());
+  Play("wait 0.1\nexpect text \"" + halved + "\"\nwait 5\ntap Slot0");
+
+  ASSERT_EQ(Players().GetMoveableUnitList().size(), 1);
+  const UnitInfoForBattle& own = *Players().GetMoveableUnitList().front()->GetUnitInfo();
+  stats.SetBuffSigen(0);
+  EXPECT_EQ(own.GetSigen(), std::stoi(halved));
+  EXPECT_EQ(Player().GetUnitInfoBySlotIndex(0)->GetSigen(), cost);
+  for (const Ref<Unit>& unit : Players().GetUnitList()) EXPECT_EQ(unit->GetPosition().z, 0);
 }
 
 TEST_F(SidesTest, TheSpeedStepsThroughThreeFactors) {

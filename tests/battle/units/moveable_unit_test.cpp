@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/sides/player_controller.h"
 #include "battle/units/arena_test.h"
 #include "battle/units/master_unit_effect.h"
@@ -6,6 +8,7 @@
 
 namespace {
 
+using ::testing::Each;
 using enum Unit::UNIT_LOGIC_STATE;
 
 class FighterTest : public ArenaTest {
@@ -61,6 +64,38 @@ TEST_F(FighterTest, IsKnockedBackOnceBelowHalfEvenWhenABlinkEndsMeanwhile) {
   EXPECT_EQ(fox.GetState(), MOVE);
   fox.Damage(1);
   EXPECT_EQ(fox.GetState(), MOVE);
+}
+
+TEST_F(FighterTest, AFatalHitDoesNotStunAndAFrozenUnitIsNotKnockedBack) {
+  MoveableUnit& blot = Dummy(Ink(), 20);
+  blot.Damage(kHp);
+  EXPECT_EQ(blot.GetState(), DIE);
+
+  MoveableUnit& fox = Dummy(Folk(), 10);
+  fox.SetMagicState(Unit::UNIT_MAGIC_STATE::FREEZE, 1);
+  fox.Damage(kHp / 2 + 1);
+  EXPECT_EQ(fox.GetState(), STUN);
+  EXPECT_EQ(WalkedIn(fox, 0.8), 0);
+  EXPECT_EQ(fox.GetState(), STUN);
+  ASSERT_TRUE(RunUntilState(fox, MOVE));
+  EXPECT_GT(WalkedIn(fox, 0.5), 0);
+}
+
+TEST_F(FighterTest, ASlowStretchesTheWholeAttackCycleFivefold) {
+  MoveableUnit& blot = Dummy(Ink(), 12);
+  Send(Folk(), kFox, 11);
+  const auto secondsBetweenHits = [&] {
+    const auto hitCount = [&] { return (kHp - blot.GetHp()) / kPower; };
+    EXPECT_TRUE(RunUntil([&] { return hitCount() > 0; }, 30));
+    const int first = hitCount();
+    double seconds = 0;
+    for (; hitCount() == first && seconds < 30; seconds += kFrameSeconds) RunFrames(1);
+    return seconds;
+  };
+  const double plain = secondsBetweenHits();
+  Folk().SlowAllUnit(100);
+  secondsBetweenHits();
+  EXPECT_NEAR(secondsBetweenHits() / plain, 5, 0.3);
 }
 
 TEST_F(FighterTest, SplashTakesAdvantageAndCriticalsPerVictimAndStopsOutOfRange) {
@@ -150,6 +185,19 @@ TEST_F(FighterTest, TheListIsSortedByTheExactDistance) {
   }
   EXPECT_EQ(Ink().GetUnitList(), nearestFirst);
   EXPECT_EQ(Ink().GetClosestUnit(), nearestFirst.front());
+}
+
+TEST_F(FighterTest, APooledUnitSortsOnItsLaneAsANewOneWould) {
+  std::vector<std::pair<int, int>> abovePlace;
+  for (int life = 0; life < 4; ++life) {
+    MoveableUnit& blot = Send(Ink(), kBlot, 20);
+    const int place = blot.GetSortingMinDepth();
+    abovePlace.emplace_back(blot.GetSpriteRenderer()->sortingOrder - place,
+                            blot.GetSpriteSortingOrder() - place);
+    Ink().ReleaseUnit(blot);
+    RunFrames(2);
+  }
+  EXPECT_THAT(abovePlace, Each(abovePlace.front()));
 }
 
 TEST_F(FighterTest, OnlyThePlayersMastersCarryAnAuraInAStage) {

@@ -5,6 +5,7 @@
 #include "battle/units/tower_controller.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_tween.h"
+#include "support/battle_test.h"
 
 namespace {
 
@@ -74,3 +75,27 @@ TEST_F(TowerTest, NeitherAHiddenTowerNorTheTutorialsFalls) {
 }
 
 }  // namespace
+
+using TowerOutcomeTest = BattleTest;
+
+TEST_F(TowerOutcomeTest, HitsAfterTheOutcomeChangeNothingUntilAContinue) {
+  EnterBattle();
+  Unit& ours = *Players().GetTowerUnit();
+  Unit& theirs = *Enemies().GetTowerUnit();
+  FellTower(Players());
+  Play("until object LoseSet\nwait 1");
+  const int fallen = ours.GetHp();
+  ours.Damage(100);
+  theirs.Damage(theirs.GetHp());
+  EXPECT_EQ(ours.GetHp(), fallen);
+  EXPECT_EQ(theirs.GetHp(), theirs.GetMaxHp());
+
+  Play("tap VideoBtn\nkeep-tapping Close until not object LoseSet 90");
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance().IsGamePlaying(); }));
+  theirs.Damage(100);
+  EXPECT_EQ(theirs.GetHp(), theirs.GetMaxHp() - 100);
+  // The continue shields the player's side for a while.
+  ASSERT_TRUE(RunUntil([&] { return !ours.IsInvincibleMode(); }, 30));
+  ours.Damage(100);
+  EXPECT_EQ(ours.GetHp(), ours.GetMaxHp() - 100);
+}
