@@ -8,6 +8,7 @@
 #include "framework/player/user_info_manager.h"
 #include "network/shared/define.h"
 #include "network/shared/template_text.h"
+#include "platform/text/strings.h"
 #include "platform/time/device_clock.h"
 #include "platform/web/network.h"
 #include "platform/wire/http.h"
@@ -62,6 +63,35 @@ TEST_F(Profile, TheBarShowsAPriceAsPaidAndSwapsItsStamina) {
 
   bar.ChangeHeart(PropertyManager::RAID_HEART);
   Play("wait 0.2\nexpect object RaidStamina\nexpect not object Stamina\nexpect text \"1,234,567\"");
+}
+
+// The first counter's right edge is at the anchor, and each further one stands a gap to the left.
+TEST_F(Profile, TheBarPlacesItsCountersFromTheRightInAFixedOrder) {
+  ShowBar();
+  PropertyManager& bar = PropertyManager::Instance();
+  const auto positions = [] {
+    std::map<std::string, float> xs;
+    for (const Ref<SceneObject>& counter :
+         Scene::FindByTag("Property")->FindChild("Anchors")->Children()) {
+      xs[ReplaceAll(counter->Name(), "(Clone)", "")] = counter->LocalPosition().x;
+    }
+    return xs;
+  };
+  const auto placed = [&](int flags) {
+    bar.ClearDisplay();
+    Play("wait 0.1");
+    bar.ShowSetting(flags);
+    return positions();
+  };
+  using enum PropertyManager::Display;
+  using Xs = std::map<std::string, float>;
+  // Stones 160 wide, coins 206, stamina 240, tickets 104, with gaps of 12.
+  EXPECT_EQ(placed(COIN | SEAL | HEART), (Xs{{"Stones", -80}, {"Coins", -275}, {"Stamina", -510}}));
+  EXPECT_EQ(placed(CLEAR_TICKET | SEAL), (Xs{{"Tickets", -52}, {"Stones", -196}}));
+  // Without stamina on show there is nothing to swap.
+  bar.ChangeHeart(RAID_HEART);
+  Play("wait 0.1");
+  EXPECT_EQ(positions(), (Xs{{"Tickets", -52}, {"Stones", -196}}));
 }
 
 TEST_F(Profile, CopiesRaiseTheOwnedUnitAndBeyondTheLimitBecomeCoins) {
