@@ -2,6 +2,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/player/video_stamps.h"
 #include "platform/time/device_clock.h"
 #include "platform/web/network.h"
 #include "platform/wire/backend_calls.h"
@@ -117,6 +118,11 @@ TEST_F(ProfileTimers, TimeLeftForFullStaminaAndThePremiumVideo) {
   }
   user_.player_video_cooldown_list.field.clear();
   EXPECT_EQ(user_.GetLeftAdsGashaPremiumSec(), 0);
+
+  // A stamp without the record's row makes one.
+  StampVideo(&rows::VideoTimes::gacha2, second - TimeSpan::FromSeconds(100));
+  EXPECT_EQ(user_.GetLeftAdsGashaPremiumSec(), 500);
+  EXPECT_EQ(LastVideoTime(&rows::VideoTimes::booster), DateTime());
 }
 
 // The free balance pays first; too little in all changes nothing.
