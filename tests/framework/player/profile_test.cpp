@@ -11,6 +11,7 @@
 #include "platform/text/strings.h"
 #include "platform/time/device_clock.h"
 #include "platform/web/network.h"
+#include "platform/wire/backend_calls.h"
 #include "platform/wire/http.h"
 #include "support/player_test.h"
 
@@ -144,6 +145,33 @@ TEST_F(Profile, MarksSurviveARestartAlsoRightAfterRegistering) {
   EXPECT_TRUE(NewMarks(NewMarkManager::GIFT).IsNewById("unseen"));
   EXPECT_TRUE(NewMarks(NewMarkManager::GIFT).IsContainId("seen"));
   EXPECT_FALSE(NewMarks(NewMarkManager::GIFT).IsNewById("seen"));
+}
+
+// What the tutorial hands out, or a second find of the same thing, counts for no mission.
+TEST_F(Profile, OnlyNewFindsAfterTheTutorialCountForMissions) {
+  int counts = 0;
+  Network::Get().onSend = [&counts](const wire::Request& request) {
+    counts += request.target.ends_with(backend::calls::WriteUserData::kName) &&
+              request.body.find("mission_record") != std::string::npos;
+  };
+  user_.TutorialStep = Define::Constants::TUTORIAL_END_STEP - 1;
+  user_.AddUnitCollection(9001);
+  user_.AddTreasure(9001);
+  Play("wait 0.5");
+  EXPECT_EQ(counts, 0);
+  EXPECT_TRUE(NewMarks(NewMarkManager::TREASURE).IsNewById("9001"));
+
+  user_.TutorialStep = Define::Constants::TUTORIAL_END_STEP;
+  NewMarks(NewMarkManager::TREASURE).IdentifyData("9001");
+  user_.AddUnitCollection(9001);
+  user_.AddTreasure(9001);
+  user_.AddUnitCollection(9002);
+  user_.AddTreasure(9002);
+  Play("wait 0.5");
+  EXPECT_EQ(counts, 2);
+  EXPECT_FALSE(NewMarks(NewMarkManager::TREASURE).IsNewById("9001"));
+  EXPECT_TRUE(NewMarks(NewMarkManager::TREASURE).IsNewById("9002"));
+  EXPECT_EQ(user_.GetTreasureList().back(), 9002);
 }
 
 TEST_F(Profile, StatsGrowWithLevelAndCopies) {
