@@ -8,6 +8,7 @@ void ScCommValuse::Set(const rows::CommonValues& values) {
   minRaidLevel_ = values.min_raid_level;
   minInfinityLevel_ = values.min_infinity_level;
   minPvpLevel_ = values.min_pvp_level;
+  giftStorageDay_ = values.gift_storage_day;
   newTeamPrice_ = values.new_team_price;
   stageContinueSeal_ = values.stage_continue_seal;
   maxLimitFriendCount = values.max_friend_count;
@@ -17,6 +18,7 @@ void ScCommValuse::Set(const rows::CommonValues& values) {
   clearTicketHardCount = values.clear_ticket_hard_count;
   clearTicketVeryHardCount = values.clear_ticket_veryhard_count;
   maxLimitclearTicketCount = values.max_limit_clear_ticket_count;
+  videoCooldown = values.video_cool_down;
   normalgacha_video_cool_time = values.normalgacha_video_cool_time;
   premiumgacha_video_cool_time = values.premiumgacha_video_cool_time;
   battlecontinue_video_cool_time = values.battlecontinue_video_cool_time;

@@ -17,6 +17,7 @@ struct ScCommValuse {
   static inline int minRaidLevel_ = 0;
   static inline int minInfinityLevel_ = 0;
   static inline int minPvpLevel_ = 0;
+  static inline int giftStorageDay_ = 0;  // kept, though the game shows no storage time
   static inline int newTeamPrice_ = 0;
   static inline int stageContinueSeal_ = 0;
   static inline int maxLimitFriendCount = 40;
@@ -26,7 +27,8 @@ struct ScCommValuse {
   static inline int clearTicketHardCount = 2;
   static inline int clearTicketVeryHardCount = 3;
   static inline int maxLimitclearTicketCount = 10;
-  static inline int diamondRewardCollectPopup = 3;
+  static inline int diamondRewardCollectPopup = 3;  // not sent: the answer leaves it
+  static inline float videoCooldown = 0;            // kept, though nothing waits on it
   static inline float normalgacha_video_cool_time = 0;
   static inline float premiumgacha_video_cool_time = 0;
   static inline float battlecontinue_video_cool_time = 0;

@@ -26,7 +26,7 @@ void EvolveToCoinPanel::InitLabelPanel(const std::vector<UnitDataPtr>& UnitList,
   OrderedMap<std::string, int> counts;
   int sumCoin = 0;
   for (const UnitDataPtr& unit : UnitList) {
-    const auto& master = *UnitInfoManager::Instance().GetUnitInfo(unit->UnitId);
+    const UnitInfo& master = UnitInfoManager::Instance().RequireUnitInfo(unit->UnitId);
     ++counts[master.name];
     sumCoin += ScCommValuse::UnitChangePrice(master.rare);
   }

@@ -23,7 +23,7 @@ using NetworkCommClass::Reward;
 constexpr Vec2 kWordsOnlyPosition{0, 27};
 
 std::string UnitName(int unitId) {
-  return UnitInfoManager::Instance().GetUnitInfo(unitId)->name;
+  return UnitInfoManager::Instance().RequireUnitInfo(unitId).name;
 }
 
 std::string ItemName(int itemId) {
@@ -96,12 +96,20 @@ void RecvRewardDlg::ShowUnit(int unitId) {
   contentTexture_->Owner().SetActive(true);
   contentTexture_->picture = CustomTextureCacheManager::Instance().GetUnitBodyTexture(unitId);
   if (!contentTexture_->picture) return;
+  contentTexture_->SetSize(UnitPictureSize(contentTexture_->picture->Size()));
+}
 
-  const float maxHeight =
-      backgroundSprite->Height() * 0.5f * Define::Constants::UNIT_TEXTURE_TO_BG_SCALE;
-  Vec2 size = contentTexture_->picture->Size() * Define::Constants::UNIT_BODY_TEXTURE_SCALEFIX;
-  if (size.y > maxHeight) size *= maxHeight / size.y;
-  contentTexture_->SetSize({std::trunc(size.x), std::trunc(size.y)});
+// The body at 80 % of its own size, in whole pixels, and no taller than most of the window's upper
+// half.
+Vec2 RecvRewardDlg::UnitPictureSize(Vec2 pictureSize) const {
+  using namespace Define::Constants;
+  const int maxHeight =
+      static_cast<int>(backgroundSprite->Height() * 0.5f * UNIT_TEXTURE_TO_BG_SCALE);
+  const int width = static_cast<int>(pictureSize.x * UNIT_BODY_TEXTURE_SCALEFIX);
+  const int height = static_cast<int>(pictureSize.y * UNIT_BODY_TEXTURE_SCALEFIX);
+  if (height <= maxHeight) return {width, height};
+  const float shrink = static_cast<float>(maxHeight) / static_cast<float>(height);
+  return {static_cast<int>(shrink * static_cast<float>(width)), maxHeight};
 }
 
 void RecvRewardDlg::ShowSprite(const std::string& name) {

@@ -18,6 +18,7 @@ class RecvRewardDlg : public DialogBase {
 
  private:
   void ShowUnit(int unitId);
+  Vec2 UnitPictureSize(Vec2 pictureSize) const;
   void ShowSprite(const std::string& name);
 
   Ref<UISprite> contentSprite_;

@@ -13,7 +13,9 @@ DateTime LastVideoTime(VideoStamp stamp) {
 
 void StampVideo(VideoStamp stamp, DateTime serverTime) {
   PlayerVideo& times = UserInfoManager::Instance().player_video_cooldown_list;
-  times.field.at(0).*stamp = serverTime.ToString();
+  // Without a row yet, the other kinds count as never watched.
+  if (times.field.empty()) times.field.emplace_back();
+  times.field.front().*stamp = serverTime.ToString();
   backend::WriteUserData({{UserKey::kVideoCooldown, json::Write(times)}})
       .Then([](const auto& written) {
         CLog::Log(written ? "update succeeded" : written.Failure().message);

@@ -11,10 +11,11 @@ class BattleSetUp : public PlayerTest {
 
   static BattleDataController& Holder() { return BattleDataController::Instance(); }
 
-  void Begin(const std::string& token) {
-    const auto record = Holder().CreateBattleSettingData(Define::BattleType::STAGE);
+  void Begin(const std::string& token, Define::BattleType type = Define::BattleType::STAGE,
+             bool withHelper = true) {
+    const auto record = Holder().CreateBattleSettingData(type);
     record->SetBattleToken(token);
-    record->SetFriendTeamData(nullptr);
+    if (withHelper) record->SetFriendTeamData(nullptr);
     record->SetEnemiesSpawnInfo({.enemiesSpawnInfo = {{.idEnemy_ = kEnemy, .level_ = 7}}});
     const UnitInfoManager& units = UnitInfoManager::Instance();
     record->SetUnitMasterData({*units.GetUnitInfo(1), *units.GetUnitInfo(kEnemy)});
@@ -31,6 +32,16 @@ TEST_F(BattleSetUp, EveryFighterGetsStatsAtItsOwnLevel) {
   Begin("token");
   EXPECT_LT(team_[0]->GetUnitInfo()->GetHP(), team_[2]->GetUnitInfo()->GetHP());
   EXPECT_EQ(Holder().GetUnitInfoData().at(kEnemy)->GetLevel(), 7);
+}
+
+// A friend battle has no waves of its own to raise, and a record that was not filled in full is
+// left as the catalogue has it.
+TEST_F(BattleSetUp, WavesKeepTheirCatalogueLevelInFriendBattlesAndIncompleteRecords) {
+  for (const bool friendBattle : {true, false}) {
+    Begin("token", friendBattle ? Define::BattleType::FRIEND_BATTLE : Define::BattleType::STAGE,
+          friendBattle);
+    EXPECT_NE(Holder().GetUnitInfoData().at(kEnemy)->GetLevel(), 7) << friendBattle;
+  }
 }
 
 TEST_F(BattleSetUp, ACutOffBattleIsFoundAgainAlsoOnceTheFilesAreReused) {

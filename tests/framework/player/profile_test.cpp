@@ -8,8 +8,10 @@
 #include "framework/player/user_info_manager.h"
 #include "network/shared/define.h"
 #include "network/shared/template_text.h"
+#include "platform/text/strings.h"
 #include "platform/time/device_clock.h"
 #include "platform/web/network.h"
+#include "platform/wire/backend_calls.h"
 #include "platform/wire/http.h"
 #include "support/player_test.h"
 
@@ -64,6 +66,35 @@ TEST_F(Profile, TheBarShowsAPriceAsPaidAndSwapsItsStamina) {
   Play("wait 0.2\nexpect object RaidStamina\nexpect not object Stamina\nexpect text \"1,234,567\"");
 }
 
+// The first counter's right edge is at the anchor, and each further one stands a gap to the left.
+TEST_F(Profile, TheBarPlacesItsCountersFromTheRightInAFixedOrder) {
+  ShowBar();
+  PropertyManager& bar = PropertyManager::Instance();
+  const auto positions = [] {
+    std::map<std::string, float> xs;
+    for (const Ref<SceneObject>& counter :
+         Scene::FindByTag("Property")->FindChild("Anchors")->Children()) {
+      xs[ReplaceAll(counter->Name(), "(Clone)", "")] = counter->LocalPosition().x;
+    }
+    return xs;
+  };
+  const auto placed = [&](int flags) {
+    bar.ClearDisplay();
+    Play("wait 0.1");
+    bar.ShowSetting(flags);
+    return positions();
+  };
+  using enum PropertyManager::Display;
+  using Xs = std::map<std::string, float>;
+  // Stones 160 wide, coins 206, stamina 240, tickets 104, with gaps of 12.
+  EXPECT_EQ(placed(COIN | SEAL | HEART), (Xs{{"Stones", -80}, {"Coins", -275}, {"Stamina", -510}}));
+  EXPECT_EQ(placed(CLEAR_TICKET | SEAL), (Xs{{"Tickets", -52}, {"Stones", -196}}));
+  // Without stamina on show there is nothing to swap.
+  bar.ChangeHeart(RAID_HEART);
+  Play("wait 0.1");
+  EXPECT_EQ(positions(), (Xs{{"Tickets", -52}, {"Stones", -196}}));
+}
+
 TEST_F(Profile, CopiesRaiseTheOwnedUnitAndBeyondTheLimitBecomeCoins) {
   ShowBar();
   const std::size_t owned = user_.GetAllUnitList().size();
@@ -114,6 +145,33 @@ TEST_F(Profile, MarksSurviveARestartAlsoRightAfterRegistering) {
   EXPECT_TRUE(NewMarks(NewMarkManager::GIFT).IsNewById("unseen"));
   EXPECT_TRUE(NewMarks(NewMarkManager::GIFT).IsContainId("seen"));
   EXPECT_FALSE(NewMarks(NewMarkManager::GIFT).IsNewById("seen"));
+}
+
+// What the tutorial hands out, or a second find of the same thing, counts for no mission.
+TEST_F(Profile, OnlyNewFindsAfterTheTutorialCountForMissions) {
+  int counts = 0;
+  Network::Get().onSend = [&counts](const wire::Request& request) {
+    counts += request.target.ends_with(backend::calls::WriteUserData::kName) &&
+              request.body.find("mission_record") != std::string::npos;
+  };
+  user_.TutorialStep = Define::Constants::TUTORIAL_END_STEP - 1;
+  user_.AddUnitCollection(9001);
+  user_.AddTreasure(9001);
+  Play("wait 0.5");
+  EXPECT_EQ(counts, 0);
+  EXPECT_TRUE(NewMarks(NewMarkManager::TREASURE).IsNewById("9001"));
+
+  user_.TutorialStep = Define::Constants::TUTORIAL_END_STEP;
+  NewMarks(NewMarkManager::TREASURE).IdentifyData("9001");
+  user_.AddUnitCollection(9001);
+  user_.AddTreasure(9001);
+  user_.AddUnitCollection(9002);
+  user_.AddTreasure(9002);
+  Play("wait 0.5");
+  EXPECT_EQ(counts, 2);
+  EXPECT_FALSE(NewMarks(NewMarkManager::TREASURE).IsNewById("9001"));
+  EXPECT_TRUE(NewMarks(NewMarkManager::TREASURE).IsNewById("9002"));
+  EXPECT_EQ(user_.GetTreasureList().back(), 9002);
 }
 
 TEST_F(Profile, StatsGrowWithLevelAndCopies) {
