@@ -15,7 +15,7 @@ void GrowthPanel::ShowGrowth(int levelBefore, int composeCountBefore, UnitDataPt
   CLog::Log(FormatText("level {0} -> {1}, exp {2}", levelBefore, after->Level, after->Exp));
   targetUnitData = after;
   Owner().SetActive(true);
-  const UnitInfo& master = *UnitInfoManager::Instance().GetUnitInfo(after->UnitId);
+  const UnitInfo& master = UnitInfoManager::Instance().RequireUnitInfo(after->UnitId);
   SetRarityFrame(*charaBox, "small_chara_board_{0}", master.rare, FrameRule::B);
   iconHelper->SetBodyTexture(after->UnitId);
   gradeOb->InitGrade(master.rare);
