@@ -5,13 +5,17 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/services/backend_auth_service.h"
 #include "network/client/backend_connection.h"
+#include "network/records/arena_records.h"
 #include "network/records/battle_records.h"
 #include "network/records/gift_records.h"
 #include "network/records/shop_records.h"
 #include "platform/device/identity.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/encoding.h"
 #include "platform/web/network.h"
-#include "support/game_test.h"
+#include "rules/player/player_function.h"
+#include "server/server.h"
+#include "support/battle_test.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -37,6 +41,17 @@ RuleTask Sell(APIItemBuyReq request, BackendService& service) {
   till.sold.push_back(request.item_id);
   if (till.cutsNetwork) Network::Get().SetReachable(false);
   co_return service.Succeed();
+}
+
+// The server's side of a friend battle's end, which only counts how often it is asked.
+std::atomic<int> friendBattleEnds = 0;
+
+void EndFriendBattle(server::Context&, const APIPvpBattleEndReq&) {
+  ++friendBattleEnds;
+}
+
+RuleTask ItsMaintenance(APIItemBuyReq, BackendService& service) {
+  co_return service.Fail(ResponseCode::MAINTENANCE);
 }
 
 }  // namespace
@@ -143,6 +158,7 @@ TEST_F(Sender, MaintenanceOverridesASuccessAndDropsLaterSends) {
   Buy(2);
   Play("wait 1\ntap Quit\nexpect game ended");
   EXPECT_THAT(results_, ElementsAre(ResponseCode::MAINTENANCE, -1));
+  EXPECT_EQ(Preferences::GetInt("battle_maintenance"), 0);
 }
 
 TEST_F(Sender, RequestHandsOverOnlyTheFinalAnswer) {
@@ -165,4 +181,83 @@ TEST_F(Sender, AnOldRoadSendWithoutNetworkIsDroppedWithAMessage) {
       NetworkProcesser::Request<APIGiftDeleteMailRes>("gift_delete_mail/", APIGiftDeleteMailReq{});
   EXPECT_FALSE(call.Outcome());
   Play("wait 1\nexpect text \"通信環境の良い所で\"");
+}
+
+TEST_F(Sender, ANewSendTakesThePlaceOfAFailedOne) {
+  till_.refusals = {ResponseCode::NO_COIN};
+  Buy(1);
+  Play("until tappable Retry");
+  Buy(2);
+  Play("wait 1\ntap Retry\nwait 1");
+  EXPECT_THAT(results_, ElementsAre(10, -1, 0));
+  EXPECT_THAT(till_.sold, ElementsAre(2));
+}
+
+// The friend battle's end is read with the endless mode's record, and the profile's balance
+// request has no handler: neither may leave an entry behind.
+TEST_F(Sender, EntriesAreFoundByTheRequestThatMadeThem) {
+  friendBattleEnds = 0;
+  host_->LocalServer().Functions().oldRoadCommands.insert_or_assign(APICommand::PVP_BATTLE_END,
+                                                                    EndFriendBattle);
+  const auto handler = [this](const Answer& answer) {
+    results_.push_back(NetworkProcesser::RecvProcess<APIInfinityBattleEndRes>(answer).result);
+  };
+  NetworkProcesser::SendProcess(APICommand::PVP_BATTLE_END, APIPvpBattleEndReq{}, handler, true);
+  Play("network off\nuntil tappable Retry\nwait 1");
+  EXPECT_THAT(results_, ElementsAre(12, 12, 12, 10));
+  EXPECT_EQ(DialogManager::Instance().GetDialogCount(), 1);
+  EXPECT_EQ(friendBattleEnds, 0);
+
+  Play("network on\ntap Retry\nwait 1");
+  EXPECT_EQ(results_.back(), 0);
+  EXPECT_EQ(friendBattleEnds, 1);
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+
+  NetworkProcesser::SendProcess(APICommand::PLAYER_CURRENCY, APIPlayerCurrencyReq{}, {},
+                                PlayerFunction::player_currency, false);
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+  Play("wait 1");
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+}
+
+TEST_F(Sender, AFailureThatIsNotToBeRetriedIsGivenUpAtOnce) {
+  till_.refusals = {ResponseCode::NO_COIN};
+  APIItemBuyReq request;
+  request.item_id = 1;
+  const auto handler = [this](const Answer& answer) {
+    results_.push_back(NetworkProcesser::RecvProcess<APIItemBuyRes>(answer, {}, false).result);
+  };
+  NetworkProcesser::SendProcess("buy_item/", request, handler, Sell, true,
+                                [this] { results_.push_back(-1); });
+  Play("wait 1\nexpect not dialog NetworkErrorDlg");
+  EXPECT_THAT(results_, ElementsAre(10, -1));
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+}
+
+TEST_F(Sender, AnEndedSessionIsAnnouncedAlsoWhenTheCallerListsIt) {
+  till_.refusals = {ResponseCode::EXPIRED_TOKEN};
+  Buy(1, 0, {ResponseCode::EXPIRED_TOKEN});
+  Play("until tappable DefaultOk/Ok\nexpect text \"タイトル画面に戻るゾ\"");
+  EXPECT_THAT(results_, ElementsAre(ResponseCode::EXPIRED_TOKEN));
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+}
+
+class SenderInBattle : public BattleTest {
+ protected:
+  SenderInBattle() { EnterBattle(); }
+};
+
+TEST_F(SenderInBattle, MaintenanceOnTheBackendRoadIsRememberedForTheLobby) {
+  const auto refused =
+      NetworkProcesser::Request<APIItemBuyRes>("buy_item/", APIItemBuyReq{}, ItsMaintenance);
+  Play("until dialog MaintenanceDlg");
+  EXPECT_EQ(refused.Outcome().Failure().code, ResponseCode::MAINTENANCE);
+  EXPECT_EQ(Preferences::GetInt("battle_maintenance"), 1);
+}
+
+TEST_F(SenderInBattle, MaintenanceOnTheOldRoadShowsTheServersWords) {
+  host_->SetMaintenance(true);
+  NetworkProcesser::Request<APIGiftDeleteMailRes>("gift_delete_mail/", APIGiftDeleteMailReq{});
+  Play("until dialog MaintenanceDlg\nwait 1\nexpect text \"ただいまメンテナンス中だゾ\"");
+  EXPECT_EQ(Preferences::GetInt("battle_maintenance"), 0);
 }
