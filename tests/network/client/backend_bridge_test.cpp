@@ -1,6 +1,7 @@
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/services/backend_auth_service.h"
+#include "network/client/ak_request.h"
 #include "network/client/backend_connection.h"
 #include "network/records/player_records.h"
 #include "network/shared/template_text.h"
@@ -106,4 +107,18 @@ TEST_F(Bridge, RequestsShareOneLoadingViewUntilTheLastHasEnded) {
   RunSeconds(1);
   EXPECT_FALSE(road.IsViewVisible());
   EXPECT_FALSE(road.IsConnecting());
+}
+
+TEST_F(Bridge, EachRoadHasALoadingViewOfItsOwn) {
+  ConnectionRoad& oldRoad = AKRequest::Road();
+  ConnectionRoad& backendRoad = BackendRequest::Road();
+  AKRequest::Create(APICommand::PROMOTION_CODE, wire::Form{}).Send(true);
+  AKRequest::Create(APICommand::GIFT_DELETE_MAIL, wire::Form{}).Send(true);
+  BackendRequest::Create("gift_all/", AnswerLater).Send(true);
+  RunFrames();
+  EXPECT_NE(&oldRoad.Object(), &backendRoad.Object());
+  EXPECT_EQ(oldRoad.Object().ChildCount(), 1);
+  EXPECT_EQ(backendRoad.Object().ChildCount(), 1);
+  RunSeconds(2);
+  EXPECT_FALSE(oldRoad.IsViewVisible() || backendRoad.IsViewVisible());
 }

@@ -261,3 +261,29 @@ TEST_F(SenderInBattle, MaintenanceOnTheOldRoadShowsTheServersWords) {
   Play("until dialog MaintenanceDlg\nwait 1\nexpect text \"ただいまメンテナンス中だゾ\"");
   EXPECT_EQ(Preferences::GetInt("battle_maintenance"), 0);
 }
+
+TEST_F(Sender, MaintenanceLetsOnlyTheHelpThroughAndAClosedVersionNothing) {
+  till_.refusals = {ResponseCode::MAINTENANCE};
+  Buy(1);
+  Play("until dialog MaintenanceDlg");
+  // Whether the send was dropped at once.
+  const auto dropped = [](const char* command, bool oldRoad) {
+    const auto givenUp = std::make_shared<bool>(false);
+    const auto tell = [givenUp] { *givenUp = true; };
+    oldRoad ? NetworkProcesser::SendProcess(command, APIItemBuyReq{}, {}, false, tell)
+            : NetworkProcesser::SendProcess(command, APIItemBuyReq{}, {}, Sell, false, tell);
+    return *givenUp;
+  };
+  EXPECT_TRUE(dropped(APICommand::PLAYER_LOGIN, false));
+  for (const char* help : {APICommand::SUPPORT_ID, APICommand::GET_NEWS, APICommand::REQUEST_FAQ}) {
+    EXPECT_FALSE(dropped(help, false)) << help;
+  }
+  EXPECT_FALSE(dropped(APICommand::SUPPORT_ID, true));
+  EXPECT_TRUE(dropped(APICommand::GET_NEWS, true));
+
+  GlobalSceneDataManager::Instance().bCloseVersion = true;
+  EXPECT_TRUE(dropped(APICommand::SUPPORT_ID, false));
+  EXPECT_TRUE(dropped(APICommand::SUPPORT_ID, true));
+  GlobalSceneDataManager::Instance().bCloseVersion = false;
+  Play("wait 1");
+}
