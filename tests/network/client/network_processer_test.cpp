@@ -5,6 +5,7 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/services/backend_auth_service.h"
 #include "network/client/backend_connection.h"
+#include "network/client/http_request.h"
 #include "network/records/arena_records.h"
 #include "network/records/battle_records.h"
 #include "network/records/gift_records.h"
@@ -286,4 +287,18 @@ TEST_F(Sender, MaintenanceLetsOnlyTheHelpThroughAndAClosedVersionNothing) {
   EXPECT_TRUE(dropped(APICommand::SUPPORT_ID, true));
   GlobalSceneDataManager::Instance().bCloseVersion = false;
   Play("wait 1");
+}
+
+// The older helper posts with the ticket too, and resends a lost post three times by itself.
+TEST_F(Sender, TheRequestHelperHasTheTicketAndItsOwnResends) {
+  HttpRequest<rows::Granted> redeem;
+  redeem.failerCallback = [this](int result) { results_.push_back(result); };
+  redeem.WebRequest(APICommand::PROMOTION_CODE, APIPromotionCodeReq{});
+  Play("wait 1");
+  EXPECT_THAT(results_, ElementsAre(ResponseCode::NOT_REGIST_PLAYER));
+
+  Play("network off");
+  redeem.WebRequest(APICommand::PROMOTION_CODE, APIPromotionCodeReq{});
+  Play("until dialog NetworkErrorDlg 300");
+  EXPECT_EQ(results_.size(), 1u);
 }
