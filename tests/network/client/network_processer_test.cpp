@@ -9,6 +9,7 @@
 #include "network/records/arena_records.h"
 #include "network/records/battle_records.h"
 #include "network/records/gift_records.h"
+#include "network/records/player_records.h"
 #include "network/records/shop_records.h"
 #include "platform/device/identity.h"
 #include "platform/storage/preferences.h"
@@ -49,6 +50,10 @@ std::atomic<int> friendBattleEnds = 0;
 
 void EndFriendBattle(server::Context&, const APIPvpBattleEndReq&) {
   ++friendBattleEnds;
+}
+
+RuleTask Heart(APIPlayerHeartReq, BackendService& service) {
+  co_return service.Succeed();
 }
 
 RuleTask ItsMaintenance(APIItemBuyReq, BackendService& service) {
@@ -301,4 +306,22 @@ TEST_F(Sender, TheRequestHelperHasTheTicketAndItsOwnResends) {
   redeem.WebRequest(APICommand::PROMOTION_CODE, APIPromotionCodeReq{});
   Play("until dialog NetworkErrorDlg 300");
   EXPECT_EQ(results_.size(), 1u);
+}
+
+TEST_F(Sender, AFailureWhileTheDialogIsOpenWaitsForItsRetry) {
+  Play("network off");
+  Buy(7);
+  Play("until tappable Retry");
+  std::vector<int> hearts;
+  const auto heart = [&hearts](const Answer& answer) {
+    hearts.push_back(NetworkProcesser::RecvProcess<APIPlayerHeartRes>(answer).result);
+  };
+  NetworkProcesser::SendProcess(APICommand::PLAYER_HEART, APIPlayerHeartReq{}, heart, Heart, true);
+  Play("wait 2");
+  EXPECT_THAT(hearts, ElementsAre(12));
+
+  Play("network on\ntap Retry\nwait 1\nexpect not dialog NetworkErrorDlg");
+  EXPECT_THAT(hearts, ElementsAre(12, 0));
+  EXPECT_THAT(till_.sold, ElementsAre(7));
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
 }
