@@ -52,8 +52,13 @@ void EndFriendBattle(server::Context&, const APIPvpBattleEndReq&) {
   ++friendBattleEnds;
 }
 
+// Answers with the next of the till's refusals, if there is one.
 RuleTask Heart(APIPlayerHeartReq, BackendService& service) {
-  co_return service.Succeed();
+  std::deque<int>& refusals = PerRun<Till>().refusals;
+  if (refusals.empty()) co_return service.Succeed();
+  const int code = refusals.front();
+  refusals.pop_front();
+  co_return service.Fail(code);
 }
 
 RuleTask ItsMaintenance(APIItemBuyReq, BackendService& service) {
@@ -123,6 +128,21 @@ TEST_F(Sender, ALostConnectionDoesNotResendWhatIsStillInFlight) {
   Buy(2);
   Play("wait 5");
   EXPECT_THAT(till_.sold, ElementsAre(2, 1));
+}
+
+// A request of another kind, so that the new send does not take the place of the first.
+TEST_F(Sender, ALostConnectionElsewhereDoesNotResendWhatIsStillInFlight) {
+  till_.refusals = {ResponseCode::NOT_CONNECTION};
+  Buy(1, 2);
+  Play("wait 3");
+  till_.refusals = {ResponseCode::NOT_CONNECTION};
+  NetworkProcesser::SendProcess(
+      APICommand::PLAYER_HEART, APIPlayerHeartReq{},
+      [](const Answer& answer) { NetworkProcesser::RecvProcess<APIPlayerHeartRes>(answer); }, Heart,
+      false);
+  Play("wait 5");
+  EXPECT_THAT(till_.sold, ElementsAre(1));
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
 }
 
 TEST_F(Sender, AFinishedSuccessIsDeliveredThoughTheNetworkHasJustDropped) {
