@@ -3,6 +3,7 @@
 #include "framework/services/backend_auth_service.h"
 #include "network/client/ak_request.h"
 #include "network/client/backend_connection.h"
+#include "network/records/gift_records.h"
 #include "network/records/player_records.h"
 #include "network/shared/template_text.h"
 #include "support/player_test.h"
@@ -121,4 +122,29 @@ TEST_F(Bridge, EachRoadHasALoadingViewOfItsOwn) {
   EXPECT_EQ(backendRoad.Object().ChildCount(), 1);
   RunSeconds(2);
   EXPECT_FALSE(oldRoad.IsViewVisible() || backendRoad.IsViewVisible());
+}
+
+// The road's object goes with the last connection, and a handler may just have made a new one.
+TEST_F(Bridge, AHandlerMaySendTheNextRequest) {
+  bool answered = false;
+  BackendConnection& first = BackendRequest::Create("player_heart/", AnswerAtOnce);
+  first.OnResponse.push_back([&answered](const std::optional<BackendResult>&) {
+    BackendConnection& next = BackendRequest::Create("gift_all/", AnswerAtOnce);
+    next.OnResponse.push_back([&answered](const auto& result) { answered = result.has_value(); });
+    next.Send(true);
+  });
+  first.Send(true);
+  EXPECT_TRUE(RunUntil([&answered] { return answered; }));
+  RunFrames();
+  EXPECT_FALSE(BackendRequest::Road().IsViewVisible());
+}
+
+TEST_F(Bridge, TheOldRoadReturnsToTheTitleWhenTheServerKnowsNoTicket) {
+  backend::ForgetCredentials();
+  const auto removal =
+      NetworkProcesser::Request<APIGiftDeleteMailRes>("gift_delete_mail/", APIGiftDeleteMailReq{});
+  Play("until tappable DefaultOk/Ok\nexpect text \"タイトル画面に戻るゾ\"");
+  EXPECT_EQ(removal.Outcome().Failure().code, ResponseCode::NOT_FOUND_TOKEN);
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+  Play("tap DefaultOk/Ok\nuntil scene Title");
 }
