@@ -44,6 +44,10 @@ TaskOf<std::optional<Reply>> HttpRequestBase::Post(std::string apiCommand, json:
   }
 }
 
+void HttpRequestBase::Identify(APIRequest& request) {
+  NetworkProcesser::Identify(request);
+}
+
 void HttpRequestBase::HandleRefusal(int result) const {
   DialogManager& dialogs = DialogManager::Instance();
   if (result == ResponseCode::EXPIRED_TOKEN || result == ResponseCode::NOT_FOUND_TOKEN) {

@@ -16,6 +16,7 @@ class HttpRequestBase {
  protected:
   // None when the transfer failed, which the player has then been told.
   static TaskOf<std::optional<Reply>> Post(std::string apiCommand, json::Value record);
+  static void Identify(APIRequest& request);
   void HandleRefusal(int result) const;
 };
 
@@ -25,7 +26,8 @@ class HttpRequest : public HttpRequestBase {
  public:
   // The answer's first row goes to successCallback.
   template <class Req>
-  void WebRequest(std::string command, const Req& record) const {
+  void WebRequest(std::string command, Req record) const {
+    Identify(record);
     RoutineHandler::StartStaticRoutine(Run(*this, std::move(command), json::ToValue(record)));
   }
 

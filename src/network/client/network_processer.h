@@ -134,9 +134,10 @@ class NetworkProcesser {
   static void BackendRetryFunction();
   static void MoveTopMsgboxCallback(const std::string& buttonId);
   static void MaintenaceMsgboxCallback(const std::string& buttonId);
+  // Fills in the device's identifier and the session ticket, which the server checks.
+  static void Identify(APIRequest& request);
 
  private:
-  static void Identify(APIRequest& request);
   static void Send(SendInfo request);
   // False when the caller is to see result 10 instead.
   static bool Vet(SendInfo& request, const AKResponse& record, const RequestOptions& options);
