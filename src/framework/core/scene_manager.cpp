@@ -35,10 +35,12 @@ void SceneManager::OnAwake() {
   blackImage_ = cover->GetInChildren<UITexture>(true);
 }
 
+// The tutorial hears first, since a step of it may wait for this scene. A listener that throws
+// leaves out the ones after it; the engine reports it and the load goes on.
 void SceneManager::OnSceneLoaded(int level) {
+  if (const auto tutorial = TutorialManager::Existing()) tutorial->OnSceneLoaded(level);
   GlobalSceneDataManager::Instance().OnSceneLoaded(level);
   PropertyManager::Instance().OnSceneLoaded(level);
-  if (const auto tutorial = TutorialManager::Existing()) tutorial->OnSceneLoaded(level);
 }
 
 void SceneManager::LoadScene(Define::SceneIndex sceneIndex, bool fadeInoutEffect,

@@ -56,6 +56,22 @@ TEST_F(SceneChange, ANewDayLeadsToATitleThatTakesTaps) {
   Play("keep-tapping ConfirmTermsDlg/YES touchtoNextScene until scene EntryScene");
 }
 
+// Account removal and migration start again from the first scene, whose managers are still there.
+TEST_F(SceneChange, TheFirstSceneLoadedAgainDoublesNoManager) {
+  GlobalSceneDataManager& global = GlobalSceneDataManager::Instance();
+  global.selectStage = 42;
+  for (int again = 0; again < 2; ++again) {
+    SceneManager::Instance().LoadScene(CORE_SCENE, false);
+    Play("keep-tapping Skip until scene Title\nwait 2");
+  }
+  std::map<std::string, int> managers;
+  for (const auto& manager : Scene::FindAll<SingletonBase>()) ++managers[manager->TypeName()];
+  EXPECT_GT(managers.size(), 10u);
+  EXPECT_THAT(managers, testing::Each(testing::Pair(testing::_, 1)));
+  EXPECT_EQ(&GlobalSceneDataManager::Instance(), &global);
+  EXPECT_EQ(global.selectStage, 42);
+}
+
 TEST_F(SceneChange, AnEndedSessionLeadsToTheTitle) {
   for (const int code : {1101, 1103}) {
     PerRun<int>() = code;
