@@ -1,5 +1,6 @@
 #include "framework/dialogs/dialog_manager.h"
 
+#include "framework/core/scene_manager.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/dialogs/network_error_dlg.h"
 #include "platform/ui/ui_panel.h"
@@ -46,6 +47,34 @@ TEST_F(Dialogs, OnlyTheTopOneTakesTapsEvenWhileTimeStands) {
   EXPECT_THAT(pressed_, testing::ElementsAre("Yes", "No"));
 }
 
+TEST_F(Dialogs, ClosingShrinksThemAwayOnceAndCallsNoOne) {
+  const Ref<DialogBase> dialog = Ask();
+  RunSeconds(0.3);
+  dialog->Close(true);
+  std::vector<float> scales;
+  for (int step = 0; step < 3; ++step) {
+    RunSeconds(0.05);
+    scales.push_back(dialog->Owner().LocalScale().x);
+  }
+  EXPECT_THAT(scales, testing::Each(testing::AllOf(testing::Gt(0.6f), testing::Le(1.0f))));
+  EXPECT_THAT(scales, testing::WhenSorted(testing::ElementsAreArray(scales.rbegin(), scales.rend())));
+  RunSeconds(0.2);
+  EXPECT_FALSE(dialog);
+
+  // While time stands it goes at once, and a second close releases no time stopped since.
+  TimeScaleController::AddTimeScale(TimeScaleController::kCinematic, 0);
+  const Ref<DialogBase> stopping = Ask(Dialog::STOP_TIME_SCAIL);
+  RunSeconds(0.3);
+  stopping->Close(true);
+  TimeScaleController::AddTimeScale(TimeScaleController::kDialog, 0);
+  TimeScaleController::RestoreTimeScale(TimeScaleController::kCinematic);
+  stopping->Close(false);
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 0);
+  RunFrames(1);
+  EXPECT_FALSE(stopping);
+  EXPECT_THAT(pressed_, testing::IsEmpty());
+}
+
 TEST_F(Dialogs, AMissingTemplateOpensNothingAndLeavesTimeRunning) {
   EXPECT_FALSE(dialogs_.AddDialog("NoSuchDlg", {}, {}, Dialog::STOP_TIME_SCAIL));
   EXPECT_EQ(TimeScaleController::GetTimeScale(), 1);
@@ -65,4 +94,25 @@ TEST_F(Dialogs, TheThirdFailureInARowOfOneRequestSaysMore) {
     Play(
         fmt::format("wait 0.3\nexpect {} object CountoverPanel\ntap Retry", saysMore ? "" : "not"));
   }
+}
+
+TEST_F(Dialogs, OnlyACancelledRepeatReturnsToTheTitle) {
+  for (const char* request : {"A", "B", "A"}) {
+    NetworkErrorDlg::Open()->SetRetryInfo({}, request, true);
+    Play("wait 0.3\ntap Cancel\nwait 0.5");
+  }
+  EXPECT_EQ(Scene::Index(), -1);
+
+  bool goneBeforeTheRetry = false;
+  NetworkErrorDlg::Open()->SetRetryInfo(
+      [&] { goneBeforeTheRetry = !NetworkErrorDlg::IsOpen(); }, "A", true);
+  Play("wait 0.3\ntap Retry");
+  EXPECT_TRUE(goneBeforeTheRetry);
+
+  Ask(Dialog::STOP_TIME_SCAIL);
+  NetworkErrorDlg::Open()->SetRetryInfo({}, "A", true);
+  Play("wait 0.3\ntap Cancel\nuntil scene Title");
+  EXPECT_FALSE(SceneManager::Instance().IsFading());
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 1);
+  EXPECT_EQ(dialogs_.GetDialogCount(), 0);
 }
