@@ -1,7 +1,10 @@
 #include "framework/core/scene_manager.h"
 
 #include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_buttons.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "platform/time/device_clock.h"
 #include "network/records/player_records.h"
 #include "rules/player/player_function.h"
 #include "support/player_test.h"
@@ -43,6 +46,21 @@ TEST_F(SceneChange, TheBackButtonReturnsAlongTheHistory) {
   EXPECT_EQ(history, before);
 }
 
+TEST_F(SceneChange, AMoveButtonFiresOnceAndAChangeDuringAFadeIsDropped) {
+  SceneManager& scenes = SceneManager::Instance();
+  const Ref<SceneMoveButton> button = Scene::Find("TeamButton")->Get<SceneMoveButton>();
+  button->OnClick();
+  Play("wait 0.1");
+  button->OnClick();
+  EXPECT_EQ(scenes.prevSceneIndex_, LOBBY_SCENE);
+
+  scenes.LoadScene(GACHA_SHOP_SCENE);
+  EXPECT_EQ(scenes.prevSceneIndex_, TEAM_EDIT_SCENE);
+  Play("expect object SceneManager/Mask\nuntil scene TeamEditScene\nwait 1");
+  EXPECT_EQ(Scene::Name(), "TeamEditScene");
+  EXPECT_EQ(scenes.GetCurrentSceneIndex(), TEAM_EDIT_SCENE);
+}
+
 TEST_F(SceneChange, AnEmptyHistoryLeadsToTheLobby) {
   GlobalSceneDataManager::Instance().previousSceneLevelStack.clear();
   EXPECT_EQ(GlobalSceneDataManager::Instance().GetPreviousSceneLevel(),
@@ -54,6 +72,29 @@ TEST_F(SceneChange, ANewDayLeadsToATitleThatTakesTaps) {
   SceneManager::Instance().LoadScene(LOBBY_SCENE);
   Play("until tappable DefaultOk/Ok\ntap DefaultOk/Ok\nuntil scene Title\nwait 3");
   Play("keep-tapping ConfirmTermsDlg/YES touchtoNextScene until scene EntryScene");
+}
+
+TEST_F(SceneChange, OnlyAnotherLocalDateOfTheLastSignInStopsAChange) {
+  const DateTime today = DeviceClock::Now().ToUtc().ToLocal().Date();
+  const std::pair<DateTime, bool> signIns[] = {
+      {today.AddMinutes(1), false},
+      {today.AddMinutes(24 * 60 - 1), false},
+      {today.AddMinutes(-1), true},
+      {today.AddDays(1), true},
+  };
+  for (const auto& [signIn, stops] : signIns) {
+    UserInfoManager::Instance().lastLoginTime_ = signIn.ToUtc();
+    SceneManager::Instance().LoadScene(COMBINE_UNIT_SCENE);
+    Play("wait 2");
+    EXPECT_EQ(Scene::Name() == "CombineUnitScene", !stops) << signIn.ToString();
+    EXPECT_EQ(static_cast<bool>(DialogManager::Instance().GetDialog("DefaultOk")), stops);
+    DialogManager::Instance().CloseAll(false);
+    UserInfoManager::Instance().lastLoginTime_ = DeviceClock::UtcNow();
+    GlobalSceneDataManager::Instance().isReachLobby = true;
+    SceneManager::Instance().LoadScene(LOBBY_SCENE, false);
+    Play("until scene Lobby\nwait 1");
+    DialogManager::Instance().CloseAll(false);
+  }
 }
 
 // Account removal and migration start again from the first scene, whose managers are still there.
