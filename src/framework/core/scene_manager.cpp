@@ -83,12 +83,15 @@ Task SceneManager::CheckDayThenChange(Change change) {
                                       WhileAlive(&SceneManager::MessageBoxCallback));
 }
 
+// Straight to the title, leaving the history as it is. The title takes taps, and it is the current
+// scene, so that the timers of the signed-out profile stand still there.
 void SceneManager::MessageBoxCallback(const std::string& buttonId) {
   if (buttonId != "Ok") return;
   PrepareReturnToTitle();
   backend::ForgetCredentials();
   DeactivateMask();
-  Scene::Load(static_cast<int>(Define::SceneIndex::TITLE_SCENE));
+  loadSceneIndex_ = Define::SceneIndex::TITLE_SCENE;
+  Scene::Load(static_cast<int>(loadSceneIndex_));
 }
 
 void SceneManager::PrepareReturnToTitle() {

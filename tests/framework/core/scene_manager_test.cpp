@@ -71,6 +71,13 @@ TEST_F(SceneChange, ANewDayLeadsToATitleThatTakesTaps) {
   Play("clock +86400");
   SceneManager::Instance().LoadScene(LOBBY_SCENE);
   Play("until tappable DefaultOk/Ok\ntap DefaultOk/Ok\nuntil scene Title\nwait 3");
+  // The signed-out title sends nothing when a stamina point comes back.
+  UserInfoManager& user = UserInfoManager::Instance();
+  user.Heart = 3;
+  user.LeftHeartChargeSec = 1;
+  Play("wait 3");
+  EXPECT_EQ(user.Heart, 3);
+  EXPECT_EQ(SceneManager::Instance().GetCurrentSceneIndex(), TITLE_SCENE);
   Play("keep-tapping ConfirmTermsDlg/YES touchtoNextScene until scene EntryScene");
 }
 
