@@ -3,6 +3,9 @@
 #include "framework/core/scene_manager.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/dialogs/network_error_dlg.h"
+#include "framework/dialogs/plain_dialogs.h"
+#include "network/shared/string_message.h"
+#include "platform/ui/ui_label.h"
 #include "platform/ui/ui_panel.h"
 #include "support/game_test.h"
 
@@ -115,4 +118,25 @@ TEST_F(Dialogs, OnlyACancelledRepeatReturnsToTheTitle) {
   EXPECT_FALSE(SceneManager::Instance().IsFading());
   EXPECT_EQ(TimeScaleController::GetTimeScale(), 1);
   EXPECT_EQ(dialogs_.GetDialogCount(), 0);
+}
+
+TEST_F(Dialogs, TheGenericOnesShowTheirMessageAndReportTheirButtons) {
+  const std::pair<std::string, std::string> buttons[] = {
+      {"DefaultOk", "Ok"}, {"DefaultOK", "Ok"}, {"DefaultYesNo", "Yes"}, {"DefaultYesNo", "No"}};
+  for (const auto& [name, button] : buttons) {
+    const auto note = [this](const std::string& pressed) { pressed_.push_back(pressed); };
+    const Ref<SceneObject> dialog = dialogs_.AddDialog(name, "ひとこと", note, Dialog::BLACK_MASK);
+    EXPECT_EQ(dialog->FindDescendant("CommentLabel")->Get<UILabel>()->Text(), "ひとこと");
+    EXPECT_TRUE(name == "DefaultYesNo" ? bool(dialog->Get<DefaultYesNo>()) : bool(dialog->Get<DefaultOk>()));
+    Play(fmt::format("wait 0.3\ntap {}/{}\nwait 0.3", name, button));
+    EXPECT_EQ(dialogs_.GetDialogCount(), 0);
+  }
+  EXPECT_THAT(pressed_, testing::ElementsAre("Ok", "Ok", "Yes", "No"));
+
+  // The maintenance dialog has a message of its own for a road that brings none.
+  dialogs_.AddDialog("MaintenanceDlg");
+  Play("wait 0.3\nexpect text \"ただいまメンテナンス中です。\"");
+  dialogs_.CloseAll(false);
+  dialogs_.AddDialog("MaintenanceDlg", Define::StringMessage::MAINTENACE_MESSAGE);
+  Play("wait 0.3\nexpect text \"メンテナンス中につきアプリを終了します\"");
 }
