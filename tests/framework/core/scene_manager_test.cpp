@@ -34,6 +34,17 @@ TEST_F(SceneChange, AFadeSwallowsTapsUntilItHasEnded) {
   Play("expect object SceneManager/Mask\nwait 0.5\nexpect not object SceneManager/Mask");
 }
 
+TEST_F(SceneChange, TheMaskLiesUnderEveryDialog) {
+  SceneManager::Instance().ActivateMask();
+  for (const char* name : {"DefaultYesNo", "DefaultOk"}) {
+    DialogManager::Instance().AddDialog(name, "?");
+    Play(fmt::format("wait 0.3\nexpect not tappable AreaButton\ntap {}/{}", name,
+                     name == std::string("DefaultOk") ? "Ok" : "Yes"));
+  }
+  SceneManager::Instance().DeactivateMask();
+  Play("wait 0.3\nexpect tappable AreaButton");
+}
+
 TEST_F(SceneChange, TheBackButtonReturnsAlongTheHistory) {
   auto& history = GlobalSceneDataManager::Instance().previousSceneLevelStack;
   const std::vector<int> before = history;
