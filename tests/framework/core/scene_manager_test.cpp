@@ -4,8 +4,8 @@
 #include "framework/core/scene_buttons.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
-#include "platform/time/device_clock.h"
 #include "network/records/player_records.h"
+#include "platform/time/device_clock.h"
 #include "rules/player/player_function.h"
 #include "support/player_test.h"
 

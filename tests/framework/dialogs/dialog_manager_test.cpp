@@ -60,7 +60,8 @@ TEST_F(Dialogs, ClosingShrinksThemAwayOnceAndCallsNoOne) {
     scales.push_back(dialog->Owner().LocalScale().x);
   }
   EXPECT_THAT(scales, testing::Each(testing::AllOf(testing::Gt(0.6f), testing::Le(1.0f))));
-  EXPECT_THAT(scales, testing::WhenSorted(testing::ElementsAreArray(scales.rbegin(), scales.rend())));
+  EXPECT_THAT(scales,
+              testing::WhenSorted(testing::ElementsAreArray(scales.rbegin(), scales.rend())));
   RunSeconds(0.2);
   EXPECT_FALSE(dialog);
 
@@ -107,8 +108,8 @@ TEST_F(Dialogs, OnlyACancelledRepeatReturnsToTheTitle) {
   EXPECT_EQ(Scene::Index(), -1);
 
   bool goneBeforeTheRetry = false;
-  NetworkErrorDlg::Open()->SetRetryInfo(
-      [&] { goneBeforeTheRetry = !NetworkErrorDlg::IsOpen(); }, "A", true);
+  NetworkErrorDlg::Open()->SetRetryInfo([&] { goneBeforeTheRetry = !NetworkErrorDlg::IsOpen(); },
+                                        "A", true);
   Play("wait 0.3\ntap Retry");
   EXPECT_TRUE(goneBeforeTheRetry);
 
@@ -127,7 +128,8 @@ TEST_F(Dialogs, TheGenericOnesShowTheirMessageAndReportTheirButtons) {
     const auto note = [this](const std::string& pressed) { pressed_.push_back(pressed); };
     const Ref<SceneObject> dialog = dialogs_.AddDialog(name, "ひとこと", note, Dialog::BLACK_MASK);
     EXPECT_EQ(dialog->FindDescendant("CommentLabel")->Get<UILabel>()->Text(), "ひとこと");
-    EXPECT_TRUE(name == "DefaultYesNo" ? bool(dialog->Get<DefaultYesNo>()) : bool(dialog->Get<DefaultOk>()));
+    EXPECT_TRUE(name == "DefaultYesNo" ? bool(dialog->Get<DefaultYesNo>())
+                                       : bool(dialog->Get<DefaultOk>()));
     Play(fmt::format("wait 0.3\ntap {}/{}\nwait 0.3", name, button));
     EXPECT_EQ(dialogs_.GetDialogCount(), 0);
   }
