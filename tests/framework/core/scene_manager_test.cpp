@@ -2,6 +2,7 @@
 
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_buttons.h"
+#include "framework/core/time_scale_controller.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/records/player_records.h"
@@ -80,8 +81,11 @@ TEST_F(SceneChange, AnEmptyHistoryLeadsToTheLobby) {
 
 TEST_F(SceneChange, ANewDayLeadsToATitleThatTakesTaps) {
   Play("clock +86400");
+  DialogManager::Instance().AddDialog("DefaultYesNo", "?", {}, Dialog::STOP_TIME_SCAIL);
   SceneManager::Instance().LoadScene(LOBBY_SCENE);
-  Play("until tappable DefaultOk/Ok\ntap DefaultOk/Ok\nuntil scene Title\nwait 3");
+  Play("until tappable DefaultOk/Ok\nexpect scene Lobby\ntap DefaultOk/Ok\nwait 0.1");
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 1);
+  Play("expect not dialog DefaultYesNo\nuntil scene Title\nwait 3");
   // The signed-out title sends nothing when a stamina point comes back.
   UserInfoManager& user = UserInfoManager::Instance();
   user.Heart = 3;
