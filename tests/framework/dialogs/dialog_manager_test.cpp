@@ -2,9 +2,11 @@
 
 #include "framework/core/scene_manager.h"
 #include "framework/core/time_scale_controller.h"
+#include "framework/dialogs/dialog_button.h"
 #include "framework/dialogs/network_error_dlg.h"
 #include "framework/dialogs/plain_dialogs.h"
 #include "network/shared/string_message.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_panel.h"
 #include "support/game_test.h"
@@ -141,4 +143,34 @@ TEST_F(Dialogs, TheGenericOnesShowTheirMessageAndReportTheirButtons) {
   dialogs_.CloseAll(false);
   dialogs_.AddDialog("MaintenanceDlg", Define::StringMessage::MAINTENACE_MESSAGE);
   Play("wait 0.3\nexpect text \"メンテナンス中につきアプリを終了します\"");
+}
+
+// Closing calls no callback, so each button that an opener waits for must report itself.
+TEST_F(Dialogs, EveryButtonThatTheOpenersWaitForIsThere) {
+  const std::pair<std::string, std::vector<std::string>> templates[] = {
+      {"DefaultOk", {"Ok"}},
+      {"DefaultOK", {"Ok"}},
+      {"InputNicknameDlg", {"Ok"}},
+      {"RemovedDlg", {"Ok"}},
+      {"DefaultYesNo", {"Yes", "No"}},
+      {"BattleRetryDlg", {"Yes", "No"}},
+      {"LevelUpCheckDlg", {"Yes"}},
+      {"RequestFriendDlg", {"Yes", "No"}},
+      {"DownLoadYesNo", {"Yes", "No"}},
+      {"BuyItemYesNoDlg", {"Yes", "Shop", "Close"}},
+      {"ConfirmReUseFriendOmakaseDlg", {"Playvideo"}},
+      {"RewardClearBonusDlg", {"Playvideo"}},
+      {"DiamondRewardCollectPopup", {"Playvideo"}},
+      {"IsNewUserDlg", {"New", "Continue"}},
+      {"ConfirmTermsDlg", {"YES", "NO", "SHOWTERMS"}},
+  };
+  for (const auto& [name, wanted] : templates) {
+    std::vector<std::string> found;
+    const TemplatePtr dialog = Resources().LoadTemplate("Dialog/" + name);
+    ASSERT_TRUE(dialog) << name;
+    for (const auto& button : dialog->Root().GetAllInChildren<DialogButton>(true)) {
+      found.push_back(button->buttonName_);
+    }
+    EXPECT_THAT(found, testing::IsSupersetOf(wanted)) << name;
+  }
 }
