@@ -174,3 +174,33 @@ TEST_F(Dialogs, EveryButtonThatTheOpenersWaitForIsThere) {
     EXPECT_THAT(found, testing::IsSupersetOf(wanted)) << name;
   }
 }
+
+TEST_F(Dialogs, EachGenericTemplateCarriesItsOwnClass) {
+  const std::pair<std::string, std::string> classes[] = {
+      {"DefaultOk", "DefaultOk"},
+      {"DefaultOK", "DefaultOk"},
+      {"DefaultYesNo", "DefaultYesNo"},
+      {"NetworkErrorDlg", "NetworkErrorDlg"},
+      {"MaintenanceDlg", "MaintenanceDlg"},
+      {"IsNewUserDlg", "IsNewUserDlg"},
+      {"InputNicknameDlg", "InputNicknameDlg"},
+      {"LevelUpCheckDlg", "LevelUpCheckDlg"},
+      {"BattleRetryDlg", "BattleRetryDlg"},
+      {"RaidBossAppearanceDlg", "RaidBossAppearanceDlg"},
+      {"RewardClearBonusDlg", "RewardClearBonusDlg"},
+      {"ConfirmReUseFriendOmakaseDlg", "ConfirmReUseFriendOmakaseDlg"},
+      {"BuyItemYesNoDlg", "BuyItemYesNoDlg"},
+      {"RecvRewardDlg", "RecvRewardDlg"},
+      {"RecvMissionBeginnerRewardDlg", "RecvMissionBeginnerRewardDlg"},
+      {"RewardClearDlg", "RewardClearDlg"},
+      {"EvolveToCoinPanel", "EvolveToCoinPanel"},
+      {"PowerResultsDlg", "PowerUpResultDlg"},
+      {"MailDlg", "MailDlg"},
+      {"RequestFriendDlg", "RequestFriendDlg"},
+  };
+  for (const auto& [name, type] : classes) {
+    const TemplatePtr dialog = Resources().LoadTemplate("Dialog/" + name);
+    ASSERT_TRUE(dialog) << name;
+    EXPECT_EQ(dialog->Get<DialogBase>()->TypeName(), type) << name;
+  }
+}
