@@ -1,3 +1,4 @@
+#include "framework/core/singleton.h"
 #include "platform/engine/element.h"
 #include "platform/engine/resources.h"
 #include "support/engine_test.h"
@@ -15,6 +16,19 @@ bool StandsAlone(const Element& document) {
          });
 }
 
+// The paths of an object and its descendants that carry more than one manager.
+void FindCrowdedObjects(const SceneObject& object, const std::string& path,
+                        std::vector<std::string>& crowded, int& seen) {
+  const auto managers = std::ranges::count_if(object.ComponentList(), [](const auto& component) {
+    return dynamic_cast<const SingletonBase*>(component.get()) != nullptr;
+  });
+  seen += static_cast<int>(managers);
+  if (managers > 1) crowded.push_back(path);
+  for (const auto& child : object.ChildList()) {
+    FindCrowdedObjects(*child, path + "/" + child->Name(), crowded, seen);
+  }
+}
+
 }  // namespace
 
 using Content = EngineTest;
@@ -30,4 +44,18 @@ TEST_F(Content, EveryTemplateAndSceneLoads) {
     }
   }
   EXPECT_GT(loaded, 0);
+}
+
+// A manager that finds itself a duplicate destroys its whole object, and so a second manager there.
+TEST_F(Content, NoObjectCarriesTwoManagers) {
+  std::vector<std::string> crowded;
+  int seen = 0;
+  for (const std::string& path : ListResources("", ".xml")) {
+    if (!StandsAlone(*Resources().LoadXml(path))) continue;
+    if (const TemplatePtr loaded = Resources().LoadTemplate(path)) {
+      FindCrowdedObjects(loaded->Root(), path, crowded, seen);
+    }
+  }
+  EXPECT_GT(seen, 10);
+  EXPECT_THAT(crowded, testing::IsEmpty());
 }

@@ -35,10 +35,12 @@ void SceneManager::OnAwake() {
   blackImage_ = cover->GetInChildren<UITexture>(true);
 }
 
+// The tutorial hears first, since a step of it may wait for this scene. A listener that throws
+// leaves out the ones after it; the engine reports it and the load goes on.
 void SceneManager::OnSceneLoaded(int level) {
+  if (const auto tutorial = TutorialManager::Existing()) tutorial->OnSceneLoaded(level);
   GlobalSceneDataManager::Instance().OnSceneLoaded(level);
   PropertyManager::Instance().OnSceneLoaded(level);
-  if (const auto tutorial = TutorialManager::Existing()) tutorial->OnSceneLoaded(level);
 }
 
 void SceneManager::LoadScene(Define::SceneIndex sceneIndex, bool fadeInoutEffect,
@@ -81,12 +83,15 @@ Task SceneManager::CheckDayThenChange(Change change) {
                                       WhileAlive(&SceneManager::MessageBoxCallback));
 }
 
+// Straight to the title, leaving the history as it is. The title takes taps, and it is the current
+// scene, so that the timers of the signed-out profile stand still there.
 void SceneManager::MessageBoxCallback(const std::string& buttonId) {
   if (buttonId != "Ok") return;
   PrepareReturnToTitle();
   backend::ForgetCredentials();
   DeactivateMask();
-  Scene::Load(static_cast<int>(Define::SceneIndex::TITLE_SCENE));
+  loadSceneIndex_ = Define::SceneIndex::TITLE_SCENE;
+  Scene::Load(static_cast<int>(loadSceneIndex_));
 }
 
 void SceneManager::PrepareReturnToTitle() {

@@ -3,12 +3,15 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 
+// What every manager is, whatever its type, so that a check can find two on one object.
+class SingletonBase : public Component {};
+
 // The base of the managers: one component of type T, reached through T::Instance().
 //
 // A manager has an object to itself, because a duplicate destroys its whole object. A subclass sets
 // itself up in OnAwake. One that overrides OnCreate instead gives up the duplicate check.
 template <class T>
-class Singleton : public Component {
+class Singleton : public SingletonBase {
  public:
   // Finds the manager in the scene, or makes it.
   static T& Instance() {

@@ -51,6 +51,16 @@ TEST_F(Core, TheTimeScaleFollowsFromAllRequests) {
     for (const auto& [id, value] : requests) TimeScaleController::AddTimeScale(id, value);
     EXPECT_EQ(TimeScaleController::GetTimeScale(), scale);
   }
+
+  // A forced scale drops every request, and releasing one that is gone changes nothing.
+  TimeScaleController::AddTimeScale("dialog", 0);
+  TimeScaleController::ForceSetTimeScale(0.3f);
+  TimeScaleController::RestoreTimeScale("dialog");
+  EXPECT_FLOAT_EQ(TimeScaleController::GetTimeScale(), 0.3f);
+  TimeScaleController::AddTimeScale("battle_speed", 2);
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 2);
+  TimeScaleController::RestoreTimeScale("battle_speed");
+  EXPECT_EQ(TimeScaleController::GetTimeScale(), 1);
 }
 
 TEST_F(Core, ASaveFileKeepsOtherKeysAndReadsDamageAsAbsent) {
@@ -86,4 +96,10 @@ TEST_F(Core, APoolRefillsByItsAdditionCount) {
   ObjectPool<int> pool(3, 2, [&] { return ++made; });
   for (const int expected : {3, 2, 1, 5}) EXPECT_EQ(pool.Pop(), expected);
   EXPECT_EQ(made, 5);
+
+  // Without an addition count it refills by its first count.
+  made = 0;
+  ObjectPool<int> refilling(3, 0, [&] { return ++made; });
+  for (int pop = 0; pop < 4; ++pop) refilling.Pop();
+  EXPECT_EQ(made, 6);
 }

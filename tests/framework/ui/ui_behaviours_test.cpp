@@ -1,6 +1,8 @@
+#include "framework/ui/button_helpers.h"
 #include "framework/ui/floating_element.h"
 #include "framework/ui/ui_spawn_manager.h"
 #include "platform/device/device_info.h"
+#include "platform/render/collider.h"
 #include "platform/ui/ui_root.h"
 #include "support/engine_test.h"
 
@@ -55,4 +57,47 @@ TEST_F(UiBehaviours, ASquarerScreenShowsMoreHeight) {
     EXPECT_EQ(Spawn("<ui><AutoConvertUIRootSizeForIPAD/></ui>")->Get<UIRoot>()->referenceHeight,
               height);
   }
+}
+
+TEST_F(UiBehaviours, ALogoNarrowsOnlyOnScreensWiderThanCinema) {
+  const std::pair<int, float> widths[] = {{2150, 500}, {2170, 450}, {2200, 500}, {2300, 360}};
+  for (const auto& [width, logo] : widths) {
+    engine_->Resize(width, 1000);
+    const auto root =
+        Spawn(R"(<ui><box name="Logo" size="500 100"><FixedLogoSizeForCinemaScope/></box></ui>)");
+    RunFrames(1);
+    EXPECT_EQ(root->FindChild("Logo")->Get<UIWidget>()->Width(), logo) << width;
+  }
+  for (const auto& [width, scale] : {std::pair(1399, 0.76f), {1400, 1.0f}}) {
+    engine_->Resize(width, 1000);
+    const auto root = Spawn(R"(<ui><box name="Icon" size="100 100"><AutoConvertUIWidgetSizeForIPAD/>
+        </box></ui>)");
+    EXPECT_FLOAT_EQ(root->FindChild("Icon")->LocalScale().x, scale) << width;
+    EXPECT_FLOAT_EQ(root->FindChild("Icon")->LocalScale().z, 1) << width;
+  }
+}
+
+TEST_F(UiBehaviours, ArrowsShowOnlyWhileThereIsAPageThatWay) {
+  const auto root = Spawn(R"(<ui>
+      <object name="Pager"><UIPanel size="300 200"/><UIScrollView movement="horizontal"/>
+        <grid name="Pages" cell="300 0"><UICenterOnChild/>
+          <box name="P1" size="300 200"/><box name="P2" size="300 200"/><box name="P3" size="300 200"/>
+        </grid></object>
+      <sprite name="Left" sprite="UI/theme#handle" size="60" at="-200 0"><TapArea/>
+        <ScrollArrowButton grid_="Pages" scrollView_="Pager" dir="LEFT"/></sprite>
+      <sprite name="Right" sprite="UI/theme#handle" size="60" at="200 0"><TapArea/>
+        <ScrollArrowButton grid_="Pages" scrollView_="Pager" dir="RIGHT"/></sprite></ui>)");
+  const auto taps = [&](const char* arrow) {
+    return root->FindChild(arrow)->Get<Collider>()->IsEnabled();
+  };
+  RunSeconds(0.5);
+  EXPECT_FALSE(taps("Left"));
+  EXPECT_TRUE(taps("Right"));
+  for (int page = 0; page < 2; ++page) {
+    root->FindChild("Right")->Get<ScrollArrowButton>()->OnClick();
+    RunSeconds(1);
+  }
+  EXPECT_TRUE(taps("Left"));
+  EXPECT_FALSE(taps("Right"));
+  EXPECT_EQ(root->FindChild("Right")->Get<UIWidget>()->Alpha(), 0);
 }
