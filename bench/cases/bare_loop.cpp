@@ -13,13 +13,13 @@ SDL_Color ToSdl(Color color, float alpha) {
 
 }  // namespace
 
-void RecordingCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices,
-                            Blend blend) {
+void RecordingCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices, Blend blend) {
   const Rect screen = clip.value_or(Rect{0, 0, size_.x, size_.y});
   for (; vertices.size() >= kCorners; vertices = vertices.subspan(kCorners)) {
     const auto quad = vertices.first(kCorners);
     Rect box = Rect::Around(localToScreen * quad[0].position, Vec2(0));
-    for (const Vertex& vertex : quad) box = box.Union(Rect::Around(localToScreen * vertex.position, Vec2(0)));
+    for (const Vertex& vertex : quad)
+      box = box.Union(Rect::Around(localToScreen * vertex.position, Vec2(0)));
     if (!box.Overlaps(screen)) continue;
 
     if (runs_.empty() || runs_.back().picture != &picture || runs_.back().blend != blend ||
@@ -58,9 +58,9 @@ BareLoop::~BareLoop() {
 // Rows from the bottom go up as they are, so a fraction from the bottom is a texture coordinate.
 void BareLoop::Upload(const Picture& picture) {
   if (textures_.contains(&picture)) return;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, picture.PixelWidth(),
-                                           picture.PixelHeight());
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                        picture.PixelWidth(), picture.PixelHeight());
   if (!texture) throw std::runtime_error(SDL_GetError());
   SDL_UpdateTexture(texture, nullptr, picture.Pixels().data(),
                     picture.PixelWidth() * static_cast<int>(sizeof(Pixel)));
@@ -75,8 +75,8 @@ double BareLoop::TimeFrame() {
   SDL_RenderClear(renderer_);
   for (const RecordingCanvas::Run& run : recorded_.Runs()) {
     if (run.clip) {
-      const SDL_Rect fromTop{int(run.clip->x), int(height_ - run.clip->Top()),
-                             int(run.clip->width), int(run.clip->height)};
+      const SDL_Rect fromTop{int(run.clip->x), int(height_ - run.clip->Top()), int(run.clip->width),
+                             int(run.clip->height)};
       SDL_RenderSetClipRect(renderer_, &fromTop);
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "figures.h"
-#include "played_game.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_loader.h"
 #include "platform/storage/files.h"
+#include "played_game.h"
 
 namespace {
 
@@ -117,7 +117,10 @@ void SceneChanges(benchmark::State& state) {
       }
       if (framesLeft == 0) return;
       --framesLeft;
-      const double frame = step + game.TimeDrawing();
+      const double draw = game.TimeDrawing();
+      const double frame = step + draw;
+      if (frame > 0.05)
+        fmt::print("slow {} {} step {:.3f} draw {:.3f}\n", scene, framesLeft, step, draw);
       longestStep = std::max(longestStep, step);
       if (frame > longest) slowest = scene;
       longest = std::max(longest, frame);
@@ -133,11 +136,13 @@ void SceneChanges(benchmark::State& state) {
 }
 BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From the title of a registered player to the home lobby. A frame lasts a sixtieth of a second,
-// or longer when its step takes longer.
+// From the title to the home lobby, for a player who has been there before and so has every
+// archive. A frame lasts a sixtieth of a second, or longer when its step takes longer.
 void TitleToLobby(benchmark::State& state) {
   PlayedGame game;
   game.Play(kRegister);
+  game.Start();
+  game.Play(kEnter);
   for (auto _ : state) {
     game.Start();
     game.Play("keep-tapping Skip until tappable touchtoNextScene");
