@@ -46,7 +46,7 @@ const std::vector<Figure>& Figures() {
       {"longest frame at a scene change", "ms", 100, [] { return Get("scene.longest"); }},
       {"returning player, title to lobby", "s", 5, [] { return Get("returning.seconds"); }},
       {"highest resident memory over 50 battles", "MB", 300, [] { return Get("memory.peak"); }},
-      {"memory growth from battle 10 to battle 50", "MB", 5, [] { return Get("memory.growth"); }},
+      {"memory growth, battles 41-50 over 1-10", "MB", 5, [] { return Get("memory.growth"); }},
   };
   return figures;
 }

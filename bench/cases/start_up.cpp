@@ -117,10 +117,7 @@ void SceneChanges(benchmark::State& state) {
       }
       if (framesLeft == 0) return;
       --framesLeft;
-      const double draw = game.TimeDrawing();
-      const double frame = step + draw;
-      if (frame > 0.05)
-        fmt::print("slow {} {} step {:.3f} draw {:.3f}\n", scene, framesLeft, step, draw);
+      const double frame = step + game.TimeDrawing();
       longestStep = std::max(longestStep, step);
       if (frame > longest) slowest = scene;
       longest = std::max(longest, frame);
