@@ -40,28 +40,33 @@ BENCHMARK(BattleLogic)
     ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMillisecond);
 
-// Ten minutes of a battle that the AI plays on both sides, beside towers that do not fall.
+// Ten minutes of a battle beside towers that do not fall. With a crowd, it is kept at that size,
+// so that the minutes compare like with like; without, the AI plays both sides and the field
+// fills up as the minutes pass.
 void BattleMinutes(benchmark::State& state) {
+  const int crowd = static_cast<int>(state.range(0));
+  const std::string name = crowd ? "minute." : "ai_minute.";
   for (auto _ : state) {
     PlayedGame game;
     CrowdedBattle battle(game);
     CrowdedBattle::HoldTowers();
-    CrowdedBattle::AutoPlay();
+    if (!crowd) CrowdedBattle::AutoPlay();
     std::vector<double> minutes(kMinutes);
-    int mostUnits = 0;
+    std::vector<double> units(kMinutes);
     for (int frame = 0; frame < kMinutes * kFramesPerMinute; ++frame) {
+      if (crowd) battle.KeepUp(crowd);
       minutes[frame / kFramesPerMinute] += game.TimeFrame();
-      mostUnits = std::max(mostUnits, CrowdedBattle::UnitCount());
+      units[frame / kFramesPerMinute] += CrowdedBattle::UnitCount();
     }
     if (Scene::Name() != "Battle") state.SkipWithError("the battle ended");
     for (int minute : {1, kMinutes}) {
       const double ms = minutes[minute - 1] * 1000 / kFramesPerMinute;
       state.counters[fmt::format("minute{}_ms", minute)] = ms;
-      figures::Measure(fmt::format("minute.{}", minute), ms);
+      state.counters[fmt::format("minute{}_units", minute)] = units[minute - 1] / kFramesPerMinute;
+      figures::Measure(name + std::to_string(minute), ms);
     }
-    state.counters["most_units"] = mostUnits;
   }
 }
-BENCHMARK(BattleMinutes)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BattleMinutes)->Arg(100)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -35,8 +35,10 @@ const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures{
       {"battle logic a frame, 200 units", "ms", 1, [] { return Get("logic.200"); }},
       {"battle logic, 200 units over 50", "x", 5, [] { return Ratio("logic.200", "logic.50"); }},
-      {"battle logic, minute ten over minute one", "x", 1.5,
+      {"battle logic, minute ten over one, 100 units", "x", 1.5,
        [] { return Ratio("minute.10", "minute.1"); }},
+      {"battle logic, minute ten over one, AI plays", "x", 1.5,
+       [] { return Ratio("ai_minute.10", "ai_minute.1"); }},
       {"drawing the busiest battle over a bare loop", "x", 1.5,
        [] { return Ratio("draw.battle", "bare.battle"); }},
       {"drawing the unit list over a bare loop", "x", 1.5,
