@@ -13,6 +13,8 @@ namespace {
 constexpr int kWarmFrames = 30;
 constexpr int kTimedFrames = 300;
 constexpr int kCrowd = 200;
+// Long enough for both crowds to meet and fight.
+constexpr int kSettlingFrames = 600;
 constexpr int kCopiesOfEachUnit = 3;
 constexpr int kKindsOfUnit = 30;
 
@@ -47,7 +49,7 @@ void DrawBusiestBattle(benchmark::State& state) {
   PlayedGame game;
   CrowdedBattle battle(game);
   CrowdedBattle::HoldTowers();
-  for (int frame = 0; frame < 600; ++frame) {
+  for (int frame = 0; frame < kSettlingFrames; ++frame) {
     battle.KeepUp(kCrowd);
     game.RunFrame();
   }
