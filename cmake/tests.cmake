@@ -7,7 +7,7 @@ target_sources(driver PRIVATE tests/support/folders.cpp)
 list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/support/folders.cpp)
 add_program(lantern-lane-play tests/driver/play_main.cpp ${all_layers} driver)
 
-add_layer(benchmarks LEVEL ${game_level} FOLDERS bench/cases)
+add_layer(benchmarks LEVEL ${game_level} PRIVATE PkgConfig::client_libraries FOLDERS bench/cases)
 add_program(lantern-lane-bench bench/bench_main.cpp ${all_layers} driver benchmarks benchmark::benchmark)
 
 list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp

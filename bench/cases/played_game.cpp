@@ -1,5 +1,7 @@
 #include "played_game.h"
 
+#include <SDL.h>
+
 #include "platform/engine/scene.h"
 #include "platform/time/device_clock.h"
 
@@ -10,16 +12,58 @@ PlayedGame::PlayedGame() {
 }
 
 void PlayedGame::Start() {
+  window_.reset();
   driver_.reset();
   backend_.reset();
   engine_.reset();
   engine_.emplace(EngineOptions{.headless = true, .seed = 1});
   backend_.emplace(BackendOptions{.seed = 1});
   driver_.emplace(*engine_, *backend_);
+  driver_->afterStep = [this](double seconds) {
+    lastStep_ = seconds;
+    if (listener_) listener_(seconds);
+  };
   Scene::Load(0);
   RunFrame();
 }
 
+// A restart in the script starts the game again in this process, on the same data.
 void PlayedGame::Play(const std::string& script) {
-  driver_->Play(ParseScript(script, "benchmark"));
+  Script left = ParseScript(script, "benchmark");
+  for (;;) {
+    try {
+      return driver_->Play(std::move(left));
+    } catch (const Driver::Restart&) {
+      left = driver_->Pending();
+      Start();
+    }
+  }
+}
+
+double PlayedGame::TimeFrame() {
+  RunFrame();
+  return lastStep_;
+}
+
+Window& PlayedGame::View() {
+  if (!window_) {
+    window_ = std::make_unique<Window>(
+        WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
+  }
+  return *window_;
+}
+
+double PlayedGame::TimeDrawing() {
+  Window& window = View();
+  const auto start = std::chrono::steady_clock::now();
+  window.Draw();
+  PresentAndWait(window.Renderer());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void PresentAndWait(SDL_Renderer* renderer) {
+  SDL_RenderPresent(renderer);
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }

@@ -3,6 +3,7 @@
 #include "app/host/backend_host.h"
 #include "driver/commands/driver.h"
 #include "platform/engine/engine.h"
+#include "platform/render/output/window.h"
 #include "support/folders.h"
 
 // A headless game with its server, on a data folder of its own.
@@ -14,10 +15,26 @@ class PlayedGame {
   void Start();
   void Play(const std::string& script);
   void RunFrame() { driver_->RunFrames(); }
+  // Runs one frame and gives the real seconds that the engine's step took.
+  double TimeFrame();
+  // Called after every frame with the real seconds of its step.
+  void OnFrame(std::function<void(double)> listener) { listener_ = std::move(listener); }
+
+  // An offscreen window, opened on first use, that draws the current scene.
+  Window& View();
+  // Draws the current scene, presents it and waits until the pixels are there, as the game's
+  // loop would. Gives the real seconds.
+  double TimeDrawing();
 
  private:
   TemporaryFolder data_;
   std::optional<Engine> engine_;
   std::optional<BackendHost> backend_;
   std::optional<Driver> driver_;
+  std::unique_ptr<Window> window_;
+  std::function<void(double)> listener_;
+  double lastStep_ = 0;
 };
+
+// Presents what the renderer drew and waits until it is on screen.
+void PresentAndWait(SDL_Renderer* renderer);

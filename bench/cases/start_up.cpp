@@ -1,13 +1,32 @@
-// Processor time only: the driver's clock skips every wait.
+// Starting the game and changing scenes. Where the driver plays, its clock skips every wait, so
+// the real seconds are the processor's; a player's seconds add the waits that a frame takes.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "figures.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_loader.h"
+#include "platform/storage/files.h"
 #include "played_game.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr char kRegister[] = "include tests/journeys/steps/register.play";
 constexpr char kEnter[] = "include tests/journeys/steps/enter.play";
+constexpr char kTitleToLobby[] = R"(keep-tapping touchtoNextScene until scene EntryScene
+keep-tapping DownLoadYesNo/Yes DefaultOk/Ok DailyBonus CloseNotice until scene Lobby 120)";
+constexpr char kTour[] = "include bench/cases/scene_tour.play";
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kStarts = 5;
+// A scene's first frames upload its pictures, so they count as part of the change.
+constexpr int kFramesOfAChange = 3;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // With registration and the download of every archive.
 void FirstStart(benchmark::State& state) {
@@ -31,5 +50,107 @@ void ReturningStart(benchmark::State& state) {
   }
 }
 BENCHMARK(ReturningStart)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the first frame: SDL opens an offscreen window and shows it empty.
+void EmptyWindow(benchmark::State& state) {
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) state.SkipWithError(SDL_GetError());
+    SDL_Window* window = SDL_CreateWindow("empty", 0, 0, 1136, 640, 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    PresentAndWait(renderer);
+    const double seconds = SecondsSince(start);
+    total += seconds;
+    state.SetIterationTime(seconds);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  figures::Measure("start.window", total / state.iterations());
+}
+BENCHMARK(EmptyWindow)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the game's main function does until its first scene is on screen, on a new data folder.
+void FirstFrame(benchmark::State& state) {
+  double total = 0;
+  for (auto _ : state) {
+    const TemporaryFolder data;
+    const auto start = Clock::now();
+    SetDataFolder(data.Path());
+    Window window({.offscreen = true});
+    Engine engine({.headless = true});
+    const BackendHost backend;
+    window.ReportSize(engine);
+    Scene::Load(0);
+    do {
+      engine.Step(kFrameSeconds);
+    } while (SceneLoader::Get().request);
+    window.Draw();
+    PresentAndWait(window.Renderer());
+    const double seconds = SecondsSince(start);
+    total += seconds;
+    state.SetIterationTime(seconds);
+  }
+  figures::Measure("start.game", total / state.iterations());
+}
+BENCHMARK(FirstFrame)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The longest frame, logic and drawing, among the first frames of each scene on a tour.
+void SceneChanges(benchmark::State& state) {
+  for (auto _ : state) {
+    PlayedGame game;
+    std::string scene;
+    std::string slowest;
+    int framesLeft = 0;
+    double longest = 0;
+    double longestStep = 0;
+    int changes = 0;
+    game.OnFrame([&](double step) {
+      if (Scene::Name() != scene) {
+        scene = Scene::Name();
+        framesLeft = kFramesOfAChange;
+        ++changes;
+      }
+      if (framesLeft == 0) return;
+      --framesLeft;
+      const double frame = step + game.TimeDrawing();
+      longestStep = std::max(longestStep, step);
+      if (frame > longest) slowest = scene;
+      longest = std::max(longest, frame);
+    });
+    game.Play(kTour);
+    game.OnFrame(nullptr);
+    state.counters["changes"] = changes;
+    state.counters["longest_ms"] = longest * 1000;
+    state.counters["longest_step_ms"] = longestStep * 1000;
+    state.SetLabel("slowest into " + slowest);
+    figures::Measure("scene.longest", longest * 1000);
+  }
+}
+BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From the title to the home lobby, for a player who has been there before and so has every
+// archive. A frame lasts a sixtieth of a second, or longer when its step takes longer.
+void TitleToLobby(benchmark::State& state) {
+  PlayedGame game;
+  game.Play(kRegister);
+  game.Start();
+  game.Play(kEnter);
+  for (auto _ : state) {
+    game.Start();
+    game.Play("keep-tapping Skip until tappable touchtoNextScene");
+    double seconds = 0;
+    game.OnFrame([&](double step) { seconds += std::max(step, kFrameSeconds); });
+    game.Play(kTitleToLobby);
+    game.OnFrame(nullptr);
+    state.counters["player_seconds"] = seconds;
+    figures::Measure("returning.seconds", seconds);
+  }
+}
+BENCHMARK(TitleToLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

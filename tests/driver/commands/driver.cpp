@@ -79,7 +79,10 @@ void Driver::RunFrames(int count) {
     if (!engine_.IsRunning() || engine_.IsQuitRequested()) continue;
 
     AwaitAnswers();
+    const auto start = std::chrono::steady_clock::now();
     engine_.Step(std::exchange(skippedSeconds_, 0));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (afterStep) afterStep(took.count());
     const std::vector<std::string> reports = TakeReports();
     if (!reports.empty()) throw std::runtime_error("the engine reported: " + reports[0]);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -25,6 +26,10 @@ class Driver {
   void Play(Script script);
   const Script& Pending() const { return pending_; }
   void RunFrames(int count = 1);
+
+  // Called after each step of the engine with the real seconds it took, where a window would draw.
+  // The benchmarks time frames so.
+  std::function<void(double)> afterStep;
 
  private:
   using Words = std::vector<std::string>;

@@ -1,7 +1,9 @@
 #include "platform/render/view.h"
 
 #include "platform/engine/picture.h"
+#include "platform/engine/sprite.h"
 #include "platform/render/output/window.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 using View = EngineTest;
@@ -37,4 +39,35 @@ TEST_F(View, DrawsAMirroredSpriteUprightAndManyInOneBatch) {
 
   for (int i = 0; i < 20; ++i) Spawn(R"(<object><SpriteRenderer sprite="UI/rays"/></object>)");
   EXPECT_EQ(window.Draw(), 1);
+}
+
+// Drawn at under half its size, a picture is taken from a halved copy, in which a checkerboard of
+// single pixels is a plain grey, up to its odd last row and column.
+TEST_F(View, ShrinksAnOddSizedPictureToItsMeanColour) {
+  constexpr int kSide = 255;
+  constexpr int kDrawnSide = 100;
+  const auto checkers = std::make_shared<Picture>(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x)
+      checkers->SetPixel(x, y, (x + y) % 2 ? Color::White() : Color::Black());
+  }
+  const auto root = Spawn(R"(<object><Camera background="#000000"/>
+      <object name="Board"><SpriteRenderer/></object></object>)");
+  const Ref<SceneObject> board = root->FindChild("Board");
+  board->Get<SpriteRenderer>()->sprite = Sprite::Whole(checkers);
+  const Camera& camera = *root->Get<Camera>();
+  const float drawn = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+  const float side = board->Get<SpriteRenderer>()->LocalBounds().width * drawn;
+  board->SetLocalScale(Vec3(kDrawnSide / side, kDrawnSide / side, 1));
+
+  Window window({.offscreen = true});
+  const PicturePtr frame = window.Capture();
+  const Vec2 middle = camera.WorldToScreenPoint({0, 0});
+  for (int dy = -kDrawnSide / 3; dy <= kDrawnSide / 3; dy += 7) {
+    for (int dx = -kDrawnSide / 3; dx <= kDrawnSide / 3; dx += 5) {
+      const Pixel pixel = Pixel::From(frame->GetPixel(int(middle.x) + dx, int(middle.y) + dy));
+      EXPECT_NEAR(pixel.r, 128, 2) << dx << "," << dy;
+      EXPECT_NEAR(pixel.g, 128, 2) << dx << "," << dy;
+    }
+  }
 }

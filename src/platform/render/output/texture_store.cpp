@@ -9,10 +9,6 @@ constexpr int kMostAtlasPages = 8;
 constexpr int kShelfStep = 16;
 
 struct Image {
-  const Pixel& At(int x, int y) const {
-    return pixels[size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
-  }
-
   int width;
   int height;
   std::vector<Pixel> pixels;
@@ -30,17 +26,23 @@ void Premultiply(Image& image) {
   }
 }
 
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+  const auto mean = [&](std::uint8_t Pixel::* part) {
+    return std::uint8_t((a.*part + b.*part + c.*part + d.*part + 2) / 4);
+  };
+  return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+}
+
+// Goes by rows rather than through At, since a scene's first frame halves many large pictures.
 Image Halved(const Image& image) {
   Image half{(image.width + 1) / 2, (image.height + 1) / 2};
   half.pixels.reserve(size_t(half.width) * half.height);
   for (int y = 0; y < image.height; y += 2) {
+    const Pixel* row = &image.pixels[size_t(y) * image.width];
+    const Pixel* next = &image.pixels[size_t(std::min(y + 1, image.height - 1)) * image.width];
     for (int x = 0; x < image.width; x += 2) {
-      const auto mean = [&](std::uint8_t Pixel::* part) {
-        return std::uint8_t((image.At(x, y).*part + image.At(x + 1, y).*part +
-                             image.At(x, y + 1).*part + image.At(x + 1, y + 1).*part + 2) /
-                            4);
-      };
-      half.pixels.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+      const int right = std::min(x + 1, image.width - 1);
+      half.pixels.push_back(Mean(row[x], row[right], next[x], next[right]));
     }
   }
   return half;
@@ -51,7 +53,10 @@ Image Bordered(const Image& image) {
   Image larger{image.width + 2, image.height + 2};
   larger.pixels.reserve(size_t(larger.width) * larger.height);
   for (int y = -1; y <= image.height; ++y) {
-    for (int x = -1; x <= image.width; ++x) larger.pixels.push_back(image.At(x, y));
+    const auto row = image.pixels.begin() + std::clamp(y, 0, image.height - 1) * image.width;
+    larger.pixels.push_back(row[0]);
+    larger.pixels.insert(larger.pixels.end(), row, row + image.width);
+    larger.pixels.push_back(row[image.width - 1]);
   }
   return larger;
 }

@@ -1,5 +1,7 @@
 #include "platform/render/output/window.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "platform/engine/engine.h"
@@ -16,6 +18,10 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 constexpr int kLargestSide = 8192;
+// A software graphics driver keeps its textures in the heap. Left to itself, the allocator raises
+// its threshold for mapping blocks of their size and then keeps them once they are freed, so that
+// every atlas page that was ever let go would stay with the process.
+constexpr int kSmallestMappedBlock = 4 * 1024 * 1024;
 
 template <class T>
 T* Checked(T* made, std::string_view what) {
@@ -48,6 +54,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
 }  // namespace
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
+  mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Left to itself, SDL would settle for a window that nobody can see. Its Wayland probe complains
   // aloud, so the environment is asked first.

@@ -33,6 +33,8 @@ class Window {
   // Draws the current scene without showing it, and says how many draw calls that took.
   int Draw();
   PicturePtr Capture();
+  // For the benchmarks, which present and wait as the game's own loop would.
+  SDL_Renderer* Renderer() const { return renderer_.get(); }
 
  private:
   struct VideoSystem {
