@@ -56,8 +56,9 @@ void Driver::Execute(const ScriptLine& line) {
       {"expect", &Driver::Expect, 2, 4},   {"tree", &Driver::Tree, 0, 0},
       {"shot", &Driver::Shot, 1, 1},       {"record", &Driver::Record, 1, 99},
       {"clock", &Driver::MoveClock, 1, 1}, {"network", &Driver::Network, 1, 1},
-      {"monkey", &Driver::Monkey, 1, 6},   {"restart", &Driver::RestartGame, 0, 0},
+      {"monkey", &Driver::Monkey, 1, 6},   {"restart", &Driver::RestartGame, 0, 3},
       {"include", &Driver::Include, 1, 1}, {"keep-tapping", &Driver::KeepTapping, 4, 99},
+      {"fail", &Driver::Fail, 1, 3},       {"calls", &Driver::Calls, 0, 0},
   };
 
   Words words = SplitWords(line.text);
@@ -78,6 +79,7 @@ void Driver::RunFrames(int count) {
     if (!engine_.IsRunning() || engine_.IsQuitRequested()) continue;
 
     AwaitAnswers();
+    KillWhenDue();
     engine_.Step(std::exchange(skippedSeconds_, 0));
     const std::vector<std::string> reports = TakeReports();
     if (!reports.empty()) throw std::runtime_error("the engine reported: " + reports[0]);
@@ -162,7 +164,9 @@ void Driver::Shot(const Words& words) {
   ReplaceFile(std::filesystem::absolute(Unquoted(words[0])), window_->Capture()->ToPng());
 }
 
-void Driver::RestartGame(const Words&) {
+void Driver::RestartGame(const Words& words) {
+  if (!words.empty()) return ArmKill(words);
+  kill_.reset();
   throw Restart();
 }
 
