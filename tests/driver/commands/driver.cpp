@@ -1,6 +1,7 @@
 #include "driver/commands/driver.h"
 
 #include "driver/commands/screen_reader.h"
+#include "platform/backend/backend.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/report.h"
@@ -101,7 +102,8 @@ bool Driver::Holds(const Words& condition) {
   if (kind == "text") return IsTextVisible(value);
   if (kind == "object") return IsObjectActive(value);
   if (kind == "tappable") return IsTappable(condition[1]);
-  if (kind == "record") return ReadRecord(value) == Unquoted(condition[2]);
+  // A game that has signed out, as on its way back to the title, holds no record.
+  if (kind == "record") return backend::IsSignedIn() && ReadRecord(value) == Unquoted(condition[2]);
   if (kind == "game" && value == "ended") return engine_.IsQuitRequested();
   throw std::runtime_error("there is no such condition");
 }
