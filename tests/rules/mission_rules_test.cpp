@@ -3,15 +3,41 @@
 #include "rules/content/mission_function.h"
 #include "rules/rule_test.h"
 
-class RulesMissions : public RuleTest {
+// The four lists, for a player whose counters and taken rewards were never stored.
+class RulesMissionsUnstored : public RuleTest {
  protected:
-  RulesMissions() {
+  RulesMissionsUnstored() {
     for (const char* list :
          {"beginner_mission", "normal_mission", "daily_mission", "weekly_mission"}) {
       SetTable(list, R"({'fields':[{'ID':1,'mission_detail':'login','mission_count':2},
           {'ID':9,'mission_detail':'complete','mission_count':4,'reward_id':7},
           {'ID':2,'mission_detail':'gacha','mission_count':3}]})");
     }
+  }
+
+  // Each row as "id:progress/target", with a star once it is received.
+  template <class Request>
+  std::string Progress(Rule<Request> rule) {
+    std::string text;
+    for (const auto& row : Ask<APIMissionBeginnerRes>(rule).field) {
+      text += fmt::format("{}:{}/{}{} ", row.mission_id, row.progress_count, row.mission_count,
+                          row.received ? "*" : "");
+    }
+    return text;
+  }
+};
+
+// Their uploads do not wait, so a game killed at its first sign-in may lack them.
+TEST_F(RulesMissionsUnstored, ListEveryMissionAsUnstarted) {
+  EXPECT_EQ(Progress(MissionFunction::mission_beginner), "9:0/1 1:0/1 2:0/1 ");
+  EXPECT_EQ(Progress(MissionFunction::mission_common), "1:0/2 2:0/3 9:0/1 ");
+  EXPECT_EQ(Progress(MissionFunction::mission_daily), "1:0/2 9:0/4 2:0/3 ");
+  EXPECT_EQ(Progress(MissionFunction::mission_weekly), "1:0/2 2:0/3 9:0/1 ");
+}
+
+class RulesMissions : public RulesMissionsUnstored {
+ protected:
+  RulesMissions() {
     Set({{"mission_reward", "{'field':[]}"}});
     Count(0, 0);
   }
@@ -22,16 +48,6 @@ class RulesMissions : public RuleTest {
   void Receive(int id, const std::string& list) {
     taken_.field.push_back({id, list, "2026-04-15 03:00:00"});
     Set({{"mission_reward", json::Write(taken_)}});
-  }
-  // Each row as "id:progress/target", with a star once it is received.
-  template <class Request>
-  std::string Progress(Rule<Request> rule) {
-    std::string text;
-    for (const auto& row : Ask<APIMissionBeginnerRes>(rule).field) {
-      text += fmt::format("{}:{}/{}{} ", row.mission_id, row.progress_count, row.mission_count,
-                          row.received ? "*" : "");
-    }
-    return text;
   }
 
   MissionReward taken_;

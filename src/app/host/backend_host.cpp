@@ -1,5 +1,6 @@
 #include "app/host/backend_host.h"
 
+#include "app/host/call_watch.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/codec.h"
 #include "platform/engine/report.h"
@@ -41,7 +42,8 @@ BackendHost::BackendHost(const BackendOptions& options) {
   } else {
     transport_ = std::make_shared<CurlTransport>(options.serverUrl);
   }
-  Network::Get().Connect(transport_);
+  gameCalls_ = std::make_shared<CallWatch>(transport_);
+  Network::Get().Connect(gameCalls_);
 }
 
 void BackendHost::WaitForAnswers() const {

@@ -9,6 +9,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/install_folder.h"
 
+class CallWatch;
 class Transport;
 namespace server {
 class Server;
@@ -51,10 +52,13 @@ class BackendHost {
 
   // For backend::CallAndWait, which can play another player.
   Transport& Connection() const { return *transport_; }
+  // What the game itself sends, for the driver.
+  CallWatch& GameCalls() const { return *gameCalls_; }
   // For fixture tables and functions. Throws when the server is in another process.
   server::Server& LocalServer() const;
 
  private:
   std::shared_ptr<server::Server> server_;
   std::shared_ptr<Transport> transport_;
+  std::shared_ptr<CallWatch> gameCalls_;
 };

@@ -24,9 +24,17 @@ struct MissionList {
   std::optional<rows::LastingMission> completion;
 };
 
+// The counters and the list of rewards taken are uploaded without waiting, so that a game killed
+// or cut off at its first sign-in may never have stored them: the server counts them as zero and
+// empty, and so do these rules.
+rows::MissionTotals CountersOf(const UserData& record) {
+  const auto counters = ReadModel<MissionRecord>(record).field;
+  return counters.empty() ? rows::MissionTotals() : counters.front();
+}
+
 Standing StandingOf(const UserData& record, std::string_view listType) {
-  Standing standing = {.counters = StoredRows<MissionRecord>(record).at(0),
-                       .taken = StoredRows<MissionReward>(record)};
+  Standing standing = {.counters = CountersOf(record),
+                       .taken = ReadModel<MissionReward>(record).field};
   std::erase_if(standing.taken,
                 [&](const auto& entry) { return ToUpper(entry.mission_type) != listType; });
   return standing;
@@ -101,7 +109,7 @@ TaskOf<rows::MissionSnapshot> Baseline(UserData record, MissionPeriod period, Da
     const rows::MissionSnapshot stored = StoredRows<Snapshot>(record).at(0);
     if (period.Contains(DateTime::Parse(stored.created_at))) co_return stored;
   }
-  rows::MissionSnapshot snapshot = StoredRows<MissionRecord>(record).at(0);
+  rows::MissionSnapshot snapshot = CountersOf(record);
   snapshot.created_at = now.ToString();
   co_await WriteStored(Snapshot{{snapshot}});
   co_return snapshot;

@@ -1,6 +1,7 @@
 #include "driver/commands/driver.h"
 
 #include "driver/commands/screen_reader.h"
+#include "platform/backend/backend.h"
 #include "platform/device/desktop.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
@@ -57,8 +58,9 @@ void Driver::Execute(const ScriptLine& line) {
       {"expect", &Driver::Expect, 2, 4},   {"tree", &Driver::Tree, 0, 0},
       {"shot", &Driver::Shot, 1, 1},       {"record", &Driver::Record, 1, 99},
       {"clock", &Driver::MoveClock, 1, 1}, {"network", &Driver::Network, 1, 1},
-      {"monkey", &Driver::Monkey, 1, 6},   {"restart", &Driver::RestartGame, 0, 0},
+      {"monkey", &Driver::Monkey, 1, 6},   {"restart", &Driver::RestartGame, 0, 3},
       {"include", &Driver::Include, 1, 1}, {"keep-tapping", &Driver::KeepTapping, 4, 99},
+      {"fail", &Driver::Fail, 1, 3},       {"calls", &Driver::Calls, 0, 0},
   };
 
   Words words = SplitWords(line.text);
@@ -79,6 +81,7 @@ void Driver::RunFrames(int count) {
     if (!engine_.IsRunning() || engine_.IsQuitRequested()) continue;
 
     AwaitAnswers();
+    KillWhenDue();
     const auto start = std::chrono::steady_clock::now();
     engine_.Step(std::exchange(skippedSeconds_, 0));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -103,7 +106,8 @@ bool Driver::Holds(const Words& condition) {
   if (kind == "text") return IsTextVisible(value);
   if (kind == "object") return IsObjectActive(value);
   if (kind == "tappable") return IsTappable(condition[1]);
-  if (kind == "record") return ReadRecord(value) == Unquoted(condition[2]);
+  // A game that has signed out, as on its way back to the title, holds no record.
+  if (kind == "record") return backend::IsSignedIn() && ReadRecord(value) == Unquoted(condition[2]);
   if (kind == "opened")
     return std::ranges::any_of(device::OpenedAddresses(),
                                [&](auto& address) { return address.starts_with(value); });
@@ -169,7 +173,9 @@ void Driver::Shot(const Words& words) {
   ReplaceFile(std::filesystem::absolute(Unquoted(words[0])), window_->Capture()->ToPng());
 }
 
-void Driver::RestartGame(const Words&) {
+void Driver::RestartGame(const Words& words) {
+  if (!words.empty()) return ArmKill(words);
+  kill_.reset();
   throw Restart();
 }
 

@@ -63,6 +63,11 @@ class Driver {
   void MoveClock(const Words& words);
   void Network(const Words& words);
   void RestartGame(const Words& words);
+  void ArmKill(const Words& words);
+  void KillWhenDue();
+  void Fail(const Words& words);
+  void FailInTurn(int nth, std::string name, int times);
+  void Calls(const Words& words);
   void Monkey(const Words& words);
   void Include(const Words& words);
 
@@ -73,4 +78,10 @@ class Driver {
   Script pending_;
   ScriptLine current_;
   double skippedSeconds_ = 0;  // while the game is in the background
+  // An armed `restart after`: the count of the game's calls, then the frames still to run.
+  struct Kill {
+    size_t calls = 0;
+    int frames = 0;
+  };
+  std::optional<Kill> kill_;
 };
