@@ -16,6 +16,8 @@ class Catalogues : public EngineTest {
   Catalogues() {
     CLog::Listen([this](std::string_view line, auto) { log_.emplace_back(line); });
   }
+  // The engine may log on after this fixture has gone.
+  ~Catalogues() override { CLog::Listen({}); }
 
   static UnitInfo Unit(int id, std::string name = "") {
     UnitInfo unit;

@@ -15,6 +15,8 @@ class Banners : public PlayerTest {
   Banners() {
     CLog::Listen([this](std::string_view line, auto) { failures_ += line.starts_with(kFailed); });
   }
+  // The engine logs on after this fixture has gone.
+  ~Banners() override { CLog::Listen({}); }
 
   void PutUp() {
     Instantiate(Resources().LoadTemplate("Common/Banner"));
