@@ -38,7 +38,32 @@ void FreeBattleMemory() {
   SoundManager::Instance().StopEffectLoopAll();
 }
 
-void ResumeTutorial(int storedStep) {
+// A battle of the tutorial: the stored steps that lead into it, its stage, and the step that the
+// result screen reports after it.
+struct TutorialBattle {
+  int firstStored;
+  int lastStored;
+  int stageId;
+  int reported;
+};
+constexpr TutorialBattle kTutorialBattles[] = {{0, 1, 1, kAfterFirstTutorialBattle},
+                                               {35, 36, 2, kAfterSecondTutorialBattle}};
+
+// The server moves the furthest stage on when it settles a first win, in the same write as the pay;
+// the step after the battle is a later request, which a stopped game may never have sent.
+bool ResumeAfterSettledBattle(const UserInfoManager& user) {
+  for (const TutorialBattle& battle : kTutorialBattles) {
+    if (user.TutorialStep < battle.firstStored || user.TutorialStep > battle.lastStored) continue;
+    if (user.CurrentStage <= battle.stageId) return false;
+    TutorialManager::Instance().StartAfterSettledBattle(battle.reported);
+    return true;
+  }
+  return false;
+}
+
+void ResumeTutorial(const UserInfoManager& user) {
+  if (ResumeAfterSettledBattle(user)) return;
+  const int storedStep = user.TutorialStep;
   for (const auto& [stored, restart] : kTutorialRestarts) {
     if (stored == storedStep) return TutorialManager::Instance().StartToStep(restart);
   }
@@ -62,7 +87,7 @@ void LobbyMainPanel::Start() {
   ShowWidgets();
   FreeBattleMemory();
   if (const Ref<AdBanner> adBanner = Scene::FindFirst<AdBanner>()) adBanner->HideBanner();
-  ResumeTutorial(user.TutorialStep);
+  ResumeTutorial(user);
   user.CurrentStage = std::min(user.CurrentStage, ScCommValuse::lastStage_);
   SoundManager::Instance().PlayAssetbundleBGM(SoundManager::LOBBY);
 

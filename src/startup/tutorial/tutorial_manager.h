@@ -17,6 +17,10 @@ struct Reward;
 class TutorialManager : public Singleton<TutorialManager> {
  public:
   void StartToStep(int startStep);
+  // For a battle of the scenario that the server settled while the game was stopped before the
+  // result screen: reports the step that follows the battle and goes on after it, so that the
+  // battle is neither fought nor paid again.
+  void StartAfterSettledBattle(int reportedStep);
   void Stop();
   void NextStep();
   // 0 until it has been started.
@@ -61,6 +65,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   // Progress and rewards.
   void SendStepToServer(int step);
   Task ReportAndGoOn(int step);
+  Task ReportAndStartAfter(int step);
   // Sets `accepted` once the server has the step and the profile its rewards.
   Task Report(int step, bool skipping, bool* accepted);
   Task ClimbLadder();

@@ -75,6 +75,22 @@ Task TutorialManager::ReportAndGoOn(int step) {
   if (accepted && bStart_) NetworkAction(UserInfoManager::Instance().TutorialStep);
 }
 
+void TutorialManager::StartAfterSettledBattle(int reportedStep) {
+  bStart_ = true;
+  step_ = reportedStep;
+  if (std::exchange(bSendServerFlag_, true))
+    return CLog::Warning("TutorialManager - ReSend Step Server");
+  StartTask(ReportAndStartAfter(reportedStep));
+}
+
+// A failure that is given up leads back to the title, whose next home lobby tries again.
+Task TutorialManager::ReportAndStartAfter(int step) {
+  bool accepted = false;
+  co_await Report(step, false, &accepted);
+  bSendServerFlag_ = false;
+  if (accepted && bStart_) StartToStep(step + 1);
+}
+
 Task TutorialManager::Report(int step, bool skipping, bool* accepted) {
   APIProgressTutorialStepReq request;
   request.step = step;
