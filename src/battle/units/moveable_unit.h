@@ -76,6 +76,9 @@ class MoveableUnit : public Unit {
   void SetSlowState(float time);
   void SetInvincibleState(float time);
   void InvokeResetFreeze();
+  // The tint alone hardly shows on a dark body, so a frozen unit is also cased in ice.
+  void ShowFrost();
+  void HideFrost();
   void InvokeResetSlow();
   void InvokeResetInvincible();
   void FlashDamageColor();

@@ -13,6 +13,8 @@ constexpr float kSlowBlinkGap = 0.3f;
 
 constexpr std::string_view kFreezeEnd = "InvokeResetFreeze";
 constexpr std::string_view kSlowEnd = "InvokeResetSlow";
+constexpr char kFrostPrefab[] = "Frost_crust";
+constexpr std::string_view kFrostName = "Frost_crust(Clone)";
 
 }  // namespace
 
@@ -25,12 +27,14 @@ void MoveableUnit::OnChangeMagicStage(UNIT_MAGIC_STATE state, float time) {
 void MoveableUnit::SetFreezeState(float time) {
   unitController_->Freeze();
   SetSpriteColor(kFreezeColor);
+  ShowFrost();
   currentTargetUnit_ = nullptr;
   CallAfter(time, kFreezeEnd, [this] { InvokeResetFreeze(); });
 }
 
 void MoveableUnit::InvokeResetFreeze() {
   SetSpriteColor(originalColor);
+  HideFrost();
   unitController_->FreezeReset();
   ClearMagicState(UNIT_MAGIC_STATE::FREEZE);
   if (IsDie()) return;
@@ -38,6 +42,16 @@ void MoveableUnit::InvokeResetFreeze() {
   // The next attack would otherwise take the spot where this one froze for its home.
   StopAttackScript();
   SetState(UNIT_LOGIC_STATE::MOVE);
+}
+
+void MoveableUnit::ShowFrost() {
+  if (!Owner().FindDescendant(kFrostName)) FitOnBody(kFrostPrefab, GetSpriteRenderer());
+}
+
+void MoveableUnit::HideFrost() {
+  if (const Ref<SceneObject> frost = Owner().FindDescendant(kFrostName)) {
+    frost->Get<InvencibleShieldController>()->DeleteSystem();
+  }
 }
 
 void MoveableUnit::SetSlowState(float time) {

@@ -156,8 +156,12 @@ void Unit::InvokeResetBaseInvincible() {
 }
 
 void Unit::CreateShieldInvencible(Ref<SpriteRenderer> sprender) {
+  FitOnBody("Invencible_shield", sprender);
+}
+
+void Unit::FitOnBody(const std::string& prefab, Ref<SpriteRenderer> sprender) {
   SceneObject& center = *Owner().FindDescendant(kCenterPoint);
-  const TemplatePtr original = PrefabManager::Instance().GetGeneralPrefab("Invencible_shield");
+  const TemplatePtr original = PrefabManager::Instance().GetGeneralPrefab(prefab);
   const auto shield = Instantiate(original, center)->Get<InvencibleShieldController>();
   shield->unitSpriteRender = sprender;
   shield->upScale = upScale_;

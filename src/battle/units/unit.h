@@ -99,6 +99,8 @@ class Unit : public Component {
 
   void ClearMagicState(UNIT_MAGIC_STATE state);
   void CreateShieldInvencible(Ref<SpriteRenderer> sprender);
+  // Puts a general prefab led by a shield controller on the body, fitted to its size.
+  void FitOnBody(const std::string& prefab, Ref<SpriteRenderer> sprender);
   // Where that descendant is; where the unit is when it has none.
   Vec3 PointNamed(std::string_view name) const;
   float HpRate() const;

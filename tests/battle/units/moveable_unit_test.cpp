@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/sides/player_controller.h"
+#include "battle/skills/invencible_shield_controller.h"
 #include "battle/units/arena_test.h"
 #include "battle/units/master_unit_effect.h"
 #include "platform/engine/resources.h"
@@ -81,6 +82,23 @@ TEST_F(FighterTest, AFatalHitDoesNotStunAndAFrozenUnitIsNotKnockedBack) {
   EXPECT_GT(WalkedIn(fox, 0.5), 0);
 }
 
+// The pale tint hardly shows on a dark body, so the freeze also cases the unit in ice, once.
+TEST_F(FighterTest, AFrozenUnitIsCasedInIceUntilTheFreezeEnds) {
+  MoveableUnit& blot = Dummy(Ink(), 20);
+  const auto cases = [&] {
+    return blot.Owner().GetAllInChildren<InvencibleShieldController>(true).size();
+  };
+  blot.SetMagicState(Unit::UNIT_MAGIC_STATE::FREEZE, 1);
+  blot.SetMagicState(Unit::UNIT_MAGIC_STATE::FREEZE, 1);
+  RunFrames(1);
+  EXPECT_EQ(cases(), 1u);
+  EXPECT_TRUE(blot.Owner().FindDescendant("Frost_crust(Clone)"));
+  EXPECT_EQ(blot.GetSpriteRenderer()->color, Color::Rgb(0xc8e6ff).WithAlpha(0.9f));
+  RunSeconds(1.2);
+  EXPECT_EQ(cases(), 0u);
+  EXPECT_EQ(blot.GetState(), MOVE);
+}
+
 TEST_F(FighterTest, ASlowStretchesTheWholeAttackCycleFivefold) {
   MoveableUnit& blot = Dummy(Ink(), 12);
   Send(Folk(), kFox, 11);
@@ -157,6 +175,7 @@ TEST_F(FighterTest, APooledUnitBeginsItsNextLifeAfresh) {
   RunSeconds(1);
 
   ASSERT_EQ(&Send(Ink(), kBlot, 20), &blot);
+  EXPECT_FALSE(blot.Owner().FindDescendant("Frost_crust(Clone)"));
   EXPECT_NEAR(WalkedIn(blot, 1), -blot.GetUnitInfo()->move_speed, 0.05);
   EXPECT_LT(blot.Owner().LocalScale().x, 0);
   blot.Damage(1);

@@ -86,13 +86,13 @@ TEST_F(Profile, TheBarPlacesItsCountersFromTheRightInAFixedOrder) {
   };
   using enum PropertyManager::Display;
   using Xs = std::map<std::string, float>;
-  // Stones 160 wide, coins 206, stamina 240, tickets 104, with gaps of 12.
-  EXPECT_EQ(placed(COIN | SEAL | HEART), (Xs{{"Stones", -80}, {"Coins", -275}, {"Stamina", -510}}));
-  EXPECT_EQ(placed(CLEAR_TICKET | SEAL), (Xs{{"Tickets", -52}, {"Stones", -196}}));
+  // Stones 160 wide, coins 206, stamina 240, tickets 104, with gaps of 20.
+  EXPECT_EQ(placed(COIN | SEAL | HEART), (Xs{{"Stones", -80}, {"Coins", -283}, {"Stamina", -526}}));
+  EXPECT_EQ(placed(CLEAR_TICKET | SEAL), (Xs{{"Tickets", -52}, {"Stones", -204}}));
   // Without stamina on show there is nothing to swap.
   bar.ChangeHeart(RAID_HEART);
   Play("wait 0.1");
-  EXPECT_EQ(positions(), (Xs{{"Tickets", -52}, {"Stones", -196}}));
+  EXPECT_EQ(positions(), (Xs{{"Tickets", -52}, {"Stones", -204}}));
 }
 
 TEST_F(Profile, CopiesRaiseTheOwnedUnitAndBeyondTheLimitBecomeCoins) {
