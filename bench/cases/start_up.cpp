@@ -28,22 +28,25 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Registers, starts the game again and enters it, downloading every archive on the way.
+void RegisterAndEnter(PlayedGame& game) {
+  game.Play(kRegister);
+  game.Start();
+  game.Play(kEnter);
+}
+
 // With registration and the download of every archive.
 void FirstStart(benchmark::State& state) {
   for (auto _ : state) {
     PlayedGame game;
-    game.Play(kRegister);
-    game.Start();
-    game.Play(kEnter);
+    RegisterAndEnter(game);
   }
 }
 BENCHMARK(FirstStart)->Unit(benchmark::kMillisecond);
 
 void ReturningStart(benchmark::State& state) {
   PlayedGame game;
-  game.Play(kRegister);
-  game.Start();
-  game.Play(kEnter);
+  RegisterAndEnter(game);
   for (auto _ : state) {
     game.Start();
     game.Play(kEnter);
@@ -137,9 +140,7 @@ BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
 // archive. A frame lasts a sixtieth of a second, or longer when its step takes longer.
 void TitleToLobby(benchmark::State& state) {
   PlayedGame game;
-  game.Play(kRegister);
-  game.Start();
-  game.Play(kEnter);
+  RegisterAndEnter(game);
   for (auto _ : state) {
     game.Start();
     game.Play("keep-tapping Skip until tappable touchtoNextScene");

@@ -77,11 +77,7 @@ record team {"field":[{"team_id":1,"leader_slot":1,"slot":[2,3,1,0,0]}]}
 restart
 include tests/journeys/steps/enter.play
 keep-tapping FriendButton until scene FriendScene
-until tappable CodeInput
-tap CodeInput
-type $(label MyCode <"$work/friend.txt")
-tap SendCode
-until text "助っ人になったゾ"
+include tests/journeys/steps/friend_code.play $(label MyCode <"$work/friend.txt")
 keep-tapping DefaultOk/Ok Back until scene Lobby
 keep-tapping PvpButton until scene PvpBattleLobby
 until text "ほたる"

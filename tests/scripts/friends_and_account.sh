@@ -137,11 +137,8 @@ play tsubaki >"$work/tsubaki.txt" <<END
 $(newcomer つばき)
 $(read_news)
 keep-tapping FriendButton until scene FriendScene
-until tappable CodeInput
-tap CodeInput
-type $code
-tap SendCode
-until text "ほたるが助っ人になったゾ"
+include tests/journeys/steps/friend_code.play $code
+expect text "ほたるが助っ人になったゾ"
 expect text "1/40"
 keep-tapping DefaultOk/Ok until not dialog DefaultOk
 tap "ほたる"
@@ -181,10 +178,8 @@ expect text "0/40"
 expect not text "ほたる"
 
 # Once more a friend, and parted with from the friend battle's lobby.
-tap CodeInput
-type $code
-tap SendCode
-until text "ほたるが助っ人になったゾ"
+include tests/journeys/steps/friend_code.play $code
+expect text "ほたるが助っ人になったゾ"
 keep-tapping DefaultOk/Ok until not dialog DefaultOk
 keep-tapping Back until scene Lobby
 keep-tapping PvpButton until scene PvpBattleLobby

@@ -47,11 +47,7 @@ END
 play friend >"$work/friend.txt" <<END
 include tests/journeys/steps/veteran.play
 keep-tapping FriendButton until scene FriendScene
-until tappable CodeInput
-tap CodeInput
-type $(label MyCode <"$work/finder.txt")
-tap SendCode
-until text "助っ人になったゾ"
+include tests/journeys/steps/friend_code.play $(label MyCode <"$work/finder.txt")
 keep-tapping DefaultOk/Ok Back until scene Lobby
 keep-tapping RaidButton until tappable RaidRow/Challenge
 $attack

@@ -273,23 +273,44 @@ void MissionPage::SendReceiveAll(bool& underWay) {
                         Callback(&MissionPage::ResponsReceiveAllReward));
 }
 
-void MissionPage::ResponsReceiveAllReward(const Grants& gifts) {
+bool MissionPage::TakeReceiveAllAnswer(const Grants& gifts, bool& underWay) {
   if (gifts.empty()) {
-    inReceiveAll = false;
-    return FreeRecvAllButton();
+    underWay = false;
+    FreeRecvAllButton();
+    return false;
   }
-  if (IsDestroyed()) return ApplyMissionGrants(gifts);
+  if (!IsDestroyed()) return true;
+  ApplyMissionGrants(gifts);
+  return false;
+}
+
+std::optional<int> MissionPage::ReceiveAllRows(const Grants& gifts, std::string_view rowMissing,
+                                               const RowSettler& settle) {
   int count = RowCount();
   for (const rows::MissionGrant& gift : gifts) {
     const Ref<MissionProgressRow> row = FindRow(gift.mission_id);
     if (count < kFewestRowsToDrag) TurnOffDragScrollAll();
-    if (!row) return CLog::Error(kRowMissing);
+    if (!row) {
+      CLog::Error(rowMissing);
+      return std::nullopt;
+    }
     ReceiveProcess(gift, false);
     std::erase(rewardIdListForAllRecv_, gift.mission_id);
-    row->Owner().Destroy();
-    MissionItemList().erase(gift.mission_id);
-    --count;
+    if (!settle(*row, gift.mission_id)) --count;
   }
+  return count;
+}
+
+void MissionPage::ResponsReceiveAllReward(const Grants& gifts) {
+  if (!TakeReceiveAllAnswer(gifts, inReceiveAll)) return;
+  const std::optional<int> left =
+      ReceiveAllRows(gifts, kRowMissing, [this](MissionProgressRow& row, int missionId) {
+        row.Owner().Destroy();
+        MissionItemList().erase(missionId);
+        return false;
+      });
+  if (!left) return;
+  const int count = *left;
   grid_->RepositionLater();
   StartTask(ScrollViewRefresh());
   inReceiveAll = false;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "network/records/mission_records.h"
 #include "platform/engine/asset.h"
@@ -90,6 +93,14 @@ class MissionPage : public Component {
   // Receive-all of a single reward goes as a single receive.
   void ReceiveFirstWaiting();
   void SendReceiveAll(bool& underWay);
+  // The shared start of a receive-all answer: an empty one frees the button, and a page that has
+  // gone applies the grants alone. False when nothing more is to be done.
+  bool TakeReceiveAllAnswer(const Grants& gifts, bool& underWay);
+  // Pays each grant to its row and lets the page settle the row, true when the row stays on show.
+  // Gives the rows left on show, or nothing when a row is missing.
+  using RowSettler = std::function<bool(MissionProgressRow& row, int missionId)>;
+  std::optional<int> ReceiveAllRows(const Grants& gifts, std::string_view rowMissing,
+                                    const RowSettler& settle);
   void ReceiveProcess(const rows::MissionGrant& gift, bool bShowRewardDlg);
   // After a refusal the button takes taps again, as long as something waits.
   void FreeRecvAllButton();

@@ -252,20 +252,14 @@ void NormalMissionPanel::OnReceiveAllReward() {
 }
 
 void NormalMissionPanel::ResponsReceiveAllReward(const Grants& gifts) {
-  if (gifts.empty()) {
-    inRecvAll = false;
-    return FreeRecvAllButton();
-  }
-  if (IsDestroyed()) return ApplyMissionGrants(gifts);
-  int count = RowCount();
-  for (const rows::MissionGrant& gift : gifts) {
-    const Ref<MissionProgressRow> row = FindRow(gift.mission_id);
-    if (!row) return CLog::Error("Not Found Mission Reward");
-    ReceiveProcess(gift, false);
-    std::erase(rewardIdListForAllRecv_, gift.mission_id);
-    std::erase(rewardList_, gift.mission_id);
-    if (!MoveToNextTier(*row, gift.mission_id, false)) --count;
-  }
+  if (!TakeReceiveAllAnswer(gifts, inRecvAll)) return;
+  const std::optional<int> left = ReceiveAllRows(gifts, "Not Found Mission Reward",
+                                                 [this](MissionProgressRow& row, int missionId) {
+                                                   std::erase(rewardList_, missionId);
+                                                   return MoveToNextTier(row, missionId, false);
+                                                 });
+  if (!left) return;
+  const int count = *left;
   StartTask(ScrollViewRefresh());
   grid_->RepositionLater();
   inRecvAll = false;

@@ -63,9 +63,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   void OpenUnitPopup();
 
   // Progress and rewards.
-  void SendStepToServer(int step);
-  Task ReportAndGoOn(int step);
-  Task ReportAndStartAfter(int step);
+  // With startAfter, goes on at the step after it once the server has it.
+  void SendStepToServer(int step, bool startAfter = false);
+  Task ReportAndGoOn(int step, bool startAfter);
   // Sets `accepted` once the server has the step and the profile its rewards.
   Task Report(int step, bool skipping, bool* accepted);
   Task ClimbLadder();

@@ -57,13 +57,15 @@ void TutorialManager::OnRewardOk() {
   if (step_ == TUTORIAL_END_STEP) HidePanels();
 }
 
-void TutorialManager::SendStepToServer(int step) {
+void TutorialManager::SendStepToServer(int step, bool startAfter) {
   if (std::exchange(bSendServerFlag_, true))
     return CLog::Warning("TutorialManager - ReSend Step Server");
-  StartTask(ReportAndGoOn(step));
+  StartTask(ReportAndGoOn(step, startAfter));
 }
 
-Task TutorialManager::ReportAndGoOn(int step) {
+// After a settled battle there is no reward view: a failure that is given up leads back to the
+// title, whose next home lobby tries again.
+Task TutorialManager::ReportAndGoOn(int step, bool startAfter) {
   bool accepted = false;
   co_await Report(step, false, &accepted);
   bSendServerFlag_ = false;
@@ -72,23 +74,18 @@ Task TutorialManager::ReportAndGoOn(int step) {
     // The player has given up, and may press OK again.
     if (!accepted && bStart_) recvRewardUI_->SetActive(true);
   }
-  if (accepted && bStart_) NetworkAction(UserInfoManager::Instance().TutorialStep);
+  if (!accepted || !bStart_) co_return;
+  if (startAfter) {
+    StartToStep(step + 1);
+  } else {
+    NetworkAction(UserInfoManager::Instance().TutorialStep);
+  }
 }
 
 void TutorialManager::StartAfterSettledBattle(int reportedStep) {
   bStart_ = true;
   step_ = reportedStep;
-  if (std::exchange(bSendServerFlag_, true))
-    return CLog::Warning("TutorialManager - ReSend Step Server");
-  StartTask(ReportAndStartAfter(reportedStep));
-}
-
-// A failure that is given up leads back to the title, whose next home lobby tries again.
-Task TutorialManager::ReportAndStartAfter(int step) {
-  bool accepted = false;
-  co_await Report(step, false, &accepted);
-  bSendServerFlag_ = false;
-  if (accepted && bStart_) StartToStep(step + 1);
+  SendStepToServer(reportedStep, true);
 }
 
 Task TutorialManager::Report(int step, bool skipping, bool* accepted) {

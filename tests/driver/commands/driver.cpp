@@ -9,6 +9,7 @@
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"
 #include "platform/storage/files.h"
+#include "platform/text/strings.h"
 #include "platform/time/device_clock.h"
 
 namespace {
@@ -50,17 +51,17 @@ void Driver::Execute(const ScriptLine& line) {
     size_t most;
   };
   static constexpr Command kCommands[] = {
-      {"tap", &Driver::Tap, 1, 1},         {"hold", &Driver::Hold, 2, 2},
-      {"drag", &Driver::Drag, 2, 2},       {"wheel", &Driver::Wheel, 2, 2},
-      {"type", &Driver::Type, 1, 99},      {"key", &Driver::Key, 1, 1},
-      {"wait", &Driver::Wait, 1, 1},       {"pause", &Driver::Pause, 0, 0},
-      {"resume", &Driver::Resume, 0, 0},   {"until", &Driver::Until, 2, 5},
-      {"expect", &Driver::Expect, 2, 4},   {"tree", &Driver::Tree, 0, 0},
-      {"shot", &Driver::Shot, 1, 1},       {"record", &Driver::Record, 1, 99},
-      {"clock", &Driver::MoveClock, 1, 1}, {"network", &Driver::Network, 1, 1},
-      {"monkey", &Driver::Monkey, 1, 6},   {"restart", &Driver::RestartGame, 0, 3},
-      {"include", &Driver::Include, 1, 1}, {"keep-tapping", &Driver::KeepTapping, 4, 99},
-      {"fail", &Driver::Fail, 1, 3},       {"calls", &Driver::Calls, 0, 0},
+      {"tap", &Driver::Tap, 1, 1},          {"hold", &Driver::Hold, 2, 2},
+      {"drag", &Driver::Drag, 2, 2},        {"wheel", &Driver::Wheel, 2, 2},
+      {"type", &Driver::Type, 1, 99},       {"key", &Driver::Key, 1, 1},
+      {"wait", &Driver::Wait, 1, 1},        {"pause", &Driver::Pause, 0, 0},
+      {"resume", &Driver::Resume, 0, 0},    {"until", &Driver::Until, 2, 5},
+      {"expect", &Driver::Expect, 2, 4},    {"tree", &Driver::Tree, 0, 0},
+      {"shot", &Driver::Shot, 1, 1},        {"record", &Driver::Record, 1, 99},
+      {"clock", &Driver::MoveClock, 1, 1},  {"network", &Driver::Network, 1, 1},
+      {"monkey", &Driver::Monkey, 1, 6},    {"restart", &Driver::RestartGame, 0, 3},
+      {"include", &Driver::Include, 1, 10}, {"keep-tapping", &Driver::KeepTapping, 4, 99},
+      {"fail", &Driver::Fail, 1, 3},        {"calls", &Driver::Calls, 0, 0},
   };
 
   Words words = SplitWords(line.text);
@@ -180,6 +181,11 @@ void Driver::RestartGame(const Words& words) {
 }
 
 void Driver::Include(const Words& words) {
-  const Script included = ReadInclude(current_, Unquoted(words[0]));
+  Script included = ReadInclude(current_, Unquoted(words[0]));
+  // The values after the file's name stand for $1, $2 and so on in its lines.
+  for (size_t i = words.size() - 1; i >= 1; --i) {
+    const std::string mark = fmt::format("${}", i);
+    for (ScriptLine& line : included) line.text = ReplaceAll(line.text, mark, Unquoted(words[i]));
+  }
   pending_.insert(pending_.begin(), included.begin(), included.end());
 }

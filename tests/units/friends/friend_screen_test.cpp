@@ -72,12 +72,9 @@ TEST_F(FriendsFromTheLobby, ACodeMakesAFriendWhoStandsOnTheMapAndCanBeRemoved) {
   Play(R"(
     include tests/journeys/steps/enter.play
     keep-tapping FriendButton until scene FriendScene
-    until tappable CodeInput
-    tap CodeInput
-    type )" +
+    include tests/journeys/steps/friend_code.play )" +
        ToLower(code) + R"(
-    tap SendCode
-    until text "ほたるが助っ人になったゾ"
+    expect text "ほたるが助っ人になったゾ"
     expect text "1/40"
     keep-tapping DefaultOk/Ok until not dialog DefaultOk
     tap "ほたる"
