@@ -3,15 +3,19 @@
 #include "framework/player/new_mark_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/template.h"
 #include "platform/ui/ui_sprite.h"
 #include "support/player_test.h"
 #include "units/combine/combine_unit_scene_manager.h"
 #include "units/detail/unit_info_panel.h"
+#include "units/team/inventory_col_object.h"
 #include "units/team/team_edit_inventory_unit_item.h"
 #include "units/team/team_edit_main_panel.h"
 #include "units/team/team_edit_player_team_item.h"
 #include "units/team/team_edit_queue.h"
 #include "units/team/team_edit_scene_manager.h"
+#include "units/team/team_setting_buttons.h"
 #include "units/team/team_setting_panel.h"
 
 namespace {
@@ -139,6 +143,19 @@ TEST_F(TeamEditTest, ARebuildShowsEachUnitOnceAndANewMarkOnlyOnce) {
   Play("wait 0.1\nexpect object " + Card(2) + "/NewMark");
   Editor().UpdateInventoryScrollView();
   Play("wait 0.1\nexpect not object NewMark");
+}
+
+// The tutorial finds units by column and row; a remove button takes the first row.
+TEST_F(TeamEditTest, AColumnNamesItsUnitsByTheirRows) {
+  Give({{1, 1, {1, 0, 0, 0, 0}}});
+  OpenEditor();
+  const Ref<SceneObject> column =
+      Instantiate(Resources().LoadTemplate("Team/InventoryColumn"), Editor().Owner());
+  column->Get<InventoryColObject>()->InitInventoryCol(0, &Editor(), {User().GetMyInventoryUnit(2)},
+                                                      true);
+  ASSERT_EQ(column->ChildCount(), InventoryColObject::MAX_ROW_COUNT);
+  EXPECT_TRUE(column->Children()[0]->Get<TeamEditHazusuButton>());
+  EXPECT_EQ(column->Children()[1]->Name(), "team_edit_inventory_1_2");
 }
 
 TEST_F(TeamEditTest, ReopeningCancelsThePendingClose) {

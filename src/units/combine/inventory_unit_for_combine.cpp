@@ -100,7 +100,10 @@ void InventoryUnitForCombine::OnReleased(Ref<SceneObject> surface) {
   const UnitDataPtr unit = card->GetCombineAbleUnitData();
   if (!unit) return;
   if (Slots().IsCombineTargetLevelMax(unit->UnitId)) {
-    DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::MAX_UNIT_LEVEL);
+    // A long press may have opened the details meanwhile; the notice would cover them.
+    if (!AreDetailsOpen()) {
+      DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::MAX_UNIT_LEVEL);
+    }
     return;
   }
   const Ref<CombineUnitItem> slot = surface ? surface->Get<CombineUnitItem>() : nullptr;

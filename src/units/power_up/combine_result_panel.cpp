@@ -8,8 +8,7 @@
 void CombineResultPanel::ShowPanel(const UnitDataPtr& beforeUnitData,
                                    const UnitDataPtr& afterUnitData) {
   if (!beforeUnitData || !afterUnitData) return;
-  ShowGrowth(beforeUnitData->Level, beforeUnitData->SpecialComposeCount, afterUnitData,
-             "Lv.{0}/{1}");
+  ShowGrowth(*beforeUnitData, beforeUnitData->SpecialComposeCount, afterUnitData, "Lv.{0}/{1}");
   SoundManager::Instance().PlayEffect(levelUpSound);
 }
 
@@ -22,6 +21,7 @@ void CombineResultPanel::Bind(Binder& bind) {
   GrowthPanel::Bind(bind);
   BIND_FIELD(levelUpSound);
   BIND_METHOD(OnPanelTouch);
+  BIND_METHOD(OnLevelCompelte);
 }
 
 REGISTER_COMPONENT(CombineResultPanel);

@@ -7,6 +7,8 @@
 class CombineResultPanel : public GrowthPanel {
  public:
   void ShowPanel(const UnitDataPtr& beforeUnitData, const UnitDataPtr& afterUnitData);
+  // An experience bar's call when it has filled. The panel shows all there is by then.
+  void OnLevelCompelte(int /*lv*/) {}
   void OnPanelTouch();
   void Bind(Binder& bind) override;
 

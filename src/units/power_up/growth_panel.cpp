@@ -10,9 +10,10 @@
 #include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 
-void GrowthPanel::ShowGrowth(int levelBefore, int composeCountBefore, UnitDataPtr after,
-                             std::string_view levelFormat) {
-  CLog::Log(FormatText("level {0} -> {1}, exp {2}", levelBefore, after->Level, after->Exp));
+void GrowthPanel::ShowGrowth(const PlayerUnitData& before, int composeCountBefore,
+                             UnitDataPtr after, std::string_view levelFormat) {
+  CLog::Log(FormatText("level {0} -> {1}, exp {2} -> {3}", before.Level, after->Level, before.Exp,
+                       after->Exp));
   targetUnitData = after;
   Owner().SetActive(true);
   const UnitInfo& master = UnitInfoManager::Instance().RequireUnitInfo(after->UnitId);
@@ -25,7 +26,7 @@ void GrowthPanel::ShowGrowth(int levelBefore, int composeCountBefore, UnitDataPt
 
   UnitInfoForBattle oldStats(master);
   UnitInfoForBattle newStats(master);
-  oldStats.SetUserData(levelBefore, composeCountBefore);
+  oldStats.SetUserData(before.Level, composeCountBefore);
   newStats.SetUserData(after->Level, after->SpecialComposeCount);
   ShowStats(oldStats, newStats);
 }

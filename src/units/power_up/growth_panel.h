@@ -15,8 +15,9 @@ class GrowthPanel : public Component {
   void Bind(Binder& bind) override;
 
  protected:
-  // The format takes the level and its cap.
-  void ShowGrowth(int levelBefore, int composeCountBefore, UnitDataPtr after,
+  // The before column has the level of `before` with that count. The format takes the level and
+  // its cap.
+  void ShowGrowth(const PlayerUnitData& before, int composeCountBefore, UnitDataPtr after,
                   std::string_view levelFormat);
 
  private:

@@ -10,7 +10,7 @@ void PowerupResult::ShowPanel(const UnitDataPtr& beforeUnitData, const UnitDataP
   if (!beforeUnitData || !afterUnitData) return;
   const int copies = UserInfoManager::Instance().duplicationUnits.at(afterUnitData->UnitId);
   const int countBefore = beforeUnitData->SpecialComposeCount - copies;
-  ShowGrowth(beforeUnitData->Level, countBefore, afterUnitData, "Lv {0}/{1}");
+  ShowGrowth(*beforeUnitData, countBefore, afterUnitData, "Lv {0}/{1}");
   lvAddLabel->SetText(FormatText("+{0}", TemplateText::SPECIAL_COMPOSITION_LEVEL *
                                              (afterUnitData->SpecialComposeCount - countBefore)));
 }

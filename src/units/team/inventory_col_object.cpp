@@ -24,8 +24,10 @@ void InventoryColObject::InitInventoryCol(int colNumber, Ref<TeamSettingPanel> p
   }
   for (const UnitDataPtr& unit : unitList) {
     items_.push_back(Instantiate(inventoryUnitPrefab, Owner())->Get<TeamEditInventoryUnitItem>());
-    items_.back()->InitUnitScrollItem(
-        fmt::format("team_edit_inventory_{}_{}", colNumber + 1, items_.size()), parentPanel, unit);
+    // Rows count from 1, the remove button's too.
+    const int row = Owner().ChildCount();
+    items_.back()->InitUnitScrollItem(fmt::format("team_edit_inventory_{}_{}", colNumber + 1, row),
+                                      parentPanel, unit);
   }
   while (Owner().ChildCount() < MAX_ROW_COUNT) Instantiate(emptyPrefab, Owner());
   Get<UIGrid>()->Reposition();

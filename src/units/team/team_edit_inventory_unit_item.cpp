@@ -27,11 +27,23 @@ struct LastTap {
   std::optional<double> clickTermTimer_;
 };
 
-std::string StatusText(const UnitInfoForBattle& stats, InventoryOrder::INVENTORY_SORT_TYPE key) {
+// None for a key that the game does not know.
+std::optional<std::string> StatusText(const UnitInfoForBattle& stats,
+                                      InventoryOrder::INVENTORY_SORT_TYPE key) {
   using enum InventoryOrder::INVENTORY_SORT_TYPE;
-  if (key == ATTACK_POWER) return FormatText("ATK:{0:N0}", stats.GetAttackPower());
-  if (key == HP) return FormatText("HP:{0:N0}", stats.currentLvHp);
-  return key == SIGEN ? std::to_string(stats.GetSigen()) : "";
+  switch (key) {
+    case ATTACK_POWER:
+      return FormatText("ATK:{0:N0}", stats.GetAttackPower());
+    case HP:
+      return FormatText("HP:{0:N0}", stats.currentLvHp);
+    case SIGEN:
+      return std::to_string(stats.GetSigen());
+    case RARE:
+    case RECENT:
+    case LEVEL:
+      return "";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -59,6 +71,7 @@ void TeamEditInventoryUnitItem::UnEquipSetting() {
 }
 
 void TeamEditInventoryUnitItem::SelectAbleSetting(bool bEnable, std::string_view spritename) {
+  if (bEnable) Contents().Get<UIWidget>()->SetAlpha(1);
   Owner().FindChild("blackmask")->SetActive(!bEnable);
   dontSelectTextSprite_->Owner().SetActive(!bEnable);
   dontSelectTextSprite_->SetSpriteName(spritename);
@@ -66,7 +79,7 @@ void TeamEditInventoryUnitItem::SelectAbleSetting(bool bEnable, std::string_view
 }
 
 void TeamEditInventoryUnitItem::ShowStatus(InventoryOrder::INVENTORY_SORT_TYPE sortType) {
-  statusLabel->SetText(StatusText(*unitData->GetUnitInfo(), sortType));
+  if (const auto text = StatusText(*unitData->GetUnitInfo(), sortType)) statusLabel->SetText(*text);
 }
 
 void TeamEditInventoryUnitItem::ResetItem() {

@@ -18,7 +18,7 @@ class TeamEditInventoryUnitItem : public TeamUnitCard {
   void UnEquipSetting();
   // One that is not enabled is darkened and shows that overlay.
   void SelectAbleSetting(bool bEnable, std::string_view spritename);
-  // Shows the value that this sort key orders by, unless the card has it already.
+  // Shows the value that this sort key orders by. An unknown key leaves the label as it is.
   void ShowStatus(InventoryOrder::INVENTORY_SORT_TYPE sortType);
   void ResetItem();
 

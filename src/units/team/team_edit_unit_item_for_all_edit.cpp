@@ -40,6 +40,8 @@ void TeamEditUnitItemForAllEdit::SetItem(UnitDataPtr data) {
   if (!data) return SetEmpty();
 
   teamData_->SetTeamUnit(slotindex, data->UniqueID);
+  // The fading copy shows the old unit on the new one's board.
+  ShowBoard(*backgroundFrame_, data->GetUnitInfo()->rare);
   if (unitData) PlayRemoval();
   Show(std::move(data));
   SetLeaderMask(teamData_->GetLeaderSlot(false) == slotindex);

@@ -64,9 +64,7 @@ Ref<SceneObject> TeamUnitCard::CopyLook(const SceneObject& look, Ref<SceneObject
 
 void TeamUnitCard::ShowUnit(SceneObject& contents, UISprite& board) {
   const UnitInfoForBattle& stats = *unitData->GetUnitInfo();
-  SetRarityFrame(board, Define::Constants::WAKU_FORMAT, stats.rare, FrameRule::A);
-  SetRarityFrame(*board.Owner().FindChild("frame")->Get<UISprite>(),
-                 Define::Constants::WAKU_FORMAT_FRAME, stats.rare, FrameRule::A);
+  ShowBoard(board, stats.rare);
   contents.FindChild("cost/Label")->Get<UILabel>()->SetText(std::to_string(stats.GetSigen()));
   contents.FindChild("type_icon")
       ->Get<UISprite>()
@@ -76,6 +74,12 @@ void TeamUnitCard::ShowUnit(SceneObject& contents, UISprite& board) {
   lvLabel->SetText(fmt::format("Lv{}", unitData->Level));
   rareGradeOb->InitGrade(stats.rare);
   selectFrame_->SetActive(false);
+}
+
+void TeamUnitCard::ShowBoard(UISprite& board, int rare) {
+  SetRarityFrame(board, Define::Constants::WAKU_FORMAT, rare, FrameRule::A);
+  SetRarityFrame(*board.Owner().FindChild("frame")->Get<UISprite>(),
+                 Define::Constants::WAKU_FORMAT_FRAME, rare, FrameRule::A);
 }
 
 void TeamUnitCard::TrackPress(bool pressed) {

@@ -27,6 +27,7 @@ class TeamUnitCard : public UIDragDropItem {
 
   // `contents` has the children "cost/Label" and "type_icon", and `board` the child "frame".
   void ShowUnit(SceneObject& contents, UISprite& board);
+  static void ShowBoard(UISprite& board, int rare);
   // Whether the unit was still new. From now on it is not.
   bool TakeNewMark() const;
   // A press cancels the card's timed calls.
