@@ -1,6 +1,7 @@
 #include "units/combine/inventory_unit_for_combine.h"
 
 #include "framework/catalogue/unit_info_manager.h"
+#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
@@ -38,10 +39,17 @@ void InventoryUnitForCombine::InitInventoryUnit(std::vector<UnitDataPtr> list) {
   ShowPlacement();
 }
 
+UnitDataPtr InventoryUnitForCombine::GetUnitDataMain() const {
+  if (!unitDataList.empty()) return unitDataList.front();
+  CLog::Error("unitDataList is null.");
+  return nullptr;
+}
+
 UnitDataPtr InventoryUnitForCombine::GetCombineAbleUnitData() const {
   for (const UnitDataPtr& unit : unitDataList) {
     if (std::ranges::count(unitCombineCheckedList, unit) == 0) return unit;
   }
+  CLog::Error("combine data is null, maybe all checkd.");
   return nullptr;
 }
 

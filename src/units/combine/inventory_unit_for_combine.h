@@ -10,6 +10,8 @@ class InventoryUnitForCombine : public TeamUnitCard {
   void InitInventoryUnit(UnitDataPtr unit, bool bEquip);
   void InitInventoryUnit(std::vector<UnitDataPtr> list);
 
+  // The first unit of the card, if any.
+  UnitDataPtr GetUnitDataMain() const;
   // The first unit that is in no slot, if any.
   UnitDataPtr GetCombineAbleUnitData() const;
   // The slots tell the card what they take, give back and use up.
