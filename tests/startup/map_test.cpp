@@ -1,12 +1,12 @@
 #include <glm/geometric.hpp>
 
+#include "framework/catalogue/stage_state_master.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "lobby_test.h"
 #include "platform/engine/resources.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "framework/catalogue/stage_state_master.h"
 #include "startup/map/area_selection_dlg.h"
 #include "startup/map/map_paths.h"
 #include "startup/map/photo_frame_manager.h"

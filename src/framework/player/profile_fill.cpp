@@ -74,9 +74,8 @@ void UpgradeLevels(const APIPlayerUpgradeLevelAllRes& answer) {
   constexpr std::array kKinds = {PlayerUpgradeType::SIGEN_SPEED, PlayerUpgradeType::SIGEN_MAX,
                                  PlayerUpgradeType::TOWER_HP};
   for (const auto& row : answer.field) {
-    const auto kind = std::ranges::find(kKinds, row.type, [](PlayerUpgradeType k) {
-      return ToLower(EnumName(k));
-    });
+    const auto kind = std::ranges::find(kKinds, row.type,
+                                        [](PlayerUpgradeType k) { return ToLower(EnumName(k)); });
     if (kind != kKinds.end())
       UserInfoManager::Instance().SetUpgradeLevel(static_cast<int>(*kind), row.level);
   }

@@ -128,9 +128,8 @@ Task NoticeMain::RequestParticularLoginReward() {
 
 void NoticeMain::ParticularRewardProc() {
   if (particularRewardList_.empty()) return FinishStep(REQUEST_PARTICULARLOGIN_REWARD);
-  const std::string text =
-      FormatText(Define::StringMessage::RECV_PARTICULAR_REWARD,
-                                          particularRewardList_.front().message);
+  const std::string text = FormatText(Define::StringMessage::RECV_PARTICULAR_REWARD,
+                                      particularRewardList_.front().message);
   particularRewardList_.pop_front();
   DialogManager::Instance().AddDialog("DefaultOk", text,
                                       WhileAlive(&NoticeMain::ParticularRewardMsgBoxCallback));

@@ -37,7 +37,8 @@ class TutorialTest : public LobbyTest {
   }
 };
 
-// A skip cut off after its rung 36 leaves the tutorial where it stands; the rows of the table go on.
+// A skip cut off after its rung 36 leaves the tutorial where it stands; the rows of the table go
+// on.
 TEST_F(TutorialTest, TheLobbyGoesOnFromEveryStoredStepOfItsTable) {
   EnterLobbyAt(36);
   EXPECT_EQ(TutorialManager::Instance().Step(), 0);
