@@ -67,6 +67,10 @@ TEST_F(LobbyTest, AFailedRewardIsNotAnnouncedButTheRaidStillIs) {
   Play("until dialog RaidBossAppearanceDlg\n expect not dialog DiamondRewardClearDlg");
   EXPECT_EQ(User().FreeSeal, before);
   EXPECT_FALSE(GlobalSceneDataManager::Instance().raidBossAppearance);
+  // The watched video is logged all the same.
+  Play("wait 1");
+  EXPECT_EQ(Sent("add_seal_log"), 1);
+  EXPECT_EQ(Sent("movie_log"), 1);
 }
 
 TEST_F(LobbyTest, TheMissionMarkStaysWhileAnyKindWaits) {

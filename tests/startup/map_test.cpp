@@ -1,5 +1,6 @@
 #include <glm/geometric.hpp>
 
+#include "framework/catalogue/stage_state_master.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "lobby_test.h"
@@ -7,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "startup/map/area_selection_dlg.h"
+#include "startup/map/map_paths.h"
 #include "startup/map/photo_frame_manager.h"
 #include "startup/map/sprite_methods.h"
 #include "startup/map/stages_map_manager.h"
@@ -121,6 +123,19 @@ TEST_F(MapTest, AMissingPictureOffersARetry) {
   Play(
       "tap NetworkErrorDlg/Retry\n wait 2\n include tests/journeys/steps/map.play\n expect "
       "tappable stage1");
+}
+
+// An archive whose world path was no template must not take the lobby down; that world has no
+// stages, and the others keep theirs.
+TEST_F(MapTest, AWorldWithoutItsPathHasNoStages) {
+  std::vector<TemplatePtr> paths = StageStateMaster::GetMapPath();
+  ASSERT_GE(paths.size(), 2u);
+  paths[1] = nullptr;
+  StageStateMaster::SetMapPath(paths);
+  Reopen();
+  Play("include tests/journeys/steps/map.play\n expect tappable stage1");
+  EXPECT_EQ(StagesMapManager::Instance().SearchWorld(1), 1);
+  EXPECT_EQ(MapPaths::StagesPerWorld().at(1), 0);
 }
 
 TEST(SpriteMethodsTest, ReadsTheNumberBetweenUnderscores) {

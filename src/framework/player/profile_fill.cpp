@@ -1,5 +1,8 @@
 #include "framework/player/profile_fill.h"
 
+#include <algorithm>
+#include <array>
+
 #include "framework/player/user_info_manager.h"
 #include "platform/text/enum_text.h"
 #include "platform/text/strings.h"
@@ -65,10 +68,16 @@ void Items(const APIPlayerItemAllRes& answer) {
     UserInfoManager::Instance().SetItemsUser(row.item_id, row.count);
 }
 
+// The server names the kinds in lower case; any other spelling is not one of ours.
 void UpgradeLevels(const APIPlayerUpgradeLevelAllRes& answer) {
+  using Define::PlayerUpgradeType;
+  constexpr std::array kKinds = {PlayerUpgradeType::SIGEN_SPEED, PlayerUpgradeType::SIGEN_MAX,
+                                 PlayerUpgradeType::TOWER_HP};
   for (const auto& row : answer.field) {
-    const auto type = TryParseEnum<Define::PlayerUpgradeType>(ToUpper(row.type));
-    if (type) UserInfoManager::Instance().SetUpgradeLevel(static_cast<int>(*type), row.level);
+    const auto kind = std::ranges::find(kKinds, row.type,
+                                        [](PlayerUpgradeType k) { return ToLower(EnumName(k)); });
+    if (kind != kKinds.end())
+      UserInfoManager::Instance().SetUpgradeLevel(static_cast<int>(*kind), row.level);
   }
 }
 
@@ -116,7 +125,10 @@ void ActiveBooster(const APIPlayerActiveBoosterRes& answer) {
 
 void Tips(const APITipAllRes& answer) {
   const APITipAllRes::Field& sets = answer.field.at(0);
-  UserInfoManager::Instance().tip = {{1, sets.tip1}, {2, sets.tip2}};
+  auto& tips = UserInfoManager::Instance().tip;
+  tips.clear();
+  if (!sets.tip1.empty()) tips[1] = sets.tip1;
+  if (!sets.tip2.empty()) tips[2] = sets.tip2;
 }
 
 void Events(const APIEventAllRes& answer) {

@@ -27,9 +27,10 @@ constexpr int kAfterSecondTutorialBattle = 54;
 constexpr char kMaintenanceKey[] = "battle_maintenance";
 
 // The stored step, and the one at which the tutorial goes on.
+// A stored step outside the table starts nothing.
 constexpr std::pair<int, int> kTutorialRestarts[] = {{0, 1},   {1, 1},   {21, 22}, {35, 36},
-                                                     {36, 36}, {54, 55}, {67, 74}, {70, 74},
-                                                     {75, 76}, {79, 84}, {80, 84}, {83, 84}};
+                                                     {54, 55}, {67, 74}, {70, 74}, {75, 76},
+                                                     {79, 84}, {80, 84}, {83, 84}};
 
 void FreeBattleMemory() {
   PrefabManager::Instance().Clear();
@@ -47,7 +48,7 @@ struct TutorialBattle {
   int reported;
 };
 constexpr TutorialBattle kTutorialBattles[] = {{0, 1, 1, kAfterFirstTutorialBattle},
-                                               {35, 36, 2, kAfterSecondTutorialBattle}};
+                                               {35, 35, 2, kAfterSecondTutorialBattle}};
 
 // The server moves the furthest stage on when it settles a first win, in the same write as the pay;
 // the step after the battle is a later request, which a stopped game may never have sent.
@@ -128,6 +129,7 @@ void LobbyMainPanel::FollowPreviousScene() {
   const Define::SceneIndex previous = scenes.prevSceneIndex_;
 
   if (user.TutorialStep == kAfterFirstTutorialBattle) {
+    CLog::Log("Back to Home from Battle Result");
     scenes.prevStage_ = user.CurrentStage;
     map.OnRevealMap();
   } else if (previous == BATTLE_RESULT_SCENE && user.TutorialStep != kAfterSecondTutorialBattle) {

@@ -25,8 +25,6 @@ void TakeFreeSeals(int freeSeal) {
   user.SendCurrencyCheck();
   user.UpdateStatisticSeal();
   user.UpdateStatisticCoin();
-  user.LogFreeGrant("add_seal_log", kLoggedStones, kLogType);
-  user.LogMovie(kLogType);
 }
 
 void ShowPopupRaid(const std::string&) {
@@ -58,19 +56,22 @@ void LobbyMainPanel::DiamondRewardCallback() {
   const int room = std::max(0, TemplateText::GAME_VALUE::MAX_SEAL - user.TotalSeal());
   const int newFree = user.FreeSeal + std::min(ScCommValuse::diamondRewardCollectPopup, room);
 
-  backend::WriteUserData({{UserKey::kAndroidSealFree, std::to_string(newFree)}})
-      .Then(Callback([this, newFree](const auto& written) {
-        if (written) {
-          TakeFreeSeals(newFree);
-        } else {
-          CLog::Error(written.Failure().message);
-        }
-        if (IsDestroyed()) return;
-        if (!written) return CheckRaidAppearance({});
-        DialogManager::Instance().AddDialog("DiamondRewardClearDlg", {},
-                                            WhileAlive(&LobbyMainPanel::CheckRaidAppearance),
-                                            Dialog::BLACK_MASK);
-      }));
+  const auto write = backend::WriteUserData({{UserKey::kAndroidSealFree, std::to_string(newFree)}});
+  // The logs record the watched video; they do not wait for the write.
+  UserInfoManager::Instance().LogFreeGrant("add_seal_log", kLoggedStones, kLogType);
+  UserInfoManager::Instance().LogMovie(kLogType);
+  write.Then(Callback([this, newFree](const auto& written) {
+    if (written) {
+      TakeFreeSeals(newFree);
+    } else {
+      CLog::Error(written.Failure().message);
+    }
+    if (IsDestroyed()) return;
+    if (!written) return CheckRaidAppearance({});
+    DialogManager::Instance().AddDialog("DiamondRewardClearDlg", {},
+                                        WhileAlive(&LobbyMainPanel::CheckRaidAppearance),
+                                        Dialog::BLACK_MASK);
+  }));
 }
 
 void LobbyMainPanel::CheckRaidAppearance(const std::string&) {

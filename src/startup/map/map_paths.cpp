@@ -9,10 +9,11 @@ void MapPathItem::Bind(Binder& bind) {
   BIND_FIELD(stageCount_);
 }
 
+// A world whose archive held no path has no stages, so that the later worlds keep their numbers.
 std::vector<int> MapPaths::StagesPerWorld() {
   std::vector<int> counts;
   for (const TemplatePtr& path : StageStateMaster::GetMapPath()) {
-    counts.push_back(path->Get<MapPathItem>()->stageCount_);
+    counts.push_back(path ? path->Get<MapPathItem>()->stageCount_ : 0);
   }
   return counts;
 }
@@ -22,7 +23,9 @@ std::vector<Vec3> MapPaths::Nodes(int worldId) {
 }
 
 void MapPaths::Start() {
-  for (const TemplatePtr& path : StageStateMaster::GetMapPath()) Instantiate(path, Owner());
+  for (const TemplatePtr& path : StageStateMaster::GetMapPath()) {
+    if (path) Instantiate(path, Owner());
+  }
 }
 
 REGISTER_COMPONENT(MapPathItem);

@@ -121,14 +121,15 @@ Task NoticeMain::RequestParticularLoginReward() {
       APICommand::PARTICULAR_LOGIN_REWARD, APIParticularLoginRewardReq{},
       PlayerFunction::particular_login_reward);
   if (!answer) co_return;
-  for (const auto& reward : answer->field) particularRewardList_.push_back(reward.message);
+  particularRewardList_.insert(particularRewardList_.end(), answer->field.begin(),
+                               answer->field.end());
   ParticularRewardProc();
 }
 
 void NoticeMain::ParticularRewardProc() {
   if (particularRewardList_.empty()) return FinishStep(REQUEST_PARTICULARLOGIN_REWARD);
-  const std::string text =
-      FormatText(Define::StringMessage::RECV_PARTICULAR_REWARD, particularRewardList_.front());
+  const std::string text = FormatText(Define::StringMessage::RECV_PARTICULAR_REWARD,
+                                      particularRewardList_.front().message);
   particularRewardList_.pop_front();
   DialogManager::Instance().AddDialog("DefaultOk", text,
                                       WhileAlive(&NoticeMain::ParticularRewardMsgBoxCallback));

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "network/records/player_records.h"
 #include "platform/engine/component.h"
 
 class DailyBonusPanel;
@@ -23,6 +24,9 @@ class NoticeMain : public Component {
     SHOW_NOTICE,
     MAX_STEP_COUNT,
   };
+
+  // A login reward still to be announced. Only its message is shown; the gift box holds the rest.
+  using ParticularReward = rows::LoginReward;
 
   void Bind(Binder& bind) override;
 
@@ -49,5 +53,5 @@ class NoticeMain : public Component {
   Ref<NoticePanel> noticeUI_;
   int getIndex_ = 0;  // today's place in the week
   STEP step_ = REQUEST_DAILY_BONUS;
-  std::deque<std::string> particularRewardList_;  // the messages still to be announced
+  std::deque<ParticularReward> particularRewardList_;  // in the answer's order
 };

@@ -4,6 +4,7 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/player/new_mark_manager.h"
+#include "framework/player/profile_fill.h"
 #include "framework/player/property_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/define.h"
@@ -212,6 +213,24 @@ TEST_F(Profile, CollectionRewardMarksAreThoseOfTheLastFill) {
   EXPECT_FALSE(collections.IsRecvReward(9001));
   EXPECT_TRUE(collections.IsRecvReward(9002));
   EXPECT_EQ(collections.GetCollection(9001)->unitList_, (std::vector<int>{101, 102}));
+}
+
+// Only the server's own lower-case names count, and a tip set without entries is left out, so the
+// lobby takes no empty set for one with tips.
+TEST_F(Profile, UpgradeLevelsAndTipsTakeOnlyWhatTheServerNames) {
+  const int speed = static_cast<int>(Define::PlayerUpgradeType::SIGEN_SPEED);
+  user_.SetUpgradeLevel(speed, 1);
+  ProfileFill::UpgradeLevels(json::Read<APIPlayerUpgradeLevelAllRes>(
+      R"({"result":0,"field":[{"type":"sigen_max","level":4},{"type":"SIGEN_SPEED","level":7},
+         {"type":"max_count","level":9},{"type":"tower_hp","level":3}]})"));
+  EXPECT_EQ(user_.GetUpgradeLevel(static_cast<int>(Define::PlayerUpgradeType::SIGEN_MAX)), 4);
+  EXPECT_EQ(user_.GetUpgradeLevel(static_cast<int>(Define::PlayerUpgradeType::TOWER_HP)), 3);
+  EXPECT_EQ(user_.GetUpgradeLevel(speed), 1);
+
+  ProfileFill::Tips(json::Read<APITipAllRes>(
+      R"({"result":0,"field":[{"tip1":[{"ID":1,"desc":"ランタンを灯そう"}],"tip2":[]}]})"));
+  EXPECT_TRUE(user_.tip.contains(1));
+  EXPECT_FALSE(user_.tip.contains(2));
 }
 
 }  // namespace
