@@ -26,11 +26,12 @@ constexpr int kAfterFirstTutorialBattle = 21;
 constexpr int kAfterSecondTutorialBattle = 54;
 constexpr char kMaintenanceKey[] = "battle_maintenance";
 
-// The stored step, and the one at which the tutorial goes on.
-// A stored step outside the table starts nothing.
+// The stored step, and the one at which the tutorial goes on. A skip that was cut off after its
+// second rung leaves 36; it goes on there too, or the player would never finish the tutorial nor
+// see the features that wait for its end.
 constexpr std::pair<int, int> kTutorialRestarts[] = {{0, 1},   {1, 1},   {21, 22}, {35, 36},
-                                                     {54, 55}, {67, 74}, {70, 74}, {75, 76},
-                                                     {79, 84}, {80, 84}, {83, 84}};
+                                                     {36, 36}, {54, 55}, {67, 74}, {70, 74},
+                                                     {75, 76}, {79, 84}, {80, 84}, {83, 84}};
 
 void FreeBattleMemory() {
   PrefabManager::Instance().Clear();
@@ -48,7 +49,7 @@ struct TutorialBattle {
   int reported;
 };
 constexpr TutorialBattle kTutorialBattles[] = {{0, 1, 1, kAfterFirstTutorialBattle},
-                                               {35, 35, 2, kAfterSecondTutorialBattle}};
+                                               {35, 36, 2, kAfterSecondTutorialBattle}};
 
 // The server moves the furthest stage on when it settles a first win, in the same write as the pay;
 // the step after the battle is a later request, which a stopped game may never have sent.

@@ -37,14 +37,10 @@ class TutorialTest : public LobbyTest {
   }
 };
 
-// A skip cut off after its rung 36 leaves the tutorial where it stands; the rows of the table go
-// on.
-TEST_F(TutorialTest, TheLobbyGoesOnFromEveryStoredStepOfItsTable) {
-  EnterLobbyAt(36);
-  EXPECT_EQ(TutorialManager::Instance().Step(), 0);
-
-  const std::pair<int, int> restarts[] = {{0, 1},   {21, 22}, {35, 36}, {54, 55},
-                                          {67, 74}, {75, 76}, {79, 84}};
+// 36 is what a skip leaves that was cut off after its second rung.
+TEST_F(TutorialTest, TheLobbyGoesOnFromEveryStoredStep) {
+  const std::pair<int, int> restarts[] = {{0, 1},   {21, 22}, {35, 36}, {36, 36},
+                                          {54, 55}, {67, 74}, {75, 76}, {79, 84}};
   for (const auto& [stored, step] : restarts) {
     EnterLobbyAt(stored);
     EXPECT_EQ(TutorialManager::Instance().Step(), step);
