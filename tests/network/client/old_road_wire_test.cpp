@@ -119,7 +119,7 @@ TEST_F(OldRoadWire, PairsCrossHttpAsJsonTextAfterTheTime) {
             std::string::npos);
   EXPECT_NE(posted.request.find(fmt::format("\r\nContent-Length: {}\r\n", body.size())),
             std::string::npos);
-  // It carries no ticket, so the server acts on none of it.
+  // It is no form and carries no ticket, so the server acts on none of it.
   EXPECT_FALSE(posted.response.starts_with("HTTP/1.1 200"));
 }
 
