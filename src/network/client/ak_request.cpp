@@ -24,6 +24,16 @@ AKConnection& NewConnection(std::string url) {
   return connection;
 }
 
+json::Object MembersOf(const json::Array& pairs) {
+  if (pairs.size() % 2 != 0) throw std::invalid_argument("a request's last name has no value");
+  json::Value members = json::Object();
+  for (std::size_t index = 0; index < pairs.size(); index += 2) {
+    if (!pairs[index].IsString()) throw std::invalid_argument("a request's name is not text");
+    members[pairs[index].AsString()] = pairs[index + 1];
+  }
+  return std::move(members.AsObject());
+}
+
 }  // namespace
 
 ConnectionRoad& AKRequest::Road() {
@@ -54,6 +64,10 @@ AKConnection& AKRequest::Create(std::string_view command, wire::Form form) {
 
 AKConnection& AKRequest::Create(std::string_view command, const json::Object& members) {
   return Create(command, json::Print(members));
+}
+
+AKConnection& AKRequest::Create(std::string_view command, const json::Array& pairs) {
+  return Create(command, MembersOf(pairs));
 }
 
 AKConnection& AKRequest::Create(std::string_view command, std::string bytes,

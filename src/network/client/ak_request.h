@@ -10,8 +10,12 @@ struct AKRequest {
   static wire::Form CreateParams(const json::Value& record);
 
   static AKConnection& Create(std::string_view command, wire::Form form);
-  // Posts the members as JSON text instead.
+  // Posts the members as JSON text instead. Every name and value is escaped as JSON text.
   static AKConnection& Create(std::string_view command, const json::Object& members);
+  // The same with the members given as a name and a value in turn. A name given again takes the
+  // place of the earlier value. Throws std::invalid_argument for a name that is not text or that
+  // has no value after it.
+  static AKConnection& Create(std::string_view command, const json::Array& pairs);
   static AKConnection& Create(std::string_view command, std::string bytes,
                               const wire::Headers& headers = {});
 

@@ -48,15 +48,20 @@ void HttpRequestBase::Identify(APIRequest& request) {
   NetworkProcesser::Identify(request);
 }
 
-void HttpRequestBase::HandleRefusal(int result) const {
+void HttpRequestBase::ReportNoRows() {
+  CLog::Error("DataProcessing Error");
+  NetworkErrorDlg::Open();
+}
+
+void HttpRequestBase::HandleRefusal(int code) const {
   DialogManager& dialogs = DialogManager::Instance();
-  if (result == ResponseCode::EXPIRED_TOKEN || result == ResponseCode::NOT_FOUND_TOKEN) {
+  if (code == ResponseCode::EXPIRED_TOKEN || code == ResponseCode::NOT_FOUND_TOKEN) {
     dialogs.AddDialog("DefaultOk", Define::StringMessage::MOVE_TITLE_SCENE, ReturnToTitle);
-  } else if (result == ResponseCode::MAINTENANCE) {
+  } else if (code == ResponseCode::MAINTENANCE) {
     dialogs.AddDialog("MaintenanceDlg", Define::StringMessage::MAINTENACE_MESSAGE,
                       NetworkProcesser::MaintenaceMsgboxCallback);
   } else if (failerCallback) {
-    failerCallback(result);
+    failerCallback(code);
   } else {
     NetworkErrorDlg::Open();
   }

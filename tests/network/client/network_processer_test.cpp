@@ -61,6 +61,15 @@ RuleTask Heart(APIPlayerHeartReq, BackendService& service) {
   co_return service.Fail(code);
 }
 
+// The old server's side of a code that grants one row a letter, the first with one reward.
+std::vector<rows::Granted> GrantPerLetter(server::Context&, const APIPromotionCodeReq& request) {
+  std::vector<rows::Granted> rows(request.code.size());
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    rows[index].reward.push_back({.reward_count = static_cast<int>(index) + 1});
+  }
+  return rows;
+}
+
 RuleTask ItsMaintenance(APIItemBuyReq, BackendService& service) {
   co_return service.Fail(ResponseCode::MAINTENANCE);
 }
@@ -316,16 +325,55 @@ TEST_F(Sender, MaintenanceLetsOnlyTheHelpThroughAndAClosedVersionNothing) {
 
 // The older helper posts with the ticket too, and resends a lost post three times by itself.
 TEST_F(Sender, TheRequestHelperHasTheTicketAndItsOwnResends) {
-  HttpRequest<rows::Granted> redeem;
-  redeem.failerCallback = [this](int result) { results_.push_back(result); };
-  redeem.WebRequest(APICommand::PROMOTION_CODE, APIPromotionCodeReq{});
+  const auto redeem = HttpRequest<rows::Granted>::Create();
+  redeem->failerCallback = [this](int result) { results_.push_back(result); };
+  redeem->WebRequest(APICommand::PROMOTION_CODE, APIPromotionCodeReq{});
   Play("wait 1");
   EXPECT_THAT(results_, ElementsAre(ResponseCode::NOT_REGIST_PLAYER));
 
   Play("network off");
-  redeem.WebRequest(APICommand::PROMOTION_CODE, APIPromotionCodeReq{});
+  redeem->WebRequest(APICommand::PROMOTION_CODE, APIPromotionCodeReq{});
   Play("until dialog NetworkErrorDlg 300");
   EXPECT_EQ(results_.size(), 1u);
+  EXPECT_EQ(redeem->result, ResponseCode::NOT_CONNECTION);
+}
+
+// The helper keeps the code and rows of its last answer and hands on the first row, also when
+// its owner has let it go; a success without rows is a failure to report.
+TEST_F(Sender, TheRequestHelperKeepsTheRowsOfItsLastAnswer) {
+  host_->LocalServer().Functions().oldRoadCommands.insert_or_assign(APICommand::PROMOTION_CODE,
+                                                                    GrantPerLetter);
+  auto redeem = HttpRequest<rows::Granted>::Create();
+  std::vector<int> firsts;
+  redeem->successCallback = [&firsts](const rows::Granted& row) {
+    firsts.push_back(row.reward.at(0).reward_count);
+  };
+  APIPromotionCodeReq request;
+  request.code = "ab";
+  EXPECT_THAT(redeem->WebRequest(APICommand::PROMOTION_CODE, request), IsEmpty());
+  EXPECT_EQ(redeem->result, AKResponse::kNoResult);
+  Play("wait 1");
+  EXPECT_EQ(redeem->result, 0);
+  ASSERT_EQ(redeem->field.size(), 2u);
+  EXPECT_EQ(redeem->field[1].reward.at(0).reward_count, 2);
+
+  request.code = "";
+  EXPECT_EQ(redeem->WebRequest(APICommand::PROMOTION_CODE, request).size(), 2u);
+  const std::weak_ptr<HttpRequest<rows::Granted>> kept = redeem;
+  redeem.reset();
+  Play("wait 1\nexpect dialog NetworkErrorDlg");
+  EXPECT_THAT(firsts, ElementsAre(1));
+  EXPECT_TRUE(kept.expired());
+
+  redeem = HttpRequest<rows::Granted>::Create();
+  redeem->successCallback = [&firsts](const rows::Granted& row) {
+    firsts.push_back(row.reward.at(0).reward_count);
+  };
+  request.code = "c";
+  redeem->WebRequest(APICommand::PROMOTION_CODE, request);
+  redeem.reset();
+  Play("wait 1");
+  EXPECT_THAT(firsts, ElementsAre(1, 1));
 }
 
 TEST_F(Sender, AFailureWhileTheDialogIsOpenWaitsForItsRetry) {
