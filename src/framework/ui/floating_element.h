@@ -57,6 +57,7 @@ class FloatingText : public FloatingElement {
  public:
   const std::string& Text() const;
   void SetText(std::string text);
+  Color TextColor() const { return MyColor(); }
   void SetTextColor(Color color) { SetMyColor(color); }
   void SetEffectText(float outlineWidth, Color color = Color::Black());
 
