@@ -65,7 +65,8 @@ void BattleResultMainPanel::Start() {
                                                       : SoundManager::BATTLE_RESULT_LOSE);
   TakeRewards();
   ResultProfile::TakeRest(resultData_);
-  for (const auto& icons : rewardObjectList_) icons->Show(resultData_.extra_bonus);
+  const auto bonuses = resultData_.extra_bonus.value_or(std::vector<NetworkCommClass::Reward>{});
+  for (const auto& icons : rewardObjectList_) icons->Show(bonuses);
   unithazureObject_->SetActive(FoughtType() == BattleType::STAGE && IsWin());
 
   CallAfter(kSecondsBeforeLeaving, "InvokeLimitSceneOut", [this] { bLimitSceneOut = false; });

@@ -59,7 +59,7 @@ void BattleResultMainPanel::OnPromotionCode(const std::string&) {
 }
 
 void BattleResultMainPanel::RewardEffect() {
-  if (resultData_.extra_bonus.empty()) return DetectTreasure();
+  if (!resultData_.extra_bonus) return DetectTreasure();
   step_ = Step::REWARD_EFFECT;
   ShowExtraBonusView(true);
   SoundManager::Instance().PlayEffect(SoundManager::OMIYAGE_GET);

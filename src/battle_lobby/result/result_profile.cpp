@@ -74,7 +74,8 @@ void TakeRest(const BattleResult& result) {
   TakeLevelUp(result.levelup_reward);
   TakeCounters(result.player);
   for (const auto& row : result.unit) TakeGrowth(row);
-  for (const Reward& bonus : result.extra_bonus) TakeExtraBonus(bonus);
+  if (!result.extra_bonus) return;
+  for (const Reward& bonus : *result.extra_bonus) TakeExtraBonus(bonus);
 }
 
 }  // namespace ResultProfile

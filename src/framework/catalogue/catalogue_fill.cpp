@@ -38,8 +38,8 @@ void UnitExpTable(const APIUnitExpAllRes& answer) {
 void LeaderSkills(const APIUnitLeaderSkillAllRes& answer) {
   LeaderSkillMaster::Init();
   for (const auto& row : answer.field) {
-    LeaderSkillMaster::SetMaster({row.id, Define::LeaderSkillType{row.type}, row.min, row.max,
-                                  row.cool_time, row.active_time, row.desc, row.name});
+    LeaderSkillMaster::SetMaster(row.id, row.type, row.min, row.max, row.cool_time, row.active_time,
+                                 row.desc, row.name);
   }
 }
 

@@ -32,6 +32,18 @@ void LeaderSkillMaster::SetMaster(LeaderSkillInfo info) {
   Catalogues().leaderSkillInfoList_.emplace(info.id_, info);
 }
 
+void LeaderSkillMaster::SetMaster(int id, int type, double minVal, double maxVal, double coolTime,
+                                  double activeTime, std::string desc, std::string name) {
+  SetMaster({.id_ = id,
+             .type_ = Define::LeaderSkillType{type},
+             .minValuse_ = minVal,
+             .maxValuse_ = maxVal,
+             .coolTime_ = coolTime,
+             .activeTime_ = activeTime,
+             .desc_ = std::move(desc),
+             .name_ = std::move(name)});
+}
+
 const LeaderSkillInfo* LeaderSkillMaster::GetLeaderSkillInfo(int id) {
   return LeaderSkillInfoList().contains(id) ? &LeaderSkillInfoList().at(id) : nullptr;
 }

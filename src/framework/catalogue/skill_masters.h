@@ -30,6 +30,9 @@ struct LeaderSkillInfo {
 struct LeaderSkillMaster {
   static void Init();
   static void SetMaster(LeaderSkillInfo info);
+  // A row of the catalogue's answer; type is a Define::LeaderSkillType.
+  static void SetMaster(int id, int type, double minVal, double maxVal, double coolTime,
+                        double activeTime, std::string desc, std::string name);
   // Null for an unknown id.
   static const LeaderSkillInfo* GetLeaderSkillInfo(int id);
   static const std::map<int, LeaderSkillInfo>& LeaderSkillInfoList();

@@ -92,9 +92,15 @@ int UnitInfoManager::GetUnitLevel(int exp) const {
 int UnitInfoManager::GetCompositionExp(const UnitDataPtr& materialUnitData, int eventRate) const {
   if (!materialUnitData) return 0;
   const PlayerUnitData& material = *materialUnitData;
-  return CompositionExp(
+  const CompositionSteps steps = CompositionExpSteps(
       {unitCompositionMasterData_.GetRareExp(RequireUnitInfo(material.UnitId).rare), material.Exp,
        GetScExpUpPercent(material.SpecialComposeCount), eventRate});
+  CLog::Log(fmt::format("rare Exp : {}", steps.rareExp));
+  CLog::Log(fmt::format("rangerLvExp : {}", steps.levelExp));
+  CLog::Log(fmt::format("scCountExpRate : {}", steps.scRate));
+  CLog::Log(fmt::format("result exp : {}", steps.resultExp));
+  CLog::Log(fmt::format("event  exp : {}", steps.exp));
+  return steps.exp;
 }
 
 void UnitEtcInfoMaster::Init() {

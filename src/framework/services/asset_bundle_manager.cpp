@@ -43,20 +43,33 @@ std::optional<std::string> AddressOf(const std::string& url) {
          Define::ResourcePath::REMOTE_ASSETBUNDLE_PATH / "android" / WithoutExtensions(url);
 }
 
-// The folder and name under which the archive's picture is saved, if a rule says that it is.
-std::optional<std::pair<std::string, std::string>> SavedPictureOf(const std::string& url) {
+// How each load names its address in the log; a download of another address writes no line.
+struct LoadLog {
+  std::string_view addressLine;
+  bool namesVersion = false;
+};
+constexpr LoadLog kDownloadLog{"ABDebug download url "};
+constexpr LoadLog kSingleLoadLog{"ABDebug download url", true};
+constexpr LoadLog kMultiLoadLog{"ABDebug OnLoadMultiAssetbundle download url "};
+
+// The folder and name under which the archive's picture is saved, if a rule says that it is. With
+// an address, each rule tried is logged.
+std::optional<std::pair<std::string, std::string>> SavedPictureOf(
+    const std::string& url, std::optional<std::string_view> address = std::nullopt) {
   for (const auto& [targetPath, savePath] : Catalogue().saveFileTextureInfo_) {
+    if (address) CLog::Log(fmt::format("ABDebug check save texture {} {}", *address, targetPath));
     if (url.find(targetPath) == url.npos) continue;
     return std::pair(savePath + "/", std::filesystem::path(url).filename().string());
   }
   return std::nullopt;
 }
 
-// The archive's bytes. Throws the error text.
-TaskOf<std::string> Fetch(std::string url, int version, std::function<void(float)> onProgress) {
+// The archive's bytes and its address. Throws the error text.
+TaskOf<std::pair<std::string, std::string>> Fetch(std::string url, int version, LoadLog log,
+                                                  std::function<void(float)> onProgress) {
   const std::optional<std::string> address = AddressOf(url);
   if (!address) throw std::runtime_error("the address is not allowed");
-  CLog::Log("ABDebug download url " + *address);
+  if (url.starts_with("Assets")) CLog::Log(fmt::format("{}{}", log.addressLine, *address));
 
   // The catalogue path is the cache's key, so the test and the download find the same entry.
   CachedDownload download(*address, url, version);
@@ -67,11 +80,11 @@ TaskOf<std::string> Fetch(std::string url, int version, std::function<void(float
     co_await NextFrame();
   }
   if (!download.Error().empty()) throw std::runtime_error(download.Error());
-  co_return download.Bytes();
+  co_return std::pair(download.Bytes(), *address);
 }
 
-void SavePicture(const std::string& url, const std::string& archive) {
-  const auto place = SavedPictureOf(url);
+void SavePicture(const std::string& url, const std::string& address, const std::string& archive) {
+  const auto place = SavedPictureOf(url, address);
   if (!place) return;
   if (const auto picture = std::dynamic_pointer_cast<Picture>(Archive::Open(archive).Main())) {
     AssetBundleManager::SaveTexture(*picture, place->first, place->second);
@@ -82,22 +95,24 @@ Task OnDownload(std::string url, int version, AssetBundleManager::DownloadCallba
   std::string error;
   try {
     const auto report = [&](float progress) { callback(url, false, progress, ""); };
-    SavePicture(url, co_await Fetch(url, version, report));
+    const auto [archive, address] = co_await Fetch(url, version, kDownloadLog, report);
+    SavePicture(url, address, archive);
   } catch (const std::runtime_error& failure) {
     error = failure.what();
   }
   callback(url, true, 1, error);
 }
 
-Task OnLoad(std::vector<std::string> urlList, AssetBundleManager::MultiAbLoadCallback callback) {
+Task OnLoad(std::vector<std::string> urlList, LoadLog log,
+            AssetBundleManager::MultiAbLoadCallback callback) {
   AssetBundleManager::MultiOutput output;
   std::string error;
   for (const std::string& url : urlList) {
     const auto entry = Catalogue().assetBundleList_.find(url);
     if (entry == Catalogue().assetBundleList_.end()) continue;
-    CLog::Log(fmt::format("ABDebug url {} version {}", url, entry->second));
+    if (log.namesVersion) CLog::Log(fmt::format("ABDebug url {} version {}", url, entry->second));
     try {
-      const Archive archive = Archive::Open(co_await Fetch(url, entry->second, {}));
+      const Archive archive = Archive::Open((co_await Fetch(url, entry->second, log, {})).first);
       const std::string name = std::filesystem::path(url).stem();
       if (!output.contains(name)) output[name] = archive.objects;
     } catch (const std::runtime_error& failure) {
@@ -146,7 +161,7 @@ void AssetBundleManager::LoadSingleAssetbundle(std::vector<std::string> urlList,
     for (const auto& [name, objects] : all) output[name] = objects.front();
     callback(output, error);
   };
-  Instance().StartTask(OnLoad(std::move(urlList), keepMainObjects));
+  Instance().StartTask(OnLoad(std::move(urlList), kSingleLoadLog, keepMainObjects));
 }
 
 void AssetBundleManager::LoadMultiAssetbundle(const std::string& url,
@@ -157,7 +172,7 @@ void AssetBundleManager::LoadMultiAssetbundle(const std::string& url,
 void AssetBundleManager::LoadMultiAssetbundle(std::vector<std::string> urlList,
                                               MultiAbLoadCallback callback) {
   CLog::Log("ABDebug OnLoadMultiAssetbundle");
-  Instance().StartTask(OnLoad(std::move(urlList), std::move(callback)));
+  Instance().StartTask(OnLoad(std::move(urlList), kMultiLoadLog, std::move(callback)));
 }
 
 void AssetBundleManager::Cancel() {

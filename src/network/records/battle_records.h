@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ struct BattleEnd {
   std::vector<NetworkCommClass::BattleResult::Player> player;
   std::vector<NetworkCommClass::BattleResult::Unit> unit;
   std::vector<NetworkCommClass::Reward> reward;
-  std::vector<NetworkCommClass::Reward> extra_bonus;
+  // Absent when the battle brought no extra bonus; even an empty list opens the bonus view.
+  std::optional<std::vector<NetworkCommClass::Reward>> extra_bonus;
   std::vector<NetworkCommClass::LevelupReward> levelup_reward;
   std::vector<int> battle_result;
 };

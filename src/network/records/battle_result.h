@@ -2,6 +2,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ struct BattleResult {
   LevelupReward levelup_reward;
   std::vector<Unit> unit;
   std::vector<Reward> reward;
-  std::vector<Reward> extra_bonus;
+  std::optional<std::vector<Reward>> extra_bonus;  // present, even empty, opens the bonus view
   std::vector<Treasure> treasure;
   int battle_result = 0;  // a Define::BattleResult
   int is_raid = 0;        // 1 when a raid boss appeared

@@ -49,11 +49,18 @@ void GainUnitExp(rows::OwnedUnit& unit, int maxLevel, std::span<const rows::ExpL
 }
 
 // Single precision and the order of the steps decide how halves fall.
+CompositionSteps CompositionExpSteps(const CompositionInput& input) {
+  CompositionSteps steps;
+  steps.rareExp = static_cast<float>(input.rareExp);
+  steps.levelExp = static_cast<float>(RoundToEven(input.materialExp * 0.5f));
+  steps.scRate = static_cast<float>(input.scPercent) * kPercent;
+  steps.resultExp = RoundToEven((steps.rareExp + steps.levelExp) * (steps.scRate + 1));
+  steps.exp = RoundToEven((input.eventPercent * kPercent + 1) * steps.resultExp);
+  return steps;
+}
+
 int CompositionExp(const CompositionInput& input) {
-  const float levelExp = RoundToEven(input.materialExp * 0.5f);
-  const int withCompositions =
-      RoundToEven((input.rareExp + levelExp) * (input.scPercent * kPercent + 1));
-  return RoundToEven((input.eventPercent * kPercent + 1) * withCompositions);
+  return CompositionExpSteps(input).exp;
 }
 
 std::optional<int> UnitSellPrice(std::span<const rows::SellPrice> prices, int rare, int level) {

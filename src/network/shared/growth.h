@@ -27,6 +27,16 @@ struct CompositionInput {
   int eventPercent = 0;
 };
 
+// The values that the experience is worked out through, in their order.
+struct CompositionSteps {
+  float rareExp = 0;
+  float levelExp = 0;  // the part of the material's own experience that passes on
+  float scRate = 0;    // the special compositions' bonus as a fraction
+  int resultExp = 0;   // before the event's bonus
+  int exp = 0;
+};
+
+CompositionSteps CompositionExpSteps(const CompositionInput& input);
 int CompositionExp(const CompositionInput& input);
 
 // The first row that matches.

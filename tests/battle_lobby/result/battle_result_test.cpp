@@ -3,6 +3,7 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/player/friend_info.h"
 #include "network/records/friend_records.h"
+#include "platform/json/json.h"
 #include "platform/time/device_clock.h"
 #include "rules/content/friend_function.h"
 
@@ -215,5 +216,51 @@ TEST_F(ResultClearBonus, AFailedAnswerCountsAsNoOnceItIsGivenUp) {
     tap NetworkErrorDlg/Cancel
     until dialog BattleRetryDlg)");
 }
+
+// How the end answer's extra bonus reads, and what the screen makes of it.
+struct ExtraBonusCase {
+  const char* name;
+  const char* answer;     // the end row as the server sends it
+  const char* shownIcon;  // in the bonus view, or none when the view stays shut
+  int freeCoin;           // after the screen has opened
+};
+
+void PrintTo(const ExtraBonusCase& bonus, std::ostream* out) {
+  *out << bonus.name;
+}
+
+class ResultExtraBonus : public ResultScreen, public testing::WithParamInterface<ExtraBonusCase> {};
+
+TEST_P(ResultExtraBonus, OpensForAnyListTheAnswerCarriesAndTheScreenGoesOn) {
+  const ExtraBonusCase& bonus = GetParam();
+  user_.FreeCoin = 100;
+  std::erase_if(result_.reward, [](const Reward& reward) { return reward.reward_type == "COIN"; });
+  result_.extra_bonus = json::Read<rows::BattleEnd>(bonus.answer).extra_bonus;
+  EXPECT_EQ(result_.extra_bonus.has_value(), bonus.shownIcon != nullptr);
+  Open();
+  EXPECT_EQ(user_.FreeCoin, bonus.freeCoin);
+  Play("tap TapOn\nwait 1");
+  if (bonus.shownIcon) {
+    Play("expect object ExtraBonus");
+    for (const char* icon : {"None", "Coin", "Item", "Unit"}) {
+      const std::string seen = std::string_view(icon) == bonus.shownIcon ? "" : "not ";
+      Play(fmt::format("expect {}object LargeBonus/{}", seen, icon));
+    }
+    Play("tap ExtraBonus/TapOn\nwait 1");
+  }
+  Play("expect not object ExtraBonus\nwait 2\ntap TapOn\nuntil dialog RewardClearBonusDlg");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AbsentEmptyOrFilled, ResultExtraBonus,
+    testing::Values(
+        ExtraBonusCase{"Absent", R"({"unit":[]})", nullptr, 100},
+        ExtraBonusCase{"Null", R"({"extra_bonus":null})", nullptr, 100},
+        ExtraBonusCase{"Empty", R"({"extra_bonus":[]})", "None", 100},
+        ExtraBonusCase{
+            "Filled",
+            R"({"extra_bonus":[{"reward_type":"COIN","coin_free":900,"reward_count":800}]})",
+            "Coin", 900}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "framework/catalogue/catalogue_fill.h"
 #include "framework/catalogue/skill_masters.h"
 #include "framework/catalogue/stage_state_master.h"
 #include "framework/catalogue/treasure_master.h"
@@ -5,6 +6,7 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/catalogue/upgrade_table_manager.h"
 #include "framework/core/clog.h"
+#include "framework/player/player_unit_data.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -162,6 +164,48 @@ TEST_F(Catalogues, StagesSkillsAndItemsKeepTheirFirstRecord) {
   SkillItemMaster::SetMaster(1, "氷", "", 100);
   SkillItemMaster::SetMaster(1, "炎", "", 900);
   EXPECT_EQ(SkillItemMaster::SkillInfoList().at(1).price_, 100);
+}
+
+// The loading chain hands each row over field by field; the record of the first row of an id wins,
+// whichever way it came.
+TEST_F(Catalogues, ALeaderSkillRowFillsEveryFieldAndTheFirstOfAnIdWins) {
+  APIUnitLeaderSkillAllRes answer;
+  answer.field = {{3, 2, 1.5, 4.25, 30, 8, "味方の攻撃が上がる", "灯の号令"},
+                  {3, 5, 9, 9, 9, 9, "", "影"}};
+  CatalogueFill::LeaderSkills(answer);
+  LeaderSkillMaster::SetMaster({.id_ = 3, .name_ = "後"});
+  LeaderSkillMaster::SetMaster(4, 0, 0.5, 1, 2, 3, "", "星");
+  LeaderSkillMaster::SetMaster(4, 1, 7, 7, 7, 7, "", "月");
+
+  const LeaderSkillInfo& row = *LeaderSkillMaster::GetLeaderSkillInfo(3);
+  EXPECT_EQ(row.id_, 3);
+  EXPECT_EQ(row.type_, Define::LeaderSkillType{2});
+  EXPECT_EQ(row.minValuse_, 1.5);
+  EXPECT_EQ(row.maxValuse_, 4.25);
+  EXPECT_EQ(row.coolTime_, 30);
+  EXPECT_EQ(row.activeTime_, 8);
+  EXPECT_EQ(row.desc_, "味方の攻撃が上がる");
+  EXPECT_EQ(row.name_, "灯の号令");
+  EXPECT_EQ(row.GetCurrentValue(), 4.25);
+  EXPECT_EQ(LeaderSkillMaster::GetLeaderSkillInfo(4)->name_, "星");
+  EXPECT_EQ(LeaderSkillMaster::GetLeaderSkillInfo(4)->type_, Define::LeaderSkillType{0});
+  EXPECT_EQ(LeaderSkillMaster::LeaderSkillInfoList().size(), 2u);
+}
+
+TEST_F(Catalogues, AMaterialsExperienceLogsEachStepOfItsSum) {
+  UnitInfoManager& units = UnitInfoManager::Instance();
+  UnitInfo material = Unit(9);
+  material.rare = 3;
+  units.SetUnitInfo({material});
+  units.SetCompositionMasterDataRareExp({{3, 100}});
+  units.SetCompositionMasterDataScPercent({{1, 0, 50}});
+  log_.clear();
+
+  // Half of 5 rounds to 2, (100 + 2) × 1.5 is 153, and the event's half more, 229.5, rounds to 230.
+  EXPECT_EQ(units.GetCompositionExp(std::make_shared<PlayerUnitData>(1, 9, 5, 1, 1), 50), 230);
+  EXPECT_THAT(log_, ElementsAre("rare Exp : 100", "rangerLvExp : 2", "scCountExpRate : 0.5",
+                                "result exp : 153", "event  exp : 230"));
+  EXPECT_EQ(units.GetCompositionExp(nullptr, 50), 0);
 }
 
 }  // namespace

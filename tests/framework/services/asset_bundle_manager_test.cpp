@@ -1,6 +1,7 @@
 #include "framework/services/asset_bundle_manager.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/clog.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/image_effecter.h"
 #include "platform/storage/files.h"
@@ -16,7 +17,12 @@ class Archives : public GameTest {
     ScCommValuse::baseUrl = wire::kOwnOrigin;
     AssetBundleManager::AddFileSaveTexturePath(kFolder, "UnitPhotos");
     Network::Get().onSend = [this](const wire::Request&) { ++requests_; };
+    CLog::Listen([this](std::string_view line, auto) {
+      if (line.starts_with("ABDebug")) log_.emplace_back(line);
+    });
   }
+  // The engine may log on after this fixture has gone.
+  ~Archives() override { CLog::Listen({}); }
 
   // The error text.
   std::string Download(const std::string& path, int version) {
@@ -30,7 +36,51 @@ class Archives : public GameTest {
 
   const std::string face_ = std::string(kFolder) + "/up1.png";
   int requests_ = 0;
+  std::vector<std::string> log_;
 };
+
+TEST_F(Archives, EachLoadLogsTheAddressItFetchesAndTheSaveRulesItTries) {
+  using testing::Contains;
+  using testing::ElementsAre;
+  using testing::StartsWith;
+  constexpr char kBodies[] = "Assets/ABResource/Resources/AB/Texture/UnitBody";
+  AssetBundleManager::ClearBundleInfo();
+  AssetBundleManager::AddFileSaveTexturePath(kBodies, "UnitBody");
+  AssetBundleManager::AddFileSaveTexturePath(kFolder, "UnitPhotos");
+  AssetBundleManager::AddFileSaveTexturePath("Assets/ABResource/Resources/AB/Texture/LeaderSkill",
+                                             "LeaderSkill");
+  AssetBundleManager::AddBundleInfo(face_, 1);
+  const std::string address =
+      std::string(wire::kOwnOrigin) + "/AssetBundle/android/" + kFolder + "/up1";
+
+  EXPECT_EQ(Download(face_, 1), "");
+  EXPECT_THAT(log_,
+              ElementsAre("ABDebug download url " + address,
+                          "ABDebug check save texture " + address + " " + kBodies,
+                          "ABDebug check save texture " + address + " " + kFolder,
+                          "ABDebug file write " + (DataFolder() / "UnitPhotos/up1.png").string()));
+
+  log_.clear();
+  bool answered = false;
+  AssetBundleManager::LoadSingleAssetbundle(face_, [&](auto&&...) { answered = true; });
+  EXPECT_TRUE(RunUntil([&] { return answered; }));
+  EXPECT_THAT(log_,
+              ElementsAre("ABDebug LoadSingleAssetbundle " + face_,
+                          "ABDebug url " + face_ + " version 1", "ABDebug download url" + address));
+
+  log_.clear();
+  answered = false;
+  AssetBundleManager::LoadMultiAssetbundle(face_, [&](auto&&...) { answered = true; });
+  EXPECT_TRUE(RunUntil([&] { return answered; }));
+  EXPECT_THAT(log_, ElementsAre("ABDebug OnLoadMultiAssetbundle",
+                                "ABDebug OnLoadMultiAssetbundle download url " + address));
+
+  // An address given whole is fetched as it stands, and not named again.
+  log_.clear();
+  EXPECT_EQ(Download(address, 1), "");
+  EXPECT_THAT(log_, Not(Contains(StartsWith("ABDebug download url"))));
+  EXPECT_THAT(log_, Contains("ABDebug check save texture " + address + " " + kBodies));
+}
 
 TEST_F(Archives, AreFetchedOnceForEachVersion) {
   EXPECT_FALSE(AssetBundleManager::IsLoadedCacahe(face_, 5));

@@ -79,7 +79,7 @@ TEST_F(FunctionsStages, TheTutorialMayStartStageTwoAndWinsNothingByChance) {
   SetServerTable("stage_drop", SureDrop("UNIT", 7, 1));
   Set({{"tutorial_step", "36"}});
   EXPECT_EQ(StartStage(2).result, 0);
-  EXPECT_THAT(WinStage(1).extra_bonus, IsEmpty());
+  EXPECT_EQ(WinStage(1).extra_bonus, std::nullopt);
 }
 
 TEST_F(FunctionsStages, AStrangerHelpsForCoinsAndUpgradesCountEachForItself) {
@@ -103,7 +103,7 @@ TEST_F(FunctionsStages, LosingAndRetiringStillUseUpItems) {
   Set({{"item", "{'field':[{'item_id':1,'count':3}]}"}});
   const rows::StageBattleEnd loss = First(EndStage(TokenOf(StartStage(1)), kLose, {1, 2}));
   EXPECT_EQ(loss.unit.at(0).exp, 20);
-  EXPECT_THAT(loss.extra_bonus, IsEmpty());
+  EXPECT_EQ(loss.extra_bonus, std::nullopt);
   EXPECT_THAT(First(EndStage(TokenOf(StartStage(1)), kRetire, {1})).battle_result, ElementsAre(2));
 
   EXPECT_EQ(First(Ask<APIPlayerItemAllRes>(PlayerFunction::player_item_all)).count, 1);
@@ -176,14 +176,15 @@ TEST_F(FunctionsStages, DropsAndTheBonusLeaveOutTheCoinsOfASpareUnit) {
   EXPECT_EQ(Rows(StageFunction::stage_reward, {{}, 1, 1}), "[{'reward_id':1}]");
   EXPECT_EQ(TakeBonus().result, 1501);
 
-  const auto drops = WinStage(1).extra_bonus;
+  const auto drops = WinStage(1).extra_bonus.value();
   EXPECT_EQ(drops.at(0).id, 1);
   EXPECT_EQ(drops.at(1).count, 2) << "the amount that fitted, not the stock";
   EXPECT_EQ(drops.at(2).coin_free, 540);
   EXPECT_EQ(First(TakeBonus()).coin_free, 547);
   EXPECT_EQ(Number("coin_free"), 747);
   EXPECT_EQ(TakeBonus().result, 1501);
-  EXPECT_EQ(WinStage(1).extra_bonus.size(), 1u) << "no first-clear prize, and no room for the item";
+  EXPECT_EQ(WinStage(1).extra_bonus.value().size(), 1u)
+      << "no first-clear prize, and no room for the item";
 }
 
 TEST_F(FunctionsStages, TicketsWinAClearedStageAgain) {
@@ -236,7 +237,7 @@ TEST_F(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
 
   const rows::EventBattleEnd last = win(TokenOf(start(2)));
   EXPECT_THAT(last.promotion_code, ElementsAre("HANABI"));
-  EXPECT_EQ(last.extra_bonus.at(0).unit_id, 7);
+  EXPECT_EQ(last.extra_bonus.value().at(0).unit_id, 7);
   EXPECT_THAT(Get("collection_unit"), HasSubstr("'unit_id':7"));
   EXPECT_THAT(win(TokenOf(start(2))).promotion_code, ElementsAre(""));
   EXPECT_EQ(Get("event_stage_step_clear"),

@@ -39,7 +39,9 @@ void Settlement::Roll(const Drop& drop, bool firstClear) {
   if (drop.first_clear && !firstClear) return;
   if (!context_.Random().Chance(drop.rate, kCertainRate)) return;
   const Reward reward = holdings_.Grant(drop);
-  if (reward.reward_count > 0) rows_.extra_bonus.push_back(WithItemAmount(reward));
+  if (reward.reward_count <= 0) return;
+  if (!rows_.extra_bonus) rows_.extra_bonus.emplace();
+  rows_.extra_bonus->push_back(WithItemAmount(reward));
 }
 
 rows::BattleEnd Settlement::Rows() {

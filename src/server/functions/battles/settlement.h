@@ -75,11 +75,11 @@ parameters::BattleEnd EndOf(const Request& request) {
 }
 
 // An end's row as it is sent. The result screen opens a view for any `extra_bonus`, even an empty
-// one, so that is left out.
+// one, so an end that won none leaves the list out rather than sending it null.
 template <class Row>
 json::Value AsSent(const Row& row) {
   json::Value sent = json::ToValue(row);
-  if (row.extra_bonus.empty()) sent.Erase("extra_bonus");
+  if (!row.extra_bonus) sent.Erase("extra_bonus");
   return sent;
 }
 
