@@ -47,6 +47,7 @@ class DialogBase : public Component {
 
   int DlgDepth() const { return depth_; }
   const std::string& DlgName() const { return name_; }
+  bool IsClosing() const { return bCloseFlag_; }
 
   // Methods: Close(bool), OnButtonClick(name).
   void Bind(Binder& bind) override;

@@ -56,10 +56,16 @@ Ref<SceneObject> DialogManager::AddDialog(std::string_view dialogName,
     TimeScaleController::AddTimeScale(TimeScaleController::kDialog, 0);
   }
 
+  // Over another window the light mask would leave that one's title and close button as bright
+  // as the new one's, beside them, so the window below is dimmed as the black mask does.
+  const bool overAnother = std::ranges::any_of(
+      OpenDialogs(), [](const Ref<DialogBase>& open) { return !open->IsClosing(); });
   const int depth = increaseDepth_++ * kDepthStep;
   const Ref<SceneObject> dialog = Instantiate(original, cameraTransform_);
   dialog->GetOrAdd<UIPanel>()->SetDepth(depth);
-  if (!(option & Dialog::NO_MASK)) AddMask(*dialog, depth - 1, option & Dialog::BLACK_MASK);
+  if (!(option & Dialog::NO_MASK)) {
+    AddMask(*dialog, depth - 1, (option & Dialog::BLACK_MASK) || overAnother);
+  }
   dialog->Get<DialogBase>()->SetDialog(depth, std::string(dialogName), comment, std::move(callback),
                                        option);
   return dialog;

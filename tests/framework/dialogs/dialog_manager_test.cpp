@@ -9,6 +9,7 @@
 #include "platform/engine/resources.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_widget.h"
 #include "support/game_test.h"
 
 class Dialogs : public GameTest {
@@ -38,6 +39,23 @@ TEST_F(Dialogs, StackTenApartWithTheirMasksJustBelow) {
   EXPECT_EQ(bare->DlgDepth(), 0);
   EXPECT_FALSE(bare->Owner().FindChild("Mask(Clone)"));
   EXPECT_THAT(pressed_, testing::IsEmpty());
+}
+
+// The alpha of a dialog's own mask: the light one, or the black one that dims what lies below.
+float MaskAlpha(const Ref<DialogBase>& dialog) {
+  return dialog->Owner().FindChild("Mask(Clone)")->FindChild("Mask")->Get<UIWidget>()->color.a;
+}
+
+TEST_F(Dialogs, OneOverAnotherDimsItAsTheBlackMaskDoes) {
+  const float light = MaskAlpha(Ask());
+  const Ref<DialogBase> over = Ask();
+  EXPECT_LT(light, 0.5f);
+  EXPECT_FLOAT_EQ(MaskAlpha(over), 0.5f);
+
+  // A window that is going away, or that the new one replaces, leaves it the light mask.
+  dialogs_.CloseAll(true);
+  EXPECT_FLOAT_EQ(MaskAlpha(Ask()), light);
+  EXPECT_FLOAT_EQ(MaskAlpha(Ask(Dialog::CLOSE_ALL_DLG)), light);
 }
 
 TEST_F(Dialogs, OnlyTheTopOneTakesTapsEvenWhileTimeStands) {
