@@ -81,6 +81,8 @@ const std::vector<Match> kMatches{
     {"StartersLoseToTheFirstBoss", 5, kNormal, {1, 2}, 1, 1, kLost},
     {"GiftsBeatTheLastStage", 30, kNormal, {15, 8, 18, 19, 20}, 22, 11, kWon},
     {"AGrownTeamBeatsVeryHard", 30, kVeryHard, {26, 8, 21, 29, 9}, 60, 30, kWon},
+    // The team with which tools/balance won it, at levels that play reaches.
+    {"ThePlayedTeamBeatsVeryHard", 30, kVeryHard, {27, 9, 28, 21, 24}, 40, 20, kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stages, BalanceTest, testing::ValuesIn(kMatches),

@@ -3,6 +3,14 @@
 #include "app/host/backend_host.h"
 #include "app/host/call_watch.h"
 #include "driver/commands/driver.h"
+#include "platform/time/device_clock.h"
+
+namespace {
+
+// As --now takes it, so that a later run can go on from the time that this one ended at.
+constexpr char kClockFormat[] = "yyyy-MM-ddTHH:mm:ss.fff";
+
+}  // namespace
 
 void Driver::AwaitAnswers() {
   backend_.WaitForAnswers();
@@ -18,6 +26,7 @@ void Driver::Record(const Words& words) {
 }
 
 void Driver::MoveClock(const Words& words) {
+  if (words.empty()) return fmt::print("{}Z\n", DeviceClock::UtcNow().ToString(kClockFormat));
   backend_.MoveBothClocks(ToNumber(words[0]));
 }
 
