@@ -71,3 +71,37 @@ TEST_F(View, ShrinksAnOddSizedPictureToItsMeanColour) {
     }
   }
 }
+
+// A large picture has a page of its own, which outlives it for the next picture of the same PNG:
+// that one must look the same, and one that is drawn smaller must not take the full-sized page.
+TEST_F(View, APictureOfALargePngThatWasLetGoLooksTheSameWhenItComesBack) {
+  Picture made(1100, 64);
+  for (int y = 0; y < made.PixelHeight(); ++y) {
+    for (int x = 0; x < made.PixelWidth(); ++x)
+      made.SetPixel(x, y, x < 550 ? Color::Rgb(0xd04030) : Color::Rgb(0x3050c0));
+  }
+  const std::string png = made.ToPng();
+  const auto root = Spawn(R"(<object><Camera background="#000000"/></object>)");
+  const Camera& camera = *root->Get<Camera>();
+  const float pixelsPerUnit =
+      camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+  Window window({.offscreen = true});
+  const auto drawn = [&](float screenWidth) {
+    const auto board = Spawn(R"(<object><SpriteRenderer/></object>)");
+    board->Get<SpriteRenderer>()->sprite = Sprite::Whole(Picture::FromPng(png));
+    const float scale =
+        screenWidth / (board->Get<SpriteRenderer>()->LocalBounds().width * pixelsPerUnit);
+    board->SetLocalScale(Vec3(scale, scale, 1));
+    const PicturePtr frame = window.Capture();
+    board->Destroy();
+    RunFrames();
+    window.Draw();
+    const auto pixels = frame->Pixels();
+    return std::vector<Pixel>(pixels.begin(), pixels.end());
+  };
+  const std::vector<Pixel> full = drawn(1000);
+  const std::vector<Pixel> small = drawn(400);
+  EXPECT_EQ(drawn(1000), full);
+  EXPECT_NE(small, full);
+  EXPECT_EQ(drawn(400), small);
+}

@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
+#include "platform/engine/scene_loader.h"
 #include "platform/render/output/sdl_canvas.h"
 #include "platform/render/output/sdl_input.h"
 #include "platform/render/view.h"
@@ -22,6 +23,9 @@ constexpr int kLargestSide = 8192;
 // its threshold for mapping blocks of their size and then keeps them once they are freed, so that
 // every atlas page that was ever let go would stay with the process.
 constexpr int kSmallestMappedBlock = 4 * 1024 * 1024;
+// The workers that decode pictures would otherwise each keep an arena of their own, as large as
+// the most that they ever decoded at once.
+constexpr int kMostArenas = 1;
 
 template <class T>
 T* Checked(T* made, std::string_view what) {
@@ -55,6 +59,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
   mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+  mallopt(M_ARENA_MAX, kMostArenas);
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Left to itself, SDL would settle for a window that nobody can see. Its Wayland probe complains
   // aloud, so the environment is asked first.
@@ -82,9 +87,12 @@ Window::Window(const WindowOptions& options)
       canvas_(std::make_unique<SdlCanvas>(renderer_.get())) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   SDL_StopTextInput();
+  Picture::DecodeAheadWhileDrawing(true);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  Picture::DecodeAheadWhileDrawing(false);
+}
 
 void Window::Run(Engine& engine) {
   auto lastStep = Clock::now();
@@ -146,6 +154,9 @@ int Window::Draw() {
   canvas_->BeginFrame(Screen::Size());
   DrawScene(*canvas_);
   canvas_->EndFrame();
+  Picture::AfterDrawing();
+  // A scene change frees much in small pieces, which the allocator would keep.
+  if (std::exchange(drawnScene_, SceneLoader::Get().index) != drawnScene_) malloc_trim(0);
   return canvas_->DrawCalls();
 }
 
