@@ -19,10 +19,11 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 constexpr int kLargestSide = 8192;
-// A software graphics driver keeps its textures in the heap. Left to itself, the allocator raises
-// its threshold for mapping blocks of their size and then keeps them once they are freed, so that
-// every atlas page that was ever let go would stay with the process.
-constexpr int kSmallestMappedBlock = 4 * 1024 * 1024;
+// A software graphics driver keeps its textures in the heap, and decoded pictures pass through it.
+// Left to itself, the allocator raises its threshold for mapping blocks of their size and then
+// keeps them once they are freed, so that every atlas page and picture that was ever let go would
+// stay with the process.
+constexpr int kSmallestMappedBlock = 1024 * 1024;
 // The workers that decode pictures would otherwise each keep an arena of their own, as large as
 // the most that they ever decoded at once.
 constexpr int kMostArenas = 1;
