@@ -105,3 +105,39 @@ TEST_F(View, APictureOfALargePngThatWasLetGoLooksTheSameWhenItComesBack) {
   EXPECT_NE(small, full);
   EXPECT_EQ(drawn(400), small);
 }
+
+// Past a few atlas pages, those that the last frame did not draw from are let go, and their
+// pictures come back on a new page when they are drawn again.
+TEST_F(View, PicturesOfAnAtlasPageThatWasLetGoLookTheSameWhenDrawnAgain) {
+  const auto root = Spawn(R"(<object><Camera background="#000000"/></object>)");
+  const Camera& camera = *root->Get<Camera>();
+  const float pixelsPerUnit =
+      camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+  // Drawn at half their size, four fill a page.
+  const auto group = [&](int first) {
+    const auto parent = Spawn("<object/>");
+    for (int i = first; i < first + 8; ++i) {
+      const auto tile = Spawn(R"(<object><SpriteRenderer/></object>)", parent);
+      const Pixel colour{std::uint8_t(i * 15), 90, 60, 255};
+      tile->Get<SpriteRenderer>()->sprite =
+          Sprite::Whole(std::make_shared<Picture>(1000, 1000, colour));
+      const float scale = 500 / (tile->Get<SpriteRenderer>()->LocalBounds().width * pixelsPerUnit);
+      tile->SetLocalScale(Vec3(scale, scale, 1));
+      tile->SetLocalPosition(Vec3(float(i % 8 - 4) * 60 / pixelsPerUnit, 0, 0));
+    }
+    return parent;
+  };
+  const auto first = group(0);
+  const auto second = group(8);
+  Window window({.offscreen = true});
+  second->SetActive(false);
+  const PicturePtr before = window.Capture();
+  first->SetActive(false);
+  second->SetActive(true);
+  window.Draw();
+  window.Draw();
+  second->SetActive(false);
+  first->SetActive(true);
+  const PicturePtr after = window.Capture();
+  EXPECT_TRUE(std::ranges::equal(after->Pixels(), before->Pixels()));
+}

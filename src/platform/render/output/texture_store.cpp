@@ -6,11 +6,11 @@ constexpr int kAtlasSide = 2048;
 constexpr int kLargestPacked = 1024;
 // Pages that a few lasting pictures keep alive would otherwise pile up. Beyond this many, the page
 // drawn from longest ago is let go, and what is still drawn from it moves to the newest page.
-constexpr int kMostAtlasPages = 4;
+constexpr int kMostAtlasPages = 3;
 constexpr int kShelfStep = 16;
 // Large pictures that were let go keep their own pages up to this much, so that going back to a
 // scene finds its backgrounds and maps without decoding them again.
-constexpr size_t kMostSpareBytes = 24 * 1024 * 1024;
+constexpr size_t kMostSpareBytes = 16 * 1024 * 1024;
 
 // Halving rounds up.
 int Halved(int side, int times) {

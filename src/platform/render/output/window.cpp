@@ -24,9 +24,6 @@ constexpr int kLargestSide = 8192;
 // keeps them once they are freed, so that every atlas page and picture that was ever let go would
 // stay with the process.
 constexpr int kSmallestMappedBlock = 1024 * 1024;
-// The workers that decode pictures would otherwise each keep an arena of their own, as large as
-// the most that they ever decoded at once.
-constexpr int kMostArenas = 1;
 
 template <class T>
 T* Checked(T* made, std::string_view what) {
@@ -60,7 +57,6 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
   mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
-  mallopt(M_ARENA_MAX, kMostArenas);
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Left to itself, SDL would settle for a window that nobody can see. Its Wayland probe complains
   // aloud, so the environment is asked first.
