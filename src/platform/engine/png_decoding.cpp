@@ -90,7 +90,11 @@ std::shared_ptr<PngDecoding> PngDecoding::Start(std::shared_ptr<const std::strin
 
 void PngDecoding::SetEnabled(bool enabled) {
   Ahead().enabled = enabled;
-  if (enabled) return;
+  if (enabled) {
+    // SDL_image sets itself up on first use, which must not happen on two threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    return;
+  }
   for (const Waiting& each : std::exchange(Ahead().waiting, {})) {
     if (const auto decoding = each.decoding.lock()) decoding->Forget();
   }
