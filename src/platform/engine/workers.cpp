@@ -1,5 +1,7 @@
 #include "platform/engine/workers.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -42,7 +44,11 @@ class Pool {
     for (;;) {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (stopping_) return;
+      if (stopping_) {
+        // SDL keeps its error text for each thread, and frees it only when asked.
+        SDL_TLSCleanup();
+        return;
+      }
       const std::function<void()> job = std::move(jobs_.front());
       jobs_.pop_front();
       lock.unlock();
