@@ -50,8 +50,8 @@ void FiftyBattles(benchmark::State& state) {
       if (battle < kBattles) game.Play(kAgain);
     }
     game.OnFrame(nullptr);
-    // The window's pictures fill atlas pages until it lets them all go and uploads afresh, so
-    // memory rises and falls; growth shows in the lowest points.
+    // The window's atlas pages come and go as the battles' pictures are drawn, so memory rises
+    // and falls; growth shows in the lowest points.
     const auto lowest = [&](int from) {
       return *std::ranges::min_element(std::span(afterBattles).subspan(from, kSpan));
     };

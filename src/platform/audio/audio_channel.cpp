@@ -25,26 +25,31 @@ void AudioChannel::Play(SoundPtr clip) {
   const std::scoped_lock lock(mixer_->mutex_);
   voice_->sound = std::move(decoded);
   voice_->nextSample = 0;
+  voice_->owed = 0;
 }
 
 void AudioChannel::Stop() {
   const std::scoped_lock lock(mixer_->mutex_);
   voice_->sound.reset();
   voice_->nextSample = 0;
+  voice_->owed = 0;
 }
 
 bool AudioChannel::IsPlaying() const {
   const std::scoped_lock lock(mixer_->mutex_);
+  mixer_->Settle(*voice_);
   return voice_->sound != nullptr;
 }
 
 float AudioChannel::Position() const {
   const std::scoped_lock lock(mixer_->mutex_);
+  mixer_->Settle(*voice_);
   return static_cast<float>(voice_->nextSample) / (kAudioFramesPerSecond * kSamplesPerAudioFrame);
 }
 
 void AudioChannel::SetLoop(bool loops) {
   const std::scoped_lock lock(mixer_->mutex_);
+  mixer_->Settle(*voice_);
   voice_->loops = loops;
 }
 

@@ -7,11 +7,15 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/report.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/system.h"
+#include "platform/engine/workers.h"
 
 namespace {
 
+// A shorter file decodes in a few milliseconds, and a damaged one is reported as it is played.
+constexpr size_t kLeastBytesDecodedByAWorker = 128 * 1024;
 constexpr float kFullScale = std::numeric_limits<std::int16_t>::max();
 constexpr float kLimiterRecoverySeconds = 0.5f;
 constexpr float kLimiterRecoveryPerSample =
@@ -42,6 +46,10 @@ void Consume(AudioVoice& voice, std::size_t count, Use use) {
   }
 }
 
+bool IsPending(const AudioVoice& voice) {
+  return voice.sound && !voice.sound->IsReady();
+}
+
 void AddVoice(AudioVoice& voice, std::span<float> sum) {
   const float gain = voice.muted ? 0 : voice.volume;
   Consume(voice, sum.size(), [&](std::span<const std::int16_t> stretch, std::size_t at) {
@@ -57,8 +65,25 @@ const std::shared_ptr<AudioMixer>& AudioMixer::Shared() {
   return mixer;
 }
 
+void DecodedSound::WaitUntilReady() const {
+  std::unique_lock lock(mutex);
+  finished.wait(lock, [this] { return IsReady(); });
+}
+
+void DecodedSound::Finish(std::vector<std::int16_t> decoded, std::string why) {
+  const std::scoped_lock lock(mutex);
+  samples = std::move(decoded);
+  error = std::move(why);
+  ready.store(true, std::memory_order_release);
+  finished.notify_all();
+}
+
 AudioMixer::AudioMixer(bool wantsSoundCard)
     : device_(wantsSoundCard ? AudioDevice::Fill([this](auto output) { Mix(output); }) : nullptr) {}
+
+AudioMixer::~AudioMixer() {
+  for (const auto& [name, decoded] : decoding_) decoded->WaitUntilReady();
+}
 
 void AudioMixer::SetPaused(bool paused) {
   const std::scoped_lock lock(mutex_);
@@ -66,6 +91,7 @@ void AudioMixer::SetPaused(bool paused) {
 }
 
 void AudioMixer::Advance(double seconds) {
+  ReportFailedTunes();
   if (device_.HasSoundCard()) return;
   framesOwed_ += seconds * kAudioFramesPerSecond;
   const double frames = std::floor(framesOwed_);
@@ -76,8 +102,14 @@ void AudioMixer::Advance(double seconds) {
     std::vector<std::int16_t> output(count);
     Mix(output);
   } else if (!paused_) {
-    // Nobody hears it, so only the places move.
-    for (AudioVoice* voice : voices_) Consume(*voice, count, [](auto, auto) {});
+    // Nobody hears it, so only the places move, and a tune still being decoded owes them.
+    for (AudioVoice* voice : voices_) {
+      if (IsPending(*voice)) {
+        voice->owed += count;
+      } else {
+        Consume(*voice, std::exchange(voice->owed, 0) + count, [](auto, auto) {});
+      }
+    }
   }
 }
 
@@ -92,15 +124,49 @@ std::vector<std::int16_t> AudioMixer::TakeRecording() {
 }
 
 std::shared_ptr<const DecodedSound> AudioMixer::Decode(Sound& sound) {
-  if (!sound.decoded) sound.decoded = std::make_shared<DecodedSound>(device_.Decode(sound.ogg));
+  if (sound.decoded) return sound.decoded;
+  sound.decoded = std::make_shared<DecodedSound>();
+  if (sound.ogg.size() < kLeastBytesDecodedByAWorker) {
+    sound.decoded->samples = device_.Decode(sound.ogg);
+    return sound.decoded;
+  }
+  sound.decoded->ready = false;
+  decoding_.emplace_back(sound.name, sound.decoded);
+  workers::Post([this, decoded = sound.decoded, ogg = sound.ogg] {
+    try {
+      decoded->Finish(device_.Decode(ogg), "");
+    } catch (const std::runtime_error& failure) {
+      decoded->Finish({}, failure.what());
+    }
+  });
   return sound.decoded;
+}
+
+void AudioMixer::Settle(AudioVoice& voice) {
+  if (device_.HasSoundCard()) return;
+  if (IsPending(voice)) voice.sound->WaitUntilReady();
+  Consume(voice, std::exchange(voice.owed, 0), [](auto, auto) {});
+}
+
+void AudioMixer::ReportFailedTunes() {
+  std::erase_if(decoding_, [](const auto& each) {
+    const auto& [name, decoded] = each;
+    if (!decoded->IsReady()) return false;
+    if (!decoded->error.empty()) Guarded(name, [&] { throw std::runtime_error(decoded->error); });
+    return true;
+  });
 }
 
 void AudioMixer::Mix(std::span<std::int16_t> output) {
   const std::scoped_lock lock(mutex_);
   sum_.assign(output.size(), 0);
   if (!paused_) {
-    for (AudioVoice* voice : voices_) AddVoice(*voice, sum_);
+    // With a sound card, a tune starts once it is decoded; without, the output must be the same
+    // on every run, so it waits.
+    for (AudioVoice* voice : voices_) {
+      if (!device_.HasSoundCard()) Settle(*voice);
+      if (!IsPending(*voice)) AddVoice(*voice, sum_);
+    }
   }
   Limit(output);
   if (isRecording_) recording_.insert(recording_.end(), output.begin(), output.end());

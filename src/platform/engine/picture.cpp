@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/engine/png_decoding.h"
 #include "platform/engine/report.h"
 
 namespace {
@@ -33,13 +34,6 @@ void* RowFromBottom(const SDL_Surface& surface, int y) {
   return static_cast<char*>(surface.pixels) + ptrdiff_t{surface.h - 1 - y} * surface.pitch;
 }
 
-Surface Decode(const std::string& png) {
-  SDL_RWops* source = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  const Surface loaded(IMG_LoadTyped_RW(source, 1, "PNG"), SDL_FreeSurface);
-  return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-          SDL_FreeSurface};
-}
-
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -53,6 +47,10 @@ Picture::Picture(int pixelWidth, int pixelHeight, Pixel fill)
       pixels_(size_t(pixelWidth_) * pixelHeight_, fill),
       stamp_(NewStamp()) {}
 
+Picture::~Picture() {
+  if (ahead_) ahead_->Forget();
+}
+
 PicturePtr Picture::FromPng(std::string bytes) {
   if (bytes.size() < kShortestPng) return nullptr;
   if (!bytes.starts_with(kPngStart) || !bytes.ends_with(kPngEnd)) return nullptr;
@@ -63,8 +61,9 @@ PicturePtr Picture::FromPng(std::string bytes) {
   const auto picture = std::make_shared<Picture>(1, 1);
   picture->pixelWidth_ = static_cast<int>(width);
   picture->pixelHeight_ = static_cast<int>(height);
-  picture->png_ = std::move(bytes);
+  picture->png_ = std::make_shared<const std::string>(std::move(bytes));
   picture->DropDecodedPixels();
+  picture->ahead_ = PngDecoding::Start(picture->png_, picture->pixelWidth_, picture->pixelHeight_);
   return picture;
 }
 
@@ -77,28 +76,43 @@ const PicturePtr& Picture::White() {
 std::span<const Pixel> Picture::Pixels() const {
   if (!pixels_.empty()) return pixels_;
 
-  pixels_.resize(size_t(pixelWidth_) * pixelHeight_);
-  const Surface surface = Decode(png_);
-  if (!surface || surface->w != pixelWidth_ || surface->h != pixelHeight_) {
+  auto decoded = ahead_ ? std::exchange(ahead_, nullptr)->Take() : std::nullopt;
+  if (!decoded) decoded = DecodePng(*png_, pixelWidth_, pixelHeight_);
+  if (!decoded) {
     Report("picture " + name, "it cannot be decoded and is left blank");
-    return pixels_;
+    decoded.emplace(size_t(pixelWidth_) * pixelHeight_);
   }
-  for (int y = 0; y < pixelHeight_; ++y) {
-    std::memcpy(&pixels_[size_t(y) * pixelWidth_], RowFromBottom(*surface, y),
-                pixelWidth_ * sizeof(Pixel));
-  }
+  pixels_ = std::move(*decoded);
   return pixels_;
 }
 
 std::span<Pixel> Picture::EditPixels() {
   Pixels();
-  png_.clear();
+  png_.reset();
   stamp_ = NewStamp();
   return pixels_;
 }
 
 void Picture::DropDecodedPixels() const {
-  if (!png_.empty()) pixels_ = std::vector<Pixel>();
+  if (png_) pixels_ = std::vector<Pixel>();
+}
+
+std::vector<Pixel> Picture::TakePixels() const {
+  Pixels();
+  return png_ ? std::exchange(pixels_, {}) : pixels_;
+}
+
+std::optional<std::size_t> Picture::ContentKey() const {
+  if (!png_) return std::nullopt;
+  return std::hash<std::string_view>()(*png_);
+}
+
+void Picture::DecodeAheadWhileDrawing(bool drawing) {
+  PngDecoding::SetEnabled(drawing);
+}
+
+void Picture::AfterDrawing() {
+  PngDecoding::AfterDrawing();
 }
 
 Color Picture::GetPixel(int x, int y) const {
@@ -126,7 +140,7 @@ void Picture::ResizeNearest(int pixelWidth, int pixelHeight) {
 }
 
 std::string Picture::ToPng() const {
-  if (!png_.empty()) return png_;
+  if (png_) return *png_;
 
   const Surface surface(
       SDL_CreateRGBSurfaceWithFormat(0, pixelWidth_, pixelHeight_, 32, SDL_PIXELFORMAT_RGBA32),

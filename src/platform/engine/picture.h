@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,10 +19,14 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
-// Pixels with straight alpha, in rows from the bottom. A PNG is decoded only when it is needed.
+struct PngDecoding;
+
+// Pixels with straight alpha, in rows from the bottom. A PNG is decoded only when it is needed,
+// or, while a window draws, by a worker from when it is loaded.
 class Picture : public Asset {
  public:
   Picture(int pixelWidth, int pixelHeight, Pixel fill = {});
+  ~Picture() override;
   // None when the bytes are not a whole PNG file.
   static PicturePtr FromPng(std::string bytes);
   // One white unit, for plain colour.
@@ -44,8 +49,17 @@ class Picture : public Asset {
 
   // Changes with every edit, and no two pictures share a value.
   std::uint64_t Stamp() const { return stamp_; }
+  // The same for two unedited pictures of the same PNG, whatever their origin; none once edited.
+  std::optional<std::size_t> ContentKey() const;
   // Frees the pixels of an unedited PNG; they are decoded again on demand.
   void DropDecodedPixels() const;
+  // The pixels, which an unedited PNG gives up, as if they had been dropped.
+  std::vector<Pixel> TakePixels() const;
+
+  // While a window draws, a scene's first frame need not wait for its pictures to be decoded one
+  // after another. What the drawings of a few frames have not used is let go again.
+  static void DecodeAheadWhileDrawing(bool drawing);
+  static void AfterDrawing();
 
   // Whatever the output keeps for this picture.
   mutable std::shared_ptr<void> uploaded;
@@ -53,7 +67,8 @@ class Picture : public Asset {
  private:
   int pixelWidth_;
   int pixelHeight_;
-  std::string png_;
+  std::shared_ptr<const std::string> png_;
   mutable std::vector<Pixel> pixels_;
+  mutable std::shared_ptr<PngDecoding> ahead_;
   std::uint64_t stamp_;
 };

@@ -61,6 +61,30 @@ TEST_F(AudioChannelTest, ADamagedFileIsReportedAndStaysSilent) {
   EXPECT_EQ(TakeReports().size(), 1u);
 }
 
+// A worker decodes a long tune while the frames go on, and without a sound card they wait for it,
+// so that it sounds just as it does once decoded. A damaged one is reported when the worker fails.
+TEST_F(AudioChannelTest, ALongTuneDecodedByAWorkerSoundsAsItDoesOnceDecoded) {
+  const SoundPtr tune = Resources().LoadSound("AB/Sound/Bgm/bgm2");
+  const auto listen = [&] {
+    AudioChannel channel;
+    channel.Play(tune);
+    EXPECT_TRUE(channel.IsPlaying());
+    return Listen(20);
+  };
+  const Samples decodedByAWorker = listen();
+  ASSERT_TRUE(tune->decoded && tune->decoded->IsReady());
+  EXPECT_EQ(decodedByAWorker, listen());
+  EXPECT_THAT(decodedByAWorker, testing::Contains(testing::Gt(1000)));
+
+  const auto damaged = std::make_shared<Sound>();
+  damaged->ogg = "OggS" + std::string(200'000, 'x');
+  AudioChannel channel;
+  channel.Play(damaged);
+  RunFrames(3);
+  EXPECT_FALSE(channel.IsPlaying());
+  EXPECT_EQ(TakeReports().size(), 1u);
+}
+
 TEST_F(AudioChannelTest, ASoundCardSetsThePaceAndWithoutOneTheFramesDo) {
   for (const std::string driver : {"dummy", "none-such"}) {
     SCOPED_TRACE(driver);

@@ -48,3 +48,31 @@ TEST(Curves, EndExactlyAndKeepWithinTheirKeys) {
   for (float t = 0; t < 1; t += 0.01f) EXPECT_LE(peak(t), 1.2001f);
   EXPECT_THROW(Curve("easeSideways"), std::invalid_argument);
 }
+
+// While a window draws, workers decode PNGs from their loading. Their pixels are the same as those
+// decoded on demand, a damaged one is still reported when it is needed, and a picture left undrawn
+// for a few drawings is decoded again on demand.
+TEST_F(Assets, APictureDecodedAheadIsTheSameAsOneDecodedOnDemand) {
+  Picture made(300, 200);
+  for (int y = 0; y < made.PixelHeight(); ++y) {
+    for (int x = 0; x < made.PixelWidth(); ++x)
+      made.SetPixel(x, y,
+                    Pixel{std::uint8_t(x), std::uint8_t(y), 90, std::uint8_t(x + y)}.ToColor());
+  }
+  const std::string png = made.ToPng();
+  std::string damaged = png;
+  damaged[damaged.size() / 2] ^= 0x55;
+  const auto expected = made.Pixels();
+
+  Picture::DecodeAheadWhileDrawing(true);
+  const PicturePtr soon = Picture::FromPng(png);
+  const PicturePtr late = Picture::FromPng(png);
+  const PicturePtr broken = Picture::FromPng(damaged);
+  EXPECT_TRUE(std::ranges::equal(soon->Pixels(), expected));
+  EXPECT_EQ(broken->GetPixel(5, 5), Color::Clear());
+  RunFrames(3);
+  Picture::AfterDrawing();
+  Picture::DecodeAheadWhileDrawing(false);
+  EXPECT_TRUE(std::ranges::equal(late->Pixels(), expected));
+  EXPECT_EQ(TakeReports().size(), 1u);
+}

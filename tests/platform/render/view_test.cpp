@@ -71,3 +71,73 @@ TEST_F(View, ShrinksAnOddSizedPictureToItsMeanColour) {
     }
   }
 }
+
+// A large picture has a page of its own, which outlives it for the next picture of the same PNG:
+// that one must look the same, and one that is drawn smaller must not take the full-sized page.
+TEST_F(View, APictureOfALargePngThatWasLetGoLooksTheSameWhenItComesBack) {
+  Picture made(1100, 64);
+  for (int y = 0; y < made.PixelHeight(); ++y) {
+    for (int x = 0; x < made.PixelWidth(); ++x)
+      made.SetPixel(x, y, x < 550 ? Color::Rgb(0xd04030) : Color::Rgb(0x3050c0));
+  }
+  const std::string png = made.ToPng();
+  const auto root = Spawn(R"(<object><Camera background="#000000"/></object>)");
+  const Camera& camera = *root->Get<Camera>();
+  const float pixelsPerUnit =
+      camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+  Window window({.offscreen = true});
+  const auto drawn = [&](float screenWidth) {
+    const auto board = Spawn(R"(<object><SpriteRenderer/></object>)");
+    board->Get<SpriteRenderer>()->sprite = Sprite::Whole(Picture::FromPng(png));
+    const float scale =
+        screenWidth / (board->Get<SpriteRenderer>()->LocalBounds().width * pixelsPerUnit);
+    board->SetLocalScale(Vec3(scale, scale, 1));
+    const PicturePtr frame = window.Capture();
+    board->Destroy();
+    RunFrames();
+    window.Draw();
+    const auto pixels = frame->Pixels();
+    return std::vector<Pixel>(pixels.begin(), pixels.end());
+  };
+  const std::vector<Pixel> full = drawn(1000);
+  const std::vector<Pixel> small = drawn(400);
+  EXPECT_EQ(drawn(1000), full);
+  EXPECT_NE(small, full);
+  EXPECT_EQ(drawn(400), small);
+}
+
+// Past a few atlas pages, those that the last frame did not draw from are let go, and their
+// pictures come back on a new page when they are drawn again.
+TEST_F(View, PicturesOfAnAtlasPageThatWasLetGoLookTheSameWhenDrawnAgain) {
+  const auto root = Spawn(R"(<object><Camera background="#000000"/></object>)");
+  const Camera& camera = *root->Get<Camera>();
+  const float pixelsPerUnit =
+      camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+  // Drawn at half their size, four fill a page.
+  const auto group = [&](int first) {
+    const auto parent = Spawn("<object/>");
+    for (int i = first; i < first + 8; ++i) {
+      const auto tile = Spawn(R"(<object><SpriteRenderer/></object>)", parent);
+      const Pixel colour{std::uint8_t(i * 15), 90, 60, 255};
+      tile->Get<SpriteRenderer>()->sprite =
+          Sprite::Whole(std::make_shared<Picture>(1000, 1000, colour));
+      const float scale = 500 / (tile->Get<SpriteRenderer>()->LocalBounds().width * pixelsPerUnit);
+      tile->SetLocalScale(Vec3(scale, scale, 1));
+      tile->SetLocalPosition(Vec3(float(i % 8 - 4) * 60 / pixelsPerUnit, 0, 0));
+    }
+    return parent;
+  };
+  const auto first = group(0);
+  const auto second = group(8);
+  Window window({.offscreen = true});
+  second->SetActive(false);
+  const PicturePtr before = window.Capture();
+  first->SetActive(false);
+  second->SetActive(true);
+  window.Draw();
+  window.Draw();
+  second->SetActive(false);
+  first->SetActive(true);
+  const PicturePtr after = window.Capture();
+  EXPECT_TRUE(std::ranges::equal(after->Pixels(), before->Pixels()));
+}

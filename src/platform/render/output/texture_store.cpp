@@ -4,9 +4,19 @@ namespace {
 
 constexpr int kAtlasSide = 2048;
 constexpr int kLargestPacked = 1024;
-// Pages that a few lasting pictures keep alive would otherwise pile up.
-constexpr int kMostAtlasPages = 8;
+// Pages that a few lasting pictures keep alive would otherwise pile up. Beyond this many, the page
+// drawn from longest ago is let go, and what is still drawn from it moves to the newest page.
+constexpr int kMostAtlasPages = 3;
 constexpr int kShelfStep = 16;
+// Large pictures that were let go keep their own pages up to this much, so that going back to a
+// scene finds its backgrounds and maps without decoding them again.
+constexpr size_t kMostSpareBytes = 16 * 1024 * 1024;
+
+// Halving rounds up.
+int Halved(int side, int times) {
+  for (int i = 0; i < times; ++i) side = (side + 1) / 2;
+  return side;
+}
 
 struct Image {
   int width;
@@ -83,10 +93,16 @@ struct TextureStore::Page {
     return SDL_Point{0, y};
   }
 
+  size_t Bytes() const { return size_t(width) * height * sizeof(Pixel); }
+
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture;
   int width;
   int height;
   std::vector<Shelf> shelves;
+  // A page of its own holds one picture at one level.
+  std::optional<std::size_t> contentKey;
+  int level = 0;
+  std::uint64_t lastDrawn = 0;  // the frame
 };
 
 TextureStore::TextureStore(SDL_Renderer* renderer)
@@ -108,17 +124,20 @@ const TextureStore::Placement& TextureStore::Place(const Picture& picture, int l
 
   Placement& placement = uploaded.levels.at(level);
   if (!placement.page || !placement.page->texture) placement = Upload(picture, level);
+  placement.page->lastDrawn = frame_;
   return placement;
 }
 
 TextureStore::Placement TextureStore::Upload(const Picture& picture, int level) {
-  const auto pixels = picture.Pixels();
-  Image image{picture.PixelWidth(), picture.PixelHeight(), {pixels.begin(), pixels.end()}};
-  picture.DropDecodedPixels();
+  const int longest = std::max(picture.PixelWidth(), picture.PixelHeight());
+  const bool packed = Halved(longest, level) <= kLargestPacked;
+  const std::optional<std::size_t> key = packed ? std::nullopt : picture.ContentKey();
+  if (const auto spare = TakeSpare(key, level)) return PlaceOn(spare, picture, level, false);
+
+  Image image{picture.PixelWidth(), picture.PixelHeight(), picture.TakePixels()};
   if (IsPremultiplied()) Premultiply(image);
   for (int i = 0; i < level; ++i) image = Halved(image);
 
-  const bool packed = std::max(image.width, image.height) <= kLargestPacked;
   std::optional<SDL_Point> corner = SDL_Point{0, 0};
   if (packed) {
     image = Bordered(image);
@@ -129,14 +148,43 @@ TextureStore::Placement TextureStore::Upload(const Picture& picture, int level) 
     corner = atlas_->Reserve(image.width, image.height);
   }
   const auto page = packed ? atlas_ : NewPage(image.width, image.height);
+  if (!packed) {
+    page->contentKey = key;
+    page->level = level;
+  }
   const SDL_Rect area{corner->x, corner->y, image.width, image.height};
   SDL_UpdateTexture(page->texture.get(), &area, image.pixels.data(), image.width * sizeof(Pixel));
 
+  return PlaceOn(page, picture, level, packed, Vec2(area.x, area.y));
+}
+
+// A packed picture sits one pixel in from the corner of its area, inside its border.
+TextureStore::Placement TextureStore::PlaceOn(const std::shared_ptr<Page>& page,
+                                              const Picture& picture, int level, bool packed,
+                                              Vec2 corner) {
   const Vec2 pageSize(page->width, page->height);
-  const Vec2 origin = Vec2(area.x, area.y) + Vec2(packed ? 1 : 0);
+  const Vec2 origin = corner + Vec2(packed ? 1 : 0);
   const Vec2 size = Vec2(picture.PixelWidth(), picture.PixelHeight()) / float(1 << level);
   return {page, page->texture.get(),
           Rect::FromCorners(origin / pageSize, (origin + size) / pageSize)};
+}
+
+std::shared_ptr<TextureStore::Page> TextureStore::TakeSpare(std::optional<std::size_t> key,
+                                                            int level) {
+  if (!key) return nullptr;
+  const auto found = std::ranges::find_if(
+      spare_, [&](const auto& page) { return page->contentKey == key && page->level == level; });
+  if (found == spare_.end()) return nullptr;
+  const std::shared_ptr<Page> page = *found;
+  spare_.erase(found);
+  return pages_.emplace_back(page);
+}
+
+void TextureStore::KeepSpare(const std::shared_ptr<Page>& page) {
+  spare_.push_front(page);
+  size_t total = 0;
+  const auto fits = [&](const auto& each) { return (total += each->Bytes()) <= kMostSpareBytes; };
+  spare_.erase(std::ranges::find_if_not(spare_, fits), spare_.end());
 }
 
 std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height) {
@@ -149,13 +197,34 @@ std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
 }
 
 void TextureStore::Sweep() {
-  std::erase_if(pages_, [](const auto& page) { return page.use_count() == 1; });
-  const auto isAtlas = [](const auto& page) { return !page->shelves.empty(); };
-  if (std::ranges::count_if(pages_, isAtlas) > kMostAtlasPages) Clear();
+  ++frame_;
+  std::vector<std::shared_ptr<Page>> unused;
+  std::erase_if(pages_, [&](auto& page) {
+    if (page.use_count() > 1) return false;
+    if (page->contentKey) unused.push_back(page);
+    return true;
+  });
+  for (const auto& page : unused) KeepSpare(page);
+  EvictAtlasPages();
+}
+
+// A page that the last frame drew from stays, however many there are.
+void TextureStore::EvictAtlasPages() {
+  std::vector<std::shared_ptr<Page>> atlases;
+  std::ranges::copy_if(pages_, std::back_inserter(atlases),
+                       [&](const auto& page) { return !page->shelves.empty() && page != atlas_; });
+  std::ranges::sort(atlases, {}, &Page::lastDrawn);
+  const size_t most = kMostAtlasPages - (atlas_ ? 1 : 0);
+  for (size_t i = 0; i + most < atlases.size() && atlases[i]->lastDrawn + 1 < frame_; ++i) {
+    atlases[i]->texture.reset();
+    std::erase(pages_, atlases[i]);
+  }
 }
 
 void TextureStore::Clear() {
   for (const auto& page : pages_) page->texture.reset();
+  for (const auto& page : spare_) page->texture.reset();
   pages_.clear();
+  spare_.clear();
   atlas_.reset();
 }

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <deque>
+
 #include "platform/engine/picture.h"
 
 // Keeps pictures on the graphics card. Small ones are packed into shared atlas pages as they are
 // first drawn. Each can be had at full, half and quarter size, so that it shrinks without shimmer.
+// The pages of a few large pictures outlive them, for the next picture of the same PNG.
 class TextureStore {
  public:
   static constexpr int kLevels = 3;
@@ -22,7 +25,7 @@ class TextureStore {
 
   // Level n is the picture halved n times.
   const Placement& Place(const Picture& picture, int level);
-  // Between frames: frees the pages whose pictures are gone.
+  // Between frames: frees the pages whose pictures are gone, and atlas pages beyond a few.
   void Sweep();
   // Everything is uploaded afresh when it is next drawn.
   void Clear();
@@ -31,10 +34,17 @@ class TextureStore {
 
  private:
   Placement Upload(const Picture& picture, int level);
+  Placement PlaceOn(const std::shared_ptr<Page>& page, const Picture& picture, int level,
+                    bool packed, Vec2 corner = {});
   std::shared_ptr<Page> NewPage(int width, int height);
+  std::shared_ptr<Page> TakeSpare(std::optional<std::size_t> key, int level);
+  void KeepSpare(const std::shared_ptr<Page>& page);
+  void EvictAtlasPages();
 
   SDL_Renderer* renderer_;
   SDL_BlendMode blendMode_;
   std::vector<std::shared_ptr<Page>> pages_;
   std::shared_ptr<Page> atlas_;
+  std::deque<std::shared_ptr<Page>> spare_;  // the latest first
+  std::uint64_t frame_ = 0;
 };

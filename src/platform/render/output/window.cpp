@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
+#include "platform/engine/scene_loader.h"
 #include "platform/render/output/sdl_canvas.h"
 #include "platform/render/output/sdl_input.h"
 #include "platform/render/view.h"
@@ -18,10 +19,11 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 constexpr int kLargestSide = 8192;
-// A software graphics driver keeps its textures in the heap. Left to itself, the allocator raises
-// its threshold for mapping blocks of their size and then keeps them once they are freed, so that
-// every atlas page that was ever let go would stay with the process.
-constexpr int kSmallestMappedBlock = 4 * 1024 * 1024;
+// A software graphics driver keeps its textures in the heap, and decoded pictures pass through it.
+// Left to itself, the allocator raises its threshold for mapping blocks of their size and then
+// keeps them once they are freed, so that every atlas page and picture that was ever let go would
+// stay with the process.
+constexpr int kSmallestMappedBlock = 1024 * 1024;
 
 template <class T>
 T* Checked(T* made, std::string_view what) {
@@ -82,9 +84,12 @@ Window::Window(const WindowOptions& options)
       canvas_(std::make_unique<SdlCanvas>(renderer_.get())) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   SDL_StopTextInput();
+  Picture::DecodeAheadWhileDrawing(true);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  Picture::DecodeAheadWhileDrawing(false);
+}
 
 void Window::Run(Engine& engine) {
   auto lastStep = Clock::now();
@@ -146,6 +151,9 @@ int Window::Draw() {
   canvas_->BeginFrame(Screen::Size());
   DrawScene(*canvas_);
   canvas_->EndFrame();
+  Picture::AfterDrawing();
+  // A scene change frees much in small pieces, which the allocator would keep.
+  if (std::exchange(drawnScene_, SceneLoader::Get().index) != drawnScene_) malloc_trim(0);
   return canvas_->DrawCalls();
 }
 

@@ -50,6 +50,7 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   std::unique_ptr<SdlCanvas> canvas_;
+  int drawnScene_ = -1;
 };
 
 // Reads "1136x640". Throws std::invalid_argument.

@@ -1,0 +1,127 @@
+#include "platform/engine/png_decoding.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/engine/game_time.h"
+#include "platform/engine/workers.h"
+
+namespace {
+
+// Enough for the largest pictures of a scene, at four bytes a pixel.
+constexpr size_t kMostPixelsAhead = 8 * 1024 * 1024;
+// A picture that is not drawn within this many frames of its loading was loaded for later.
+constexpr std::int64_t kFramesToWait = 2;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Waiting {
+  std::weak_ptr<PngDecoding> decoding;
+  std::int64_t loadedInFrame;
+};
+
+struct AheadState {
+  bool enabled = false;
+  std::vector<Waiting> waiting;
+};
+
+// Only the game's loop touches it.
+AheadState& Ahead() {
+  static AheadState state;
+  return state;
+}
+
+size_t PixelsWaiting() {
+  size_t count = 0;
+  for (const Waiting& each : Ahead().waiting) {
+    if (const auto decoding = each.decoding.lock()) count += decoding->pixelCount;
+  }
+  return count;
+}
+
+Surface ToRgba(Surface loaded) {
+  if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+  return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+void Decode(const std::shared_ptr<PngDecoding>& decoding, const std::string& png, int width,
+            int height) {
+  {
+    const std::scoped_lock lock(decoding->mutex);
+    if (decoding->state != PngDecoding::State::queued) return;
+    decoding->state = PngDecoding::State::running;
+  }
+  auto pixels = DecodePng(png, width, height);
+  const std::scoped_lock lock(decoding->mutex);
+  if (decoding->state != PngDecoding::State::running) return;
+  decoding->pixels = std::move(pixels);
+  decoding->state = PngDecoding::State::done;
+  decoding->finished.notify_all();
+}
+
+}  // namespace
+
+std::optional<std::vector<Pixel>> DecodePng(const std::string& png, int width, int height) {
+  SDL_RWops* source = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  const Surface surface = ToRgba({IMG_LoadTyped_RW(source, 1, "PNG"), SDL_FreeSurface});
+  if (!surface || surface->w != width || surface->h != height) return std::nullopt;
+
+  // Surfaces keep their rows from the top.
+  std::vector<Pixel> pixels(size_t(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const auto* row =
+        static_cast<const char*>(surface->pixels) + ptrdiff_t{height - 1 - y} * surface->pitch;
+    std::memcpy(&pixels[size_t(y) * width], row, width * sizeof(Pixel));
+  }
+  return pixels;
+}
+
+std::shared_ptr<PngDecoding> PngDecoding::Start(std::shared_ptr<const std::string> png, int width,
+                                                int height) {
+  const size_t count = size_t(width) * height;
+  if (!Ahead().enabled || PixelsWaiting() + count > kMostPixelsAhead) return nullptr;
+  const auto decoding = std::make_shared<PngDecoding>();
+  decoding->pixelCount = count;
+  Ahead().waiting.push_back({decoding, Time::Frame()});
+  workers::Post([decoding, png, width, height] { Decode(decoding, *png, width, height); });
+  return decoding;
+}
+
+void PngDecoding::SetEnabled(bool enabled) {
+  Ahead().enabled = enabled;
+  if (enabled) {
+    // SDL_image sets itself up on first use, which must not happen on two threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    return;
+  }
+  for (const Waiting& each : std::exchange(Ahead().waiting, {})) {
+    if (const auto decoding = each.decoding.lock()) decoding->Forget();
+  }
+}
+
+void PngDecoding::AfterDrawing() {
+  std::erase_if(Ahead().waiting, [](Waiting& each) {
+    const auto decoding = each.decoding.lock();
+    if (!decoding) return true;
+    if (Time::Frame() - each.loadedInFrame < kFramesToWait) return false;
+    decoding->Forget();
+    return true;
+  });
+}
+
+std::optional<std::vector<Pixel>> PngDecoding::Take() {
+  std::unique_lock lock(mutex);
+  if (state == State::queued) state = State::gone;
+  finished.wait(lock, [this] { return state != State::running; });
+  state = State::gone;
+  pixelCount = 0;
+  return std::exchange(pixels, std::nullopt);
+}
+
+void PngDecoding::Forget() {
+  const std::scoped_lock lock(mutex);
+  state = State::gone;
+  pixelCount = 0;
+  pixels.reset();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+#include "platform/engine/picture.h"
+
+// Decodes a whole PNG of that size into rows from the bottom. Gives none when it cannot.
+std::optional<std::vector<Pixel>> DecodePng(const std::string& png, int width, int height);
+
+// A PNG that a worker decodes ahead of need, between its loading and its first drawing. Only the
+// game's loop calls these functions; the worker shares only the state under the mutex.
+struct PngDecoding {
+  enum class State { queued, running, done, gone };
+
+  // Gives none while nothing draws, or while too many decoded pixels wait to be drawn.
+  static std::shared_ptr<PngDecoding> Start(std::shared_ptr<const std::string> png, int width,
+                                            int height);
+  // Stops or starts decoding ahead.
+  static void SetEnabled(bool enabled);
+  // Forgets the work that the drawings of a few frames have not used.
+  static void AfterDrawing();
+
+  // Waits for the worker if it has begun. Gives none if it has not, or if it failed; then the
+  // work is left to the caller.
+  std::optional<std::vector<Pixel>> Take();
+  // Lets the pixels go; a worker that has not finished drops them.
+  void Forget();
+
+  std::mutex mutex;
+  std::condition_variable finished;
+  State state = State::queued;
+  std::optional<std::vector<Pixel>> pixels;
+  size_t pixelCount = 0;
+};

@@ -1,0 +1,73 @@
+#include "platform/engine/workers.h"
+
+#include <SDL_thread.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace workers {
+namespace {
+
+// More would only take cores from the loop and the graphics driver.
+constexpr unsigned kMostThreads = 4;
+
+class Pool {
+ public:
+  Pool() {
+    const unsigned count =
+        std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+  }
+
+  ~Pool() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  void Post(std::function<void()> job) {
+    {
+      const std::scoped_lock lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) {
+        // SDL keeps its error text for each thread, and frees it only when asked.
+        SDL_TLSCleanup();
+        return;
+      }
+      const std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+void Post(std::function<void()> job) {
+  static Pool pool;
+  pool.Post(std::move(job));
+}
+
+}  // namespace workers

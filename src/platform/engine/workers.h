@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+// A few threads beside the game's loop, for slow work that shares nothing with it while it runs,
+// such as decoding a picture that a scene has just loaded. Jobs start in the order they were
+// posted. They live as long as the process, so a job must own whatever it touches.
+namespace workers {
+
+void Post(std::function<void()> job);
+
+}  // namespace workers
