@@ -153,7 +153,8 @@ int Window::Draw() {
   canvas_->EndFrame();
   Picture::AfterDrawing();
   // A scene change frees much in small pieces, which the allocator would keep.
-  if (std::exchange(drawnScene_, SceneLoader::Get().index) != drawnScene_) malloc_trim(0);
+  const int scene = SceneLoader::Get().index;
+  if (std::exchange(drawnScene_, scene) != scene) malloc_trim(0);
   return canvas_->DrawCalls();
 }
 
