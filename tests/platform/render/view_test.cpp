@@ -1,5 +1,7 @@
 #include "platform/render/view.h"
 
+#include <cstdlib>
+
 #include "platform/engine/picture.h"
 #include "platform/engine/sprite.h"
 #include "platform/render/output/window.h"
@@ -140,4 +142,22 @@ TEST_F(View, PicturesOfAnAtlasPageThatWasLetGoLookTheSameWhenDrawnAgain) {
   first->SetActive(true);
   const PicturePtr after = window.Capture();
   EXPECT_TRUE(std::ranges::equal(after->Pixels(), before->Pixels()));
+}
+
+// Without graphics acceleration SDL draws by itself. A large picture that hangs over the top of
+// the screen once made it read outside the texture.
+TEST_F(View, TheSoftwareRendererDrawsALargePictureThatTheScreenCuts) {
+  const char* const chosen = std::getenv("SDL_RENDER_DRIVER");
+  const std::string before = chosen ? chosen : "";
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  const auto root = Spawn(R"(<object><Camera background="#000000"/>
+      <object at="0 1.5 0" scale="1.4 1.4 1"><SpriteRenderer/></object></object>)");
+  root->Child(0)->Get<SpriteRenderer>()->sprite =
+      Sprite::Whole(std::make_shared<Picture>(3000, 1600));
+  Window window({.offscreen = true});
+  EXPECT_TRUE(window.Capture());
+  if (before.empty())
+    unsetenv("SDL_RENDER_DRIVER");
+  else
+    setenv("SDL_RENDER_DRIVER", before.c_str(), 1);
 }
