@@ -32,10 +32,7 @@ void SdlCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices, 
     batchClip_ = clip;
 
     const int first = static_cast<int>(vertices_.size());
-    // The software renderer of the SDL that we build on reads outside a large texture when it
-    // copies a quad split along its other diagonal whose picture is upside down and cut by the
-    // screen; split this way, it draws the quad as two triangles, which look the same.
-    for (const int corner : {0, 1, 3, 1, 2, 3}) indices_.push_back(first + corner);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     for (const Vertex& vertex : quad) {
       const Vec2 at = localToScreen * vertex.position;
       const Vec2 inPicture(Clamp01(vertex.uv.x), Clamp01(vertex.uv.y));
