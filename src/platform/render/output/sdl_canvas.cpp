@@ -35,7 +35,8 @@ void SdlCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices, 
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     for (const Vertex& vertex : quad) {
       const Vec2 at = localToScreen * vertex.position;
-      const Vec2 inPicture(Clamp01(vertex.uv.x), Clamp01(vertex.uv.y));
+      // Textures keep their rows from the top.
+      const Vec2 inPicture(Clamp01(vertex.uv.x), 1 - Clamp01(vertex.uv.y));
       const Vec2 uv = placement->uv.Min() + inPicture * placement->uv.Size();
       vertices_.push_back({{at.x, size_.y - at.y}, ToOutput(vertex.color, blend), {uv.x, uv.y}});
     }

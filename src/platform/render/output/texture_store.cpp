@@ -59,6 +59,16 @@ Image Halved(const Image& image) {
 }
 
 // Repeats the edge once all round, so that filtering never reads a neighbour in the atlas.
+// Pictures keep their rows from the bottom and SDL's textures from the top. Drawn the other way
+// up, the software renderer of the SDL that we build on reads outside a texture that the screen
+// cuts at its top.
+void FlipRows(Image& image) {
+  const auto row = [&](int y) { return image.pixels.begin() + ptrdiff_t{y} * image.width; };
+  for (int y = 0; y < image.height / 2; ++y) {
+    std::swap_ranges(row(y), row(y + 1), row(image.height - 1 - y));
+  }
+}
+
 Image Bordered(const Image& image) {
   Image larger{image.width + 2, image.height + 2};
   larger.pixels.reserve(size_t(larger.width) * larger.height);
@@ -153,6 +163,7 @@ TextureStore::Placement TextureStore::Upload(const Picture& picture, int level) 
     page->level = level;
   }
   const SDL_Rect area{corner->x, corner->y, image.width, image.height};
+  FlipRows(image);
   SDL_UpdateTexture(page->texture.get(), &area, image.pixels.data(), image.width * sizeof(Pixel));
 
   return PlaceOn(page, picture, level, packed, Vec2(area.x, area.y));
