@@ -15,7 +15,7 @@ void AddEntry(wire::Form& form, const std::string& name, const json::Value& valu
     return CLog::Error("AKConnection Create Failed - Unknown type");
   }
   const std::string text = value.IsString() ? value.AsString() : json::Print(value);
-  form.emplace_back(EncodeBase64(name), EncodeBase64(text));
+  form.emplace_back(AKRequest::Base64Encode(name), AKRequest::Base64Encode(text));
 }
 
 AKConnection& NewConnection(std::string url) {
@@ -35,6 +35,10 @@ json::Object MembersOf(const json::Array& pairs) {
 }
 
 }  // namespace
+
+std::string AKRequest::Base64Encode(std::string_view text) {
+  return EncodeBase64(text);
+}
 
 ConnectionRoad& AKRequest::Road() {
   return PerRun<OldRoad>();

@@ -20,6 +20,7 @@ struct AKRequest {
                               const wire::Headers& headers = {});
 
   static std::string UrlOf(std::string_view command);
+  static std::string Base64Encode(std::string_view text);
   static ConnectionRoad& Road();
   static void Delete() { Road().Delete(); }
 };

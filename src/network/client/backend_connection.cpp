@@ -2,6 +2,7 @@
 
 #include "framework/settings/network_setting.h"
 #include "platform/engine/game_time.h"
+#include "platform/text/encoding.h"
 
 namespace {
 
@@ -11,6 +12,10 @@ struct BackendRoad : ConnectionRoad {};
 
 ConnectionRoad& BackendRequest::Road() {
   return PerRun<BackendRoad>();
+}
+
+std::string BackendRequest::Base64Encode(std::string_view text) {
+  return EncodeBase64(text);
 }
 
 BackendConnection& BackendRequest::Create(std::string apiCommand, BoundRule rule) {

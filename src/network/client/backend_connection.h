@@ -24,6 +24,8 @@ class BackendConnection : public Connection {
 // Makes the connections of the backend road.
 struct BackendRequest {
   static BackendConnection& Create(std::string apiCommand, BoundRule rule);
+  // Nothing on this road is sent in Base64.
+  static std::string Base64Encode(std::string_view text);
   static ConnectionRoad& Road();
   static void Delete() { Road().Delete(); }
 };

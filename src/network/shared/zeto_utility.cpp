@@ -69,13 +69,24 @@ void GrantUnit(UserData& record, const TitleData& titles, int unitId, int option
 
 }  // namespace
 
+std::string Base64Encode(std::string_view text) {
+  return EncodeBase64(text);
+}
+
+std::optional<std::string> Base64Decode(std::string_view base64) {
+  return DecodeBase64(base64);
+}
+
 std::string gen_key(std::string_view text) {
   std::string ascii;
   for (const char32_t character : DecodeUtf8(text)) {
     ascii += character <= kLastAscii ? static_cast<char>(character) : '?';
   }
-  // The checksum's least significant byte comes first.
-  return fmt::format("{:08x}", __builtin_bswap32(Crc32(ascii)));
+  std::string key;
+  for (const char byte : Crc32().ComputeChecksumBytes(ascii)) {
+    key += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+  }
+  return key;
 }
 
 bool is_valid_nickname(std::string_view nickname) {

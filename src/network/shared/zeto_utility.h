@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace ZetoUtility {
 
 // Eight hexadecimal digits that stand for the text.
 std::string gen_key(std::string_view text);
+
+std::string Base64Encode(std::string_view text);
+// None for a text that is not padded Base64.
+std::optional<std::string> Base64Decode(std::string_view base64);
 
 // Tests the characters only. The length is the caller's to test.
 bool is_valid_nickname(std::string_view nickname);

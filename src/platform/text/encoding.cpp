@@ -32,6 +32,13 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   return bytes;
 }
 
-std::uint32_t Crc32(std::string_view bytes) {
+std::uint32_t Crc32::ComputeChecksum(std::string_view bytes) const {
   return static_cast<std::uint32_t>(crc32_z(0, Bytes(bytes), bytes.size()));
+}
+
+std::string Crc32::ComputeChecksumBytes(std::string_view bytes) const {
+  std::uint32_t checksum = ComputeChecksum(bytes);
+  std::string laidOut;
+  for (int i = 0; i < 4; ++i, checksum >>= 8) laidOut += static_cast<char>(checksum & 0xff);
+  return laidOut;
 }

@@ -9,4 +9,10 @@ std::string EncodeBase64(std::string_view bytes);
 // White space is skipped. Anything else that is not padded Base64 gives nothing.
 std::optional<std::string> DecodeBase64(std::string_view text);
 
-std::uint32_t Crc32(std::string_view bytes);
+// The reflected CRC-32 of zlib and PNG; zlib keeps the table.
+class Crc32 {
+ public:
+  std::uint32_t ComputeChecksum(std::string_view bytes) const;
+  // The checksum's four bytes, the least significant first.
+  std::string ComputeChecksumBytes(std::string_view bytes) const;
+};

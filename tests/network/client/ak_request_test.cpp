@@ -1,5 +1,6 @@
 #include "network/client/ak_request.h"
 
+#include "network/client/backend_connection.h"
 #include "network/client/network_processer.h"
 #include "network/records/shop_records.h"
 #include "platform/backend/both_transports.h"
@@ -13,6 +14,9 @@ TEST(OldRoadForm, HasItsNamesAndValuesInBase64) {
   const auto record = json::Parse(R"({"n":0,"ids":[7,12],"code":"灯>>?","none":null})");
   EXPECT_EQ(wire::EncodeForm(AKRequest::CreateParams(record)),
             "bg%3D%3D=MA%3D%3D&aWRzW10%3D=Nw%3D%3D&aWRzW10%3D=MTI%3D&Y29kZQ%3D%3D=54GvPj4%2F");
+  // Of the UTF-8 bytes, on either road.
+  EXPECT_EQ(AKRequest::Base64Encode("灯>>?"), "54GvPj4/");
+  EXPECT_EQ(BackendRequest::Base64Encode("灯>>?"), "54GvPj4/");
 }
 
 class OldRoad : public BothTransportsTest {};

@@ -151,6 +151,8 @@ TEST_F(RuleHelpers, KeysAndNicknames) {
   EXPECT_EQ(ZetoUtility::gen_key("abc"), "c2412435");
   EXPECT_EQ(ZetoUtility::gen_key(""), "00000000");
   EXPECT_EQ(ZetoUtility::gen_key("灯"), ZetoUtility::gen_key("?"));
+  EXPECT_EQ(ZetoUtility::Base64Decode(ZetoUtility::Base64Encode("灯り")), "灯り");
+  EXPECT_FALSE(ZetoUtility::Base64Decode("灯り"));
   for (const char* name : {"ともり", "Lamp42", "灯籠・Ａ", "등불"}) {
     EXPECT_TRUE(ZetoUtility::is_valid_nickname(name)) << name;
   }

@@ -46,7 +46,9 @@ TEST(Text, EncodesBytes) {
   EXPECT_EQ(EncodeBase64("lamp"), "bGFtcA==");
   EXPECT_EQ(DecodeBase64("bGFt\ncA=="), "lamp");
   EXPECT_FALSE(DecodeBase64("{not base64}"));
-  EXPECT_EQ(Crc32("123456789"), 0xCBF43926);
+  EXPECT_EQ(Crc32().ComputeChecksum("123456789"), 0xCBF43926);
+  EXPECT_EQ(Crc32().ComputeChecksumBytes("abc"), "\xc2\x41\x24\x35");
+  EXPECT_EQ(Crc32().ComputeChecksum(""), 0u);
 }
 
 }  // namespace
