@@ -102,36 +102,41 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The longest frame, logic and drawing, among the first frames of each scene on a tour.
+// Watches the first frames of each scene for the longest, logic and drawing.
+struct ChangeWatch {
+  void Frame(double step, double drawing) {
+    if (Scene::Name() != scene) {
+      scene = Scene::Name();
+      framesLeft = kFramesOfAChange;
+      ++changes;
+    }
+    if (framesLeft-- <= 0) return;
+    longestStep = std::max(longestStep, step);
+    if (step + drawing > longest) slowest = scene;
+    longest = std::max(longest, step + drawing);
+  }
+
+  std::string scene;
+  int framesLeft = 0;
+  int changes = 0;
+  double longestStep = 0;
+  double longest = 0;
+  std::string slowest;  // the scene of the longest
+};
+
+// The longest frame among the first frames of each scene on a tour.
 void SceneChanges(benchmark::State& state) {
   for (auto _ : state) {
     PlayedGame game;
-    std::string scene;
-    std::string slowest;
-    int framesLeft = 0;
-    double longest = 0;
-    double longestStep = 0;
-    int changes = 0;
-    game.OnFrame([&](double step) {
-      if (Scene::Name() != scene) {
-        scene = Scene::Name();
-        framesLeft = kFramesOfAChange;
-        ++changes;
-      }
-      if (framesLeft == 0) return;
-      --framesLeft;
-      const double frame = step + game.TimeDrawing();
-      longestStep = std::max(longestStep, step);
-      if (frame > longest) slowest = scene;
-      longest = std::max(longest, frame);
-    });
+    ChangeWatch watch;
+    game.OnFrame([&](double step) { watch.Frame(step, game.TimeDrawing()); });
     game.Play(kTour);
     game.OnFrame(nullptr);
-    state.counters["changes"] = changes;
-    state.counters["longest_ms"] = longest * 1000;
-    state.counters["longest_step_ms"] = longestStep * 1000;
-    state.SetLabel("slowest into " + slowest);
-    figures::Measure("scene.longest", longest * 1000);
+    state.counters["changes"] = watch.changes;
+    state.counters["longest_ms"] = watch.longest * 1000;
+    state.counters["longest_step_ms"] = watch.longestStep * 1000;
+    state.SetLabel("slowest into " + watch.slowest);
+    figures::Measure("scene.longest", watch.longest * 1000);
   }
 }
 BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
