@@ -144,20 +144,65 @@ TEST_F(View, PicturesOfAnAtlasPageThatWasLetGoLookTheSameWhenDrawnAgain) {
   EXPECT_TRUE(std::ranges::equal(after->Pixels(), before->Pixels()));
 }
 
-// Without graphics acceleration SDL draws by itself. A large picture that hangs over the top of
-// the screen once made it read outside the texture.
-TEST_F(View, TheSoftwareRendererDrawsALargePictureThatTheScreenCuts) {
-  const char* const chosen = std::getenv("SDL_RENDER_DRIVER");
-  const std::string before = chosen ? chosen : "";
-  setenv("SDL_RENDER_DRIVER", "software", 1);
+// Without graphics acceleration SDL draws by itself. It once read outside the texture for a large
+// picture that hangs over the top of the screen, and for any large quad that it fills as triangles
+// rather than copies: turned, or upright but split along the other diagonal.
+struct SoftwareCase {
+  const char* name;
+  float degrees;
+  Vec2 at;
+  float scale;
+};
+
+class SoftwareRenderer : public EngineTest, public ::testing::WithParamInterface<SoftwareCase> {
+ protected:
+  SoftwareRenderer()
+      : before_(std::getenv("SDL_RENDER_DRIVER") ? std::getenv("SDL_RENDER_DRIVER") : "") {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+  ~SoftwareRenderer() override {
+    if (before_.empty())
+      unsetenv("SDL_RENDER_DRIVER");
+    else
+      setenv("SDL_RENDER_DRIVER", before_.c_str(), 1);
+  }
+
+ private:
+  std::string before_;
+};
+
+TEST_P(SoftwareRenderer, DrawsALargePictureFarIntoItsTextureWithItsOwnColours) {
+  constexpr int kWidth = 3000;
+  constexpr int kHeight = 1600;
+  const Color left = Color::Rgb(0xe04a3a);
+  const Color right = Color::Rgb(0x3a6ee0);
+  const auto picture = std::make_shared<Picture>(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) picture->SetPixel(x, y, x < kWidth / 2 ? left : right);
+  }
   const auto root = Spawn(R"(<object><Camera background="#000000"/>
-      <object at="0 1.5 0" scale="1.4 1.4 1"><SpriteRenderer/></object></object>)");
-  root->Child(0)->Get<SpriteRenderer>()->sprite =
-      Sprite::Whole(std::make_shared<Picture>(3000, 1600));
+      <object name="Board"><SpriteRenderer/></object></object>)");
+  const Ref<SceneObject> board = root->FindChild("Board");
+  board->Get<SpriteRenderer>()->sprite = Sprite::Whole(picture);
+  board->SetLocalPosition(Vec3(GetParam().at, 0));
+  board->SetLocalScale(Vec3(GetParam().scale, GetParam().scale, 1));
+  board->SetRotation(GetParam().degrees);
+
   Window window({.offscreen = true});
-  EXPECT_TRUE(window.Capture());
-  if (before.empty())
-    unsetenv("SDL_RENDER_DRIVER");
-  else
-    setenv("SDL_RENDER_DRIVER", before.c_str(), 1);
+  const PicturePtr frame = window.Capture();
+  const Rect bounds = board->Get<SpriteRenderer>()->LocalBounds();
+  const auto seen = [&](float across) {
+    const Vec2 local(bounds.x + bounds.width * across, bounds.y + bounds.height / 2);
+    const Vec2 point = root->Get<Camera>()->WorldToScreenPoint(board->LocalToWorld() * local);
+    return Pixel::From(frame->GetPixel(static_cast<int>(point.x), static_cast<int>(point.y)));
+  };
+  EXPECT_EQ(seen(0.3f), Pixel::From(left));
+  EXPECT_EQ(seen(0.7f), Pixel::From(right));
 }
+
+INSTANTIATE_TEST_SUITE_P(View, SoftwareRenderer,
+                         ::testing::Values(SoftwareCase{"Upright", 0, {0, 0}, 1},
+                                           SoftwareCase{"OverTheTop", 0, {0, 1.5f}, 1.4f},
+                                           SoftwareCase{"Turned", 25, {0, 0}, 1},
+                                           SoftwareCase{"TurnedAndLarge", 150, {0.5f, 0}, 1.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });

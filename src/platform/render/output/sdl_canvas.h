@@ -6,7 +6,7 @@
 // Gathers quads into as few draw calls as the textures and the clipping allow.
 class SdlCanvas : public Canvas {
  public:
-  explicit SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+  explicit SdlCanvas(SDL_Renderer* renderer);
 
   void BeginFrame(Vec2 size);
   void Quads(const Picture& picture, std::span<const Vertex> vertices, Blend blend) override;
@@ -16,6 +16,8 @@ class SdlCanvas : public Canvas {
 
  private:
   bool IsVisible(std::span<const Vertex> quad) const;
+  void AddTriangles(int first);
+  void CutLarge(int first);
   int LevelFor(const Picture& picture, std::span<const Vertex> quad) const;
   SDL_Color ToOutput(Color color, Blend blend) const;
   void Flush();
@@ -28,4 +30,5 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0;
+  bool cutsLargeQuads_;
 };
