@@ -16,6 +16,8 @@ namespace {
 
 // A shorter file decodes in a few milliseconds, and a damaged one is reported as it is played.
 constexpr size_t kLeastBytesDecodedByAWorker = 128 * 1024;
+// Going back and forth between two scenes finds both their tunes decoded.
+constexpr size_t kTunesKept = 2;
 constexpr float kFullScale = std::numeric_limits<std::int16_t>::max();
 constexpr float kLimiterRecoverySeconds = 0.5f;
 constexpr float kLimiterRecoveryPerSample =
@@ -125,21 +127,31 @@ std::vector<std::int16_t> AudioMixer::TakeRecording() {
 
 std::shared_ptr<const DecodedSound> AudioMixer::Decode(Sound& sound) {
   if (sound.decoded) return sound.decoded;
-  sound.decoded = std::make_shared<DecodedSound>();
+  if (auto tune = sound.tune.lock()) return Keep(std::move(tune));
   if (sound.ogg.size() < kLeastBytesDecodedByAWorker) {
+    sound.decoded = std::make_shared<DecodedSound>();
     sound.decoded->samples = device_.Decode(sound.ogg);
     return sound.decoded;
   }
-  sound.decoded->ready = false;
-  decoding_.emplace_back(sound.name, sound.decoded);
-  workers::Post([this, decoded = sound.decoded, ogg = sound.ogg] {
+  const auto tune = std::make_shared<DecodedSound>();
+  tune->ready = false;
+  sound.tune = tune;
+  decoding_.emplace_back(sound.name, tune);
+  workers::Post([this, tune, ogg = sound.ogg] {
     try {
-      decoded->Finish(device_.Decode(ogg), "");
+      tune->Finish(device_.Decode(ogg), "");
     } catch (const std::runtime_error& failure) {
-      decoded->Finish({}, failure.what());
+      tune->Finish({}, failure.what());
     }
   });
-  return sound.decoded;
+  return Keep(tune);
+}
+
+std::shared_ptr<const DecodedSound> AudioMixer::Keep(std::shared_ptr<const DecodedSound> tune) {
+  std::erase(keptTunes_, tune);
+  keptTunes_.insert(keptTunes_.begin(), tune);
+  if (keptTunes_.size() > kTunesKept) keptTunes_.pop_back();
+  return tune;
 }
 
 void AudioMixer::Settle(AudioVoice& voice) {

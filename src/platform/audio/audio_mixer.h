@@ -60,6 +60,8 @@ class AudioMixer {
   friend class AudioChannel;
 
   std::shared_ptr<const DecodedSound> Decode(Sound& sound);
+  // Holds on to the samples of the tunes started last.
+  std::shared_ptr<const DecodedSound> Keep(std::shared_ptr<const DecodedSound> tune);
   void ReportFailedTunes();
   // Without a sound card, waits for the voice's sound and moves it on by what it owes, so that its
   // place is the same as if the sound had been decoded at once. The caller holds the mutex.
@@ -71,6 +73,7 @@ class AudioMixer {
   std::vector<AudioVoice*> voices_;
   // Tunes that workers decode, with their names; only the game's loop touches this.
   std::vector<std::pair<std::string, std::shared_ptr<const DecodedSound>>> decoding_;
+  std::vector<std::shared_ptr<const DecodedSound>> keptTunes_;  // the newest first
   std::vector<float> sum_;
   std::vector<std::int16_t> recording_;
   float limiterGain_ = 1;

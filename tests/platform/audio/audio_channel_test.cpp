@@ -72,7 +72,7 @@ TEST_F(AudioChannelTest, ALongTuneDecodedByAWorkerSoundsAsItDoesOnceDecoded) {
     return Listen(20);
   };
   const Samples decodedByAWorker = listen();
-  ASSERT_TRUE(tune->decoded && tune->decoded->IsReady());
+  ASSERT_TRUE(!tune->tune.expired() && tune->tune.lock()->IsReady());
   EXPECT_EQ(decodedByAWorker, listen());
   EXPECT_THAT(decodedByAWorker, testing::Contains(testing::Gt(1000)));
 
@@ -83,6 +83,27 @@ TEST_F(AudioChannelTest, ALongTuneDecodedByAWorkerSoundsAsItDoesOnceDecoded) {
   RunFrames(3);
   EXPECT_FALSE(channel.IsPlaying());
   EXPECT_EQ(TakeReports().size(), 1u);
+}
+
+// Only the tunes started last keep their samples once nothing plays them; an older one is decoded
+// afresh when it comes back, and sounds the same.
+TEST_F(AudioChannelTest, OnlyTheLastTwoTunesStartedStayDecoded) {
+  const SoundPtr first = Resources().LoadSound("AB/Sound/Bgm/bgm2");
+  const SoundPtr second = Resources().LoadSound("AB/Sound/Bgm/bgm3");
+  const SoundPtr third = Resources().LoadSound("AB/Sound/Bgm/bgm4");
+  AudioChannel channel;
+  channel.Play(first);
+  const Samples firstTime = Listen(5);
+  channel.Play(second);
+  RunFrames();
+  EXPECT_FALSE(first->tune.expired());
+  channel.Play(third);
+  RunFrames();
+  EXPECT_TRUE(first->tune.expired());
+  EXPECT_FALSE(second->tune.expired());
+
+  channel.Play(first);
+  EXPECT_EQ(Listen(5), firstTime);
 }
 
 TEST_F(AudioChannelTest, ASoundCardSetsThePaceAndWithoutOneTheFramesDo) {

@@ -154,6 +154,10 @@ struct SoftwareCase {
   float scale;
 };
 
+void PrintTo(const SoftwareCase& drawn, std::ostream* out) {
+  *out << drawn.name;
+}
+
 class SoftwareRenderer : public EngineTest, public ::testing::WithParamInterface<SoftwareCase> {
  protected:
   SoftwareRenderer()

@@ -5,7 +5,9 @@ namespace {
 constexpr int kAtlasSide = 2048;
 constexpr int kLargestPacked = 1024;
 // Pages that a few lasting pictures keep alive would otherwise pile up. Beyond this many, the page
-// drawn from longest ago is let go, and what is still drawn from it moves to the newest page.
+// drawn from longest ago is let go, and what is still drawn from it moves to the newest page. A
+// new page lets go of those that this frame has not drawn from, so that the first frame of a scene
+// does not hold the last scene's pages beside its own.
 constexpr int kMostAtlasPages = 3;
 constexpr int kShelfStep = 16;
 // Large pictures that were let go keep their own pages up to this much, so that going back to a
@@ -156,6 +158,7 @@ TextureStore::Placement TextureStore::Upload(const Picture& picture, int level) 
   if (!corner) {
     atlas_ = NewPage(kAtlasSide, kAtlasSide);
     corner = atlas_->Reserve(image.width, image.height);
+    EvictAtlasPages(frame_);
   }
   const auto page = packed ? atlas_ : NewPage(image.width, image.height);
   if (!packed) {
@@ -216,17 +219,17 @@ void TextureStore::Sweep() {
     return true;
   });
   for (const auto& page : unused) KeepSpare(page);
-  EvictAtlasPages();
+  EvictAtlasPages(frame_ - 1);
 }
 
-// A page that the last frame drew from stays, however many there are.
-void TextureStore::EvictAtlasPages() {
+// A page drawn from since that frame stays, however many there are.
+void TextureStore::EvictAtlasPages(std::uint64_t drawnSince) {
   std::vector<std::shared_ptr<Page>> atlases;
   std::ranges::copy_if(pages_, std::back_inserter(atlases),
                        [&](const auto& page) { return !page->shelves.empty() && page != atlas_; });
   std::ranges::sort(atlases, {}, &Page::lastDrawn);
   const size_t most = kMostAtlasPages - (atlas_ ? 1 : 0);
-  for (size_t i = 0; i + most < atlases.size() && atlases[i]->lastDrawn + 1 < frame_; ++i) {
+  for (size_t i = 0; i + most < atlases.size() && atlases[i]->lastDrawn < drawnSince; ++i) {
     atlases[i]->texture.reset();
     std::erase(pages_, atlases[i]);
   }

@@ -39,7 +39,7 @@ class TextureStore {
   std::shared_ptr<Page> NewPage(int width, int height);
   std::shared_ptr<Page> TakeSpare(std::optional<std::size_t> key, int level);
   void KeepSpare(const std::shared_ptr<Page>& page);
-  void EvictAtlasPages();
+  void EvictAtlasPages(std::uint64_t drawnSince);
 
   SDL_Renderer* renderer_;
   SDL_BlendMode blendMode_;
