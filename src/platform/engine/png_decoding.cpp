@@ -1,8 +1,6 @@
 #include "platform/engine/png_decoding.h"
 
-#include <SDL_image.h>
-
-#include <cstring>
+#include <png.h>
 
 #include "platform/engine/game_time.h"
 #include "platform/engine/workers.h"
@@ -13,8 +11,6 @@ namespace {
 constexpr size_t kMostPixelsAhead = 8 * 1024 * 1024;
 // A picture that is not drawn within this many frames of its loading was loaded for later.
 constexpr std::int64_t kFramesToWait = 2;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct Waiting {
   std::weak_ptr<PngDecoding> decoding;
@@ -40,11 +36,6 @@ size_t PixelsWaiting() {
   return count;
 }
 
-Surface ToRgba(Surface loaded) {
-  if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
-  return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
-}
-
 void Decode(const std::shared_ptr<PngDecoding>& decoding, const std::string& png, int width,
             int height) {
   {
@@ -62,17 +53,21 @@ void Decode(const std::shared_ptr<PngDecoding>& decoding, const std::string& png
 
 }  // namespace
 
+// libpng writes straight into the pixels, bottom row first, with no picture in between.
 std::optional<std::vector<Pixel>> DecodePng(const std::string& png, int width, int height) {
-  SDL_RWops* source = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  const Surface surface = ToRgba({IMG_LoadTyped_RW(source, 1, "PNG"), SDL_FreeSurface});
-  if (!surface || surface->w != width || surface->h != height) return std::nullopt;
-
-  // Surfaces keep their rows from the top.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, png_image_free);
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
+  if (image.width != static_cast<png_uint_32>(width) ||
+      image.height != static_cast<png_uint_32>(height)) {
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
   std::vector<Pixel> pixels(size_t(width) * height);
-  for (int y = 0; y < height; ++y) {
-    const auto* row =
-        static_cast<const char*>(surface->pixels) + ptrdiff_t{height - 1 - y} * surface->pitch;
-    std::memcpy(&pixels[size_t(y) * width], row, width * sizeof(Pixel));
+  const int fromBottom = -static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), fromBottom, nullptr)) {
+    return std::nullopt;
   }
   return pixels;
 }
@@ -90,11 +85,7 @@ std::shared_ptr<PngDecoding> PngDecoding::Start(std::shared_ptr<const std::strin
 
 void PngDecoding::SetEnabled(bool enabled) {
   Ahead().enabled = enabled;
-  if (enabled) {
-    // SDL_image sets itself up on first use, which must not happen on two threads at once.
-    IMG_Init(IMG_INIT_PNG);
-    return;
-  }
+  if (enabled) return;
   for (const Waiting& each : std::exchange(Ahead().waiting, {})) {
     if (const auto decoding = each.decoding.lock()) decoding->Forget();
   }
