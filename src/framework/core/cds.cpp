@@ -12,10 +12,10 @@ void CDS::AddText(const std::string& key, std::string text) {
   saveData_[key] = std::move(text);
 }
 
-const std::string* CDS::FindText(const std::string& key) const {
+const std::string* CDS::FindText(const std::string& key, std::string_view missLine) const {
   CLog::Log("CDS GetData: " + key);
   if (saveData_.contains(key)) return &saveData_.at(key);
-  CLog::Log("CDS GetData Fail : not found key");
+  CLog::Log(missLine);
   return nullptr;
 }
 

@@ -21,7 +21,7 @@ class CDS {
 
   template <class T>
   std::optional<T> GetData(const std::string& key) const {
-    const std::string* text = FindText(key);
+    const std::string* text = FindText(key, kMiss);
     return text ? json::TryRead<T>(*text) : std::nullopt;
   }
   template <class T>
@@ -30,7 +30,8 @@ class CDS {
   }
   template <class T>
   std::optional<std::vector<T>> GetListTypeData(const std::string& key) const {
-    return GetData<std::vector<T>>(key);
+    const std::string* text = FindText(key, kListMiss);
+    return text ? json::TryRead<std::vector<T>>(*text) : std::nullopt;
   }
 
   // Keys that only the file has stay in it.
@@ -41,8 +42,12 @@ class CDS {
   void DeleteDataFile() const;
 
  private:
+  static constexpr char kMiss[] = "CDS GetData Fail : not found key";
+  static constexpr char kListMiss[] = "CDS DataSaveManager GetListTypeData Fail : not found key";
+
   void AddText(const std::string& key, std::string text);
-  const std::string* FindText(const std::string& key) const;
+  // Logs the miss line when the key is absent.
+  const std::string* FindText(const std::string& key, std::string_view missLine) const;
 
   OrderedMap<std::string, std::string> saveData_;
   std::string fileName_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -14,6 +15,7 @@ class ObjectPool {
   ObjectPool(int beginningCount, int additionCount, Func createFn)
       : createFn_(std::move(createFn)),
         additionCount_(additionCount > 0 ? additionCount : beginningCount) {
+    objects_.reserve(std::max(beginningCount, 0));
     Allocate(beginningCount);
   }
 

@@ -78,7 +78,6 @@ std::vector<std::string> ZetoUtil::GetGeneralPrefabList() {
           "Invencible_Skill",
           "FriendUnitTransporter",
           "Invencible_shield",
-          "Frost_crust",
           "PauseAnimationPanel",
           "Cinematic_attack",
           "Cinematic_defense",

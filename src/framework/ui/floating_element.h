@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/camera.h"
+#include "platform/ui/ui_tween.h"
 #include "platform/ui/ui_widget.h"
 
 class UILabel;
@@ -24,6 +25,8 @@ class FloatingElement : public Component {
   int GetDepth() const { return _widget->depth; }
   void SetDepth(int depth) { _widget->depth = depth; }
   void CustomHeight(float height) { customHeight = height; }
+  // The element's own position tween, which is added on first use.
+  Ref<::TweenPosition> TweenPosition() { return Owner().GetOrAdd<::TweenPosition>(); }
 
   virtual void VirtualCreate();
   virtual void VirtualDestroy();

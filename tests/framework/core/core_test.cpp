@@ -1,4 +1,5 @@
 #include "framework/core/cds.h"
+#include "framework/core/clog.h"
 #include "framework/core/csv_writer.h"
 #include "framework/core/object_pool.h"
 #include "framework/core/singleton.h"
@@ -7,6 +8,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/save_file.h"
 #include "support/engine_test.h"
+
+using ::testing::ElementsAre;
 
 class CountingManager : public Singleton<CountingManager> {
  public:
@@ -82,6 +85,19 @@ TEST_F(Core, ASaveFileKeepsOtherKeysAndReadsDamageAsAbsent) {
 
   CDS("ferms").Save();
   EXPECT_TRUE(CDS("ferms").CheckDataFileExists());
+}
+
+TEST_F(Core, ASaveFileLogsWhichKindOfReadMissed) {
+  std::vector<std::string> misses;
+  CLog::Listen([&](std::string_view line, auto) {
+    if (line.find("Fail") != std::string_view::npos) misses.emplace_back(line);
+  });
+  const CDS file("NoticeFlag");
+  EXPECT_EQ(file.GetData<int>("hidden"), std::nullopt);
+  EXPECT_EQ(file.GetListTypeData<int>("hidden"), std::nullopt);
+  CLog::Listen({});
+  EXPECT_THAT(misses, ElementsAre("CDS GetData Fail : not found key",
+                                  "CDS DataSaveManager GetListTypeData Fail : not found key"));
 }
 
 TEST_F(Core, CsvValuesAreQuoted) {
