@@ -2,6 +2,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ BOOST_DESCRIBE_STRUCT(ReceivedGift, (), (gift_id, reward))
 struct APIGiftAllReq : APIRequest {};
 BOOST_DESCRIBE_STRUCT(APIGiftAllReq, (APIRequest), ())
 using APIGiftAllRes = RowsResponse<rows::ListedGift>;
+// The same answer as the gift box reads it: a list that is missing is not an empty box.
+struct APIGiftAllListing : APIResponse {
+  std::optional<std::vector<rows::ListedGift>> field;
+};
+BOOST_DESCRIBE_STRUCT(APIGiftAllListing, (APIResponse), (field))
 
 struct APIGiftReceiveReq : APIRequest {
   std::int64_t gift_id = 0;

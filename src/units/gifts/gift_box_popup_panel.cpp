@@ -53,14 +53,18 @@ void GiftBoxPopupPanel::Close(bool) {
 }
 
 Task GiftBoxPopupPanel::RequestGiftList() {
-  const auto answer = co_await NetworkProcesser::Request<APIGiftAllRes>(
+  const auto answer = co_await NetworkProcesser::Request<APIGiftAllListing>(
       APICommand::GIFT_ALL, APIGiftAllReq{}, PlayerFunction::gift_all);
   if (answer) ResponsGiftAll(*answer);
   CheckReceiveAble();
 }
 
-void GiftBoxPopupPanel::ResponsGiftAll(const APIGiftAllRes& answer) {
-  for (const rows::ListedGift& gift : answer.field) {
+void GiftBoxPopupPanel::ResponsGiftAll(const APIGiftAllListing& answer) {
+  if (!answer.field) {
+    CLog::Warning("ResponsGiftAll res.field Null");
+    return ShowRemainingGifts();
+  }
+  for (const rows::ListedGift& gift : *answer.field) {
     const Ref<SceneObject> row = Instantiate(itemPrefab_, grid_->Owner());
     row->Get<GiftBoxItem>()->SetData(gift, WhileAlive(&GiftBoxPopupPanel::AcceptGift));
     row->SetActive(giftIdList_.size() < kMostRowsShown);

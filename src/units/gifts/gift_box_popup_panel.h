@@ -27,7 +27,7 @@ class GiftBoxPopupPanel : public DialogBase {
 
   void Start() override;
   Task RequestGiftList();
-  void ResponsGiftAll(const APIGiftAllRes& answer);
+  void ResponsGiftAll(const APIGiftAllListing& answer);
   void ShowMail();
   void RequestAcceptGift();
   void ResponsGiftReceive(const Receipt& answer);
