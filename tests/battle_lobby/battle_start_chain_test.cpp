@@ -1,6 +1,7 @@
 #include "battle/flow/battle_data_controller.h"
 #include "battle_lobby/battle_lobby_test.h"
 #include "framework/catalogue/sc_comm_valuse.h"
+#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
@@ -202,6 +203,36 @@ TEST_F(BattleStartChainTest, AStaminaVideoThatDoesNotPayLeavesTheStartUsable) {
   Play(kCloseMessage);
   Play("tap StartButton\nuntil text \"動画を見てペタロをゲットする？\"");
   EXPECT_EQ(host_->ReadRecord(UserKey::kHeart), "0");
+}
+
+TEST_F(BattleStartChainTest, OnlyThePlainStaminaVideoLogsItsCoolDownWritten) {
+  struct Case {
+    bool raid;
+    const char* button;
+    const char* offer;
+  };
+  std::vector<std::string> log;
+  CLog::Listen([&log](std::string_view line, auto) { log.emplace_back(line); });
+  const std::string now = std::to_string(DeviceClock::UtcNow().UnixSeconds());
+  for (const Case& row : {Case{false, "StartButton", "動画を見てペタロをゲットする？"},
+                          Case{true, "RaidStartButton", "動画を見て虹のペタロをゲットする？"}}) {
+    SCOPED_TRACE(row.button);
+    host_->WriteRecord(row.raid ? UserKey::kRaidHeartRechargeTime : UserKey::kHeartRechargeTime,
+                       now);
+    SetRecord(row.raid ? UserKey::kRaidHeart : UserKey::kHeart, 0);
+    if (row.raid) {
+      OpenRaidLobby();
+    } else {
+      OpenLobby();
+    }
+    log.clear();
+    Play(fmt::format("tap {}\nuntil text \"{}\"\nwait 0.5\ntap DefaultYesNo/Yes", row.button,
+                     row.offer));
+    AwaitSendOff();
+    Play("wait 1");
+    EXPECT_EQ(std::ranges::count(log, "update succeeded"), row.raid ? 0 : 1);
+  }
+  CLog::Listen({});
 }
 
 }  // namespace

@@ -121,13 +121,12 @@ bool Failed(const std::string& step, const std::string& error) {
   return !error.empty();
 }
 
-// A step without a name for its failure goes on after one.
 template <class Kind>
 void LoadInto(std::map<std::string, std::shared_ptr<Kind>>& cache, Paths paths, std::string failure,
               Next next) {
   AssetBundleManager::LoadSingleAssetbundle(
       std::move(paths), [&cache, failure, next](const auto& output, const std::string& error) {
-        if (!failure.empty() && Failed(failure, error)) return next(false);
+        if (Failed(failure, error)) return next(false);
         for (const auto& [name, asset] : output) {
           if (auto typed = std::dynamic_pointer_cast<Kind>(asset)) cache.try_emplace(name, typed);
         }
@@ -143,8 +142,17 @@ void LoadMissiles(Next next) {
   LoadInto(BattleAssets::Loaded().missileObject_, MissilePaths(), "MissileLoad Fail", next);
 }
 
+// A missing effect only leaves the battle without it, so this step goes on after a failure.
 void LoadEffects(Next next) {
-  LoadInto(BattleAssets::Loaded().effectObject_, EffectPaths(), "", next);
+  AssetBundleManager::LoadSingleAssetbundle(
+      EffectPaths(), [next](const auto& output, const std::string&) {
+        auto& cache = BattleAssets::Loaded().effectObject_;
+        for (const auto& [name, asset] : output) {
+          const auto original = std::dynamic_pointer_cast<Template>(asset);
+          if (original && !cache.try_emplace(name, original).second) CLog::Log("same key " + name);
+        }
+        next(true);
+      });
 }
 
 void KeepBackdrop(const std::vector<AssetPtr>& sheet) {

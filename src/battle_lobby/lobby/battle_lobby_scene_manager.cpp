@@ -74,6 +74,12 @@ void BattleLobbySceneManager::Start() {
   ShowLayout();
 }
 
+// The backdrops are large, and the next scene has its own.
+void BattleLobbySceneManager::OnDestroy() {
+  if (bgTexture) bgTexture->picture = nullptr;
+  Resources().UnloadUnused();
+}
+
 void BattleLobbySceneManager::ShowLayout() {
   const GlobalSceneDataManager& chosen = GlobalSceneDataManager::Instance();
   if (chosen.currentBattleType == BattleType::STAGE) {
@@ -140,6 +146,12 @@ void BattleLobbySceneManager::DecreaseSelectHelpItem() {
   for (const int id : selectBattleHelpItemList_) {
     if (user.GetItemCount(id) > 0) user.SetItemsUser(id, user.GetItemCount(id) - 1);
   }
+}
+
+void BattleLobbySceneManager::UnSelectedHelpItem() {
+  for (const Ref<BattleLobbyHelpItem>& item :
+       gridItems->GetAllInChildren<BattleLobbyHelpItem>(true))
+    item->DeselectItem();
 }
 
 bool BattleLobbySceneManager::EquipShownTeam() {
@@ -217,6 +229,7 @@ void BattleLobbySceneManager::Bind(Binder& bind) {
   BIND_FIELD(raidObjectList);
   BIND_FIELD(eventStageObjectList);
   BIND_FIELD(stageLabel);
+  BIND_FIELD(gridItems);
   BIND_FIELD(bgTexture);
   BIND_FIELD(teamCenterGrid);
   BIND_METHOD(OnBackButton);

@@ -31,6 +31,7 @@ class BattleLobbySceneManager : public Singleton<BattleLobbySceneManager>,
   const PicturePtr& GetFriendTeamPlayerTexture() const { return selectFriendTexture; }
   const std::vector<int>& GetEquipSkillItem() const { return selectBattleHelpItemList_; }
   void DecreaseSelectHelpItem();
+  void UnSelectedHelpItem();
 
   void BackgroundChangeByDifficult(int difficult);
   void RequestStageReward();
@@ -54,6 +55,7 @@ class BattleLobbySceneManager : public Singleton<BattleLobbySceneManager>,
  private:
   void OnAwake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void ShowLayout();
   void SetBackground(const std::string& name);
@@ -84,6 +86,7 @@ class BattleLobbySceneManager : public Singleton<BattleLobbySceneManager>,
   std::vector<Ref<SceneObject>> raidObjectList;
   std::vector<Ref<SceneObject>> eventStageObjectList;
   Ref<UILabel> stageLabel;
+  Ref<SceneObject> gridItems;
   Ref<UITexture> bgTexture;
   Ref<UICenterOnChild> teamCenterGrid;
 

@@ -2,14 +2,17 @@
 
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_toggle.h"
 
 void BattleLobbyHelpItem::Start() {
-  priceLabel->SetText(std::to_string(kPrice));
+  uitoggle = Get<UIToggle>();
+  priceLabel->SetText(std::to_string(priceItem));
 }
 
 void BattleLobbyHelpItem::Bind(Binder& bind) {
   BIND_FIELD(index);
   BIND_FIELD(priceLabel);
+  BIND_OPTIONAL(nameLabel);
 }
 
 REGISTER_COMPONENT(BattleLobbyHelpItem);

@@ -4,11 +4,15 @@
 #include "platform/engine/component.h"
 
 class UILabel;
+class UIToggle;
 
 // A help item's toggle with its price. A press changes its look only: nothing is bought.
 class BattleLobbyHelpItem : public Component {
  public:
   static constexpr int kPrice = 600;  // coins
+
+  // Items are not chosen here, so there is nothing to take back.
+  void DeselectItem() {}
 
   void Bind(Binder& bind) override;
 
@@ -17,6 +21,9 @@ class BattleLobbyHelpItem : public Component {
 
   Define::BattleHelpItemIndex index = Define::BattleHelpItemIndex::NONE;
   Ref<UILabel> priceLabel;
+  Ref<UILabel> nameLabel;
+  Ref<UIToggle> uitoggle;
+  int priceItem = kPrice;
 };
 
 // Marks the container of the help items.

@@ -50,6 +50,10 @@ class StageInfoPopup : public StageInfoPanel {
   enum class BattleDifficulty { NORMAL, HARD, VERY_HARD };
   BOOST_DESCRIBE_NESTED_ENUM(BattleDifficulty, NORMAL, HARD, VERY_HARD)
 
+  void InitRewardUnitGrid(const std::vector<rows::RewardId>& rewardUnitList) {
+    InitRewardItemGrid(rewardUnitList);
+  }
+
   void Bind(Binder& bind) override;
 
  private:

@@ -56,8 +56,9 @@ void BattleStamina::StartVideoCooldownAt(DateTime serverTime) const {
   UserInfoManager& user = UserInfoManager::Instance();
   LastVideoTime() = serverTime.ToString();
   backend::WriteUserData({{UserKey::kVideoCooldown, json::Write(user.player_video_cooldown_list)}})
-      .Then([](const auto& written) {
-        CLog::Log(written ? "update succeeded" : written.Failure().message);
+      .Then([isRaid = isRaid_](const auto& written) {
+        if (!written) return CLog::Log(written.Failure().message);
+        if (!isRaid) CLog::Log("update succeeded");
       });
 
   if (isRaid_) {

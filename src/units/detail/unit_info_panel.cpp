@@ -213,6 +213,7 @@ void UnitInfoPanel::Bind(Binder& bind) {
   BIND_METHOD(OnOwakareButtonClick);
   BIND_METHOD(CombineUnit);
   BIND_METHOD(OnCharacterFrameClick);
+  BIND_METHOD(OnChangeUnitAnimation);
 }
 
 REGISTER_COMPONENT(UnitInfoPanel);

@@ -32,6 +32,7 @@ class UnitInfoPanel : public DialogBase {
   void OnOwakareButtonClick();
   void CombineUnit();
   void OnCharacterFrameClick();
+  void OnChangeUnitAnimation() { OnCharacterFrameClick(); }
   void Close(bool) override { DialogBase::Close(true); }
   void Bind(Binder& bind) override;
 

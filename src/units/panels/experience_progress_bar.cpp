@@ -29,8 +29,14 @@ bool ExperienceProgressBar::IsMaxLevel() const {
   return GetLevel() == (maxLevel_ > 0 ? maxLevel_ : std::ssize(expTable_));
 }
 
+bool ExperienceProgressBar::FindSlider() {
+  uiProgressBar_ = Get<UIProgressBar>();
+  return static_cast<bool>(uiProgressBar_);
+}
+
+// The bar may be asked before its first frame.
 float ExperienceProgressBar::GetProgressBarValue() const {
-  const Ref<UIProgressBar> bar = Get<UIProgressBar>();
+  const Ref<UIProgressBar> bar = uiProgressBar_ ? uiProgressBar_ : Get<UIProgressBar>();
   return bar ? bar->Value() : 0;
 }
 
@@ -52,14 +58,13 @@ float ExperienceProgressBar::BarsBetween(int from, int to) const {
 }
 
 void ExperienceProgressBar::SetExp(int exp) {
-  const Ref<UIProgressBar> bar = Get<UIProgressBar>();
   if (expTable_.empty()) return Warn("SetExp : Table Not Set");
-  if (!bar) return Warn("SetExp : Not found Slider");
+  if (!uiProgressBar_ && !FindSlider()) return Warn("SetExp : Not found Slider");
 
   nowExp_ = Clamped(exp);
   const int level = GetLevel();
   if (level == 0) return Warn("SetExp : Level Error");
-  bar->SetValue(IsMaxLevel() ? 0 : BarsBetween(expTable_[level - 1], nowExp_));
+  uiProgressBar_->SetValue(IsMaxLevel() ? 0 : BarsBetween(expTable_[level - 1], nowExp_));
 }
 
 void ExperienceProgressBar::AddExpWithAnimation(int addExp, callbackFunc levelupCallback,
@@ -74,7 +79,8 @@ void ExperienceProgressBar::AddExpWithAnimation(int addExp, callbackFunc levelup
 }
 
 Task ExperienceProgressBar::ProgressAnimation(float plusValue) {
-  const Ref<UIProgressBar> bar = Get<UIProgressBar>();
+  if (!uiProgressBar_ && !FindSlider()) co_return Warn("SetExp : Not found Slider");
+  const Ref<UIProgressBar> bar = uiProgressBar_;
   bPlayingAnimation_ = true;
   int level = levelAniBefore_;
   while (plusValue > 0) {

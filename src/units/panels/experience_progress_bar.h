@@ -9,6 +9,8 @@ class ExperienceProgressBar : public Component {
  public:
   using callbackFunc = std::function<void(int level)>;
 
+  // Takes the bar of its own object; says whether there is one.
+  bool FindSlider();
   // Entry i is the total at which level i + 1 begins.
   void SetTable(std::vector<int> table) { expTable_ = std::move(table); }
   // 0 is no cap.
@@ -29,10 +31,12 @@ class ExperienceProgressBar : public Component {
   int nowExp_ = 0;
 
  private:
+  void Start() override { FindSlider(); }
   int Clamped(int exp) const;
   float BarsBetween(int from, int to) const;
   Task ProgressAnimation(float plusValue);
 
+  Ref<UIProgressBar> uiProgressBar_;
   std::vector<int> expTable_;
   int maxLevel_ = 0;
   int levelAniBefore_ = 0;

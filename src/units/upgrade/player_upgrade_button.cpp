@@ -86,7 +86,9 @@ void PlayerUpgradeButton::OnClick() {
 }
 
 void PlayerUpgradeButton::OnDialog(const std::string& buttonname) {
-  if (ToLower(buttonname) == "yes") parentPanel_->SendUpgradeRequest(type_);
+  if (ToLower(buttonname) != "yes") return;
+  parentPanel_->sendUpgradeType_ = type_;
+  parentPanel_->Upgrade();
 }
 
 void PlayerUpgradeButton::Bind(Binder& bind) {

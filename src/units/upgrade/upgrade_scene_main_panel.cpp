@@ -24,7 +24,10 @@ void UpgradeSceneMainPanel::OnCreate() {
   UpgradeTableManager::Instance().RequestUpgradePrice();
 }
 
+// Each answer goes with the type that its request bought, since a second purchase may be sent
+// before the first is answered.
 void UpgradeSceneMainPanel::SendUpgradeRequest(Define::PlayerUpgradeType upgradeType) {
+  sendUpgradeType_ = upgradeType;
   APIPlayerUpgradeReq request;
   request.upgrade_type = ToLower(EnumName(upgradeType));
   NetworkProcesser::Request<APIPlayerUpgradeRes>(APICommand::PLAYER_UPGRADE, request,

@@ -6,7 +6,11 @@
 // Loads the tables of the upgrade screen and sends its purchases.
 class UpgradeSceneMainPanel : public Component {
  public:
+  // Buys one level of sendUpgradeType_.
+  void Upgrade() { SendUpgradeRequest(sendUpgradeType_); }
   void SendUpgradeRequest(Define::PlayerUpgradeType upgradeType);
+
+  Define::PlayerUpgradeType sendUpgradeType_{};
 
  private:
   void OnCreate() override;
