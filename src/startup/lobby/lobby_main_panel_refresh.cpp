@@ -1,3 +1,4 @@
+#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/new_mark_manager.h"
@@ -68,7 +69,11 @@ void LobbyMainPanel::RequestRefresh() {
 void LobbyMainPanel::RequestGiftAll() {
   RequestQuietly<APIGiftAllRes>(APICommand::GIFT_ALL, PlayerFunction::gift_all)
       .Then(Callback([this](const auto& answer) {
-        if (answer) MarkGifts(answer->field);
+        if (answer) {
+          MarkGifts(answer->field);
+        } else {
+          CLog::Warning("ResponsGiftAll res.field == null ");
+        }
         if (IsDestroyed()) return;
         giftButtnNewMark_->SetActive(NewMarks(NewMarkManager::GIFT).IsNew());
         RequestRefresh();

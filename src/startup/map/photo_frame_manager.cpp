@@ -55,7 +55,10 @@ void PhotoFrameManager::CreatePhotoFrames() {
   CreateFriendFrames();
   if (myOldStageId >= currentStage) return;
 
-  StagesMapManager::Instance().GetStageMap(myOldStageId)->PlayCompleteStageEffect();
+  // A road shorter than the stage list has no icon for the stage left behind.
+  if (const auto left = StagesMapManager::Instance().GetStageMap(myOldStageId)) {
+    left->PlayCompleteStageEffect();
+  }
   MoveToNextStage(*myPhotoFrame_, myOldStageId);
   myOldStageId = currentStage;
 }

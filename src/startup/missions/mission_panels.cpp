@@ -52,11 +52,12 @@ void DailyPanel::ResponsMissionDailyList(const APIMissionDailyRes& res) {
   TakeList(Progress(res.field));
 }
 
-// With nothing to receive, the shared button goes dead until a page turns it on.
+// With nothing to receive, the shared button goes dead, and looks it, until a page turns it on.
 void DailyPanel::OnReceiveAllReward() {
   if (!rewardIdListForAllRecv_.empty()) return MissionPage::OnReceiveAllReward();
   CLog::Log("No reward to get");
   recvAllBtnCollider->SetEnabled(false);
+  recvAllBtnCollider->Get<UIButton>()->SetDisabledLook(true);
 }
 
 void DailyPanel::Bind(Binder& bind) {

@@ -1,5 +1,6 @@
 #include "startup/missions/mission_popup_dlg.h"
 
+#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "network/records/master_records.h"
 #include "network/shared/mission_progress.h"
@@ -20,9 +21,15 @@ bool IsLaterPeriod(MissionPeriod (*periodAt)(DateTime), DateTime now, DateTime b
   return periodAt(now).start > periodAt(before).start;
 }
 
-void ShowReceiveAllState(MissionPage& page) {
-  if (page.recvAllAvailable() == MissionPage::kNothingToReceive) page.TurnOffRecvAllButton();
-  if (page.recvAllAvailable() == MissionPage::kSomethingToReceive) page.TurnOnRecvAllButton();
+void ShowReceiveAllState(MissionPage& page, std::string_view pageName) {
+  if (page.recvAllAvailable() == MissionPage::kNothingToReceive) {
+    CLog::Log(fmt::format("TurnOffRecvAllButton for {}", pageName));
+    page.TurnOffRecvAllButton();
+  }
+  if (page.recvAllAvailable() == MissionPage::kSomethingToReceive) {
+    CLog::Log(fmt::format("TurnOnRecvAllButton for {}", pageName));
+    page.TurnOnRecvAllButton();
+  }
 }
 
 }  // namespace
@@ -106,14 +113,14 @@ void MissionPopupDlg::OpenTab(int tab) {
 // The page that has just opened sets the shared receive-all button.
 void MissionPopupDlg::OnOpenTab() {
   if (tabOb_.at(DAILY)->IsActive()) {
-    ShowReceiveAllState(*panelDaily);
+    ShowReceiveAllState(*panelDaily, "Daily");
     return panelDaily->UpdateTimeRemainingLabel();
   }
   if (tabOb_.at(WEEKLY)->IsActive()) {
-    ShowReceiveAllState(*panelWeekly);
+    ShowReceiveAllState(*panelWeekly, "Weekly");
     return panelWeekly->UpdateTimeRemainingLabel();
   }
-  if (tabOb_.at(NORMAL)->IsActive()) ShowReceiveAllState(*panelNormal);
+  if (tabOb_.at(NORMAL)->IsActive()) ShowReceiveAllState(*panelNormal, "Normal");
 }
 
 void MissionPopupDlg::Bind(Binder& bind) {

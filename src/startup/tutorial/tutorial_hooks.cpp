@@ -23,6 +23,7 @@
 #include "units/detail/unit_info_panel.h"
 #include "units/gacha/gacha_buy_button.h"
 #include "units/gacha/gacha_shop_main_panel.h"
+#include "units/team/team_edit_buttons.h"
 #include "units/team/team_edit_player_unit_item.h"
 
 using enum Define::SceneIndex;
@@ -64,6 +65,18 @@ void OpenBattleLobby(int stage, SoundManager::EFFECT_INDEX sound) {
   GlobalSceneDataManager::Instance().currentBattleType = Define::BattleType::STAGE;
   SceneManager::Instance().LoadScene(BATTLE_LOBBY_SCENE);
   SoundManager::Instance().PlayEffect(sound);
+}
+
+// Every control that bears the tag turns team editing to its all-edit mode.
+void PressAllEditModeButtons(const std::string& tag) {
+  const std::vector<Ref<SceneObject>> objects = Scene::FindAllByTag(tag);
+  for (const Ref<SceneObject>& object : objects) {
+    if (const auto button = object->Get<TeamEditAllEditModeButton>()) {
+      button->OnClick();
+    } else {
+      CLog::Log(fmt::format("component is null: {} : {}", tag, objects.size()));
+    }
+  }
 }
 
 void DrawRareGacha() {
@@ -239,6 +252,8 @@ void TutorialManager::PressForPlayer() {
       return;
     case 18:
       return PlayerController::Instance().ActiveLeaderSkill();
+    case 29:
+      return PressAllEditModeButtons(Row().focusObjectTag_);
     case 31:
       return Ask(Scene::Find(kTeamSlot), "OnCharacterClick");
     case 32:
