@@ -19,7 +19,8 @@ std::optional<std::string> Base64Decode(std::string_view base64);
 // Tests the characters only. The length is the caller's to test.
 bool is_valid_nickname(std::string_view nickname);
 
-// Each gives as much of the amount as still fits under the cap, and never less than 0.
+// Each gives as much of the amount as still fits under the cap, and never less than 0. They go
+// without the two leading underscores of their established names, which C++ keeps for itself.
 int check_max_coin(const UserData& record, int amount);
 int check_max_seal(const UserData& record, int amount);
 int check_max_heart(const UserData& record, int amount);

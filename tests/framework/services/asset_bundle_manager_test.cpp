@@ -4,6 +4,7 @@
 #include "framework/core/clog.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/image_effecter.h"
+#include "framework/settings/network_setting.h"
 #include "platform/storage/files.h"
 #include "platform/ui/ui_texture.h"
 #include "platform/web/network.h"
@@ -95,6 +96,34 @@ TEST_F(Archives, AreFetchedOnceForEachVersion) {
   EXPECT_EQ(Download(face_, 5), "");
   EXPECT_TRUE(UnitPhoto::GetProfilePhoto(1));
   EXPECT_EQ(requests_, 1);
+}
+
+// A transport that takes every request and never answers.
+struct Unanswered : Transport {
+  void Start(std::shared_ptr<Transfer>) override {}
+  void WaitUntilIdle() override {}
+};
+
+TEST_F(Archives, AnUnansweredDownloadEndsAtTheTimeOutAndWithoutOneWaits) {
+  NetworkSetting& setting = *NetworkSetting::Instance();
+  const float timeout = std::exchange(setting.timeout_, 10);
+  Network::Get().Connect(std::make_shared<Unanswered>());
+  std::vector<std::string> outcomes;
+  const auto download = [&] {
+    AssetBundleManager::Download(face_, 1, [&](auto, bool finished, float, const auto& error) {
+      if (finished) outcomes.push_back(error);
+    });
+  };
+
+  download();
+  EXPECT_FALSE(RunUntil([&] { return !outcomes.empty(); }, 9.5));
+  EXPECT_TRUE(RunUntil([&] { return !outcomes.empty(); }, 1));
+  EXPECT_THAT(outcomes, testing::ElementsAre("timeout"));
+
+  setting.timeout_ = 0;
+  download();
+  EXPECT_FALSE(RunUntil([&] { return outcomes.size() > 1; }, 120));
+  setting.timeout_ = timeout;
 }
 
 TEST_F(Archives, AStrangeAddressIsRefusedUnsent) {

@@ -218,6 +218,30 @@ TEST_F(Sender, AnOldRoadSendWithoutNetworkIsDroppedWithAMessage) {
   Play("wait 1\nexpect text \"通信環境の良い所で\"");
 }
 
+// On the old road the fourth lost answer in a row is a failure to report, and the retry of the
+// dialog starts a new round of silent resends.
+TEST_F(Sender, TheOldRoadAsksAfterThreeResendsAndItsRetryResendsThreeTimesAgain) {
+  host_->LocalServer().Functions().oldRoadCommands.insert_or_assign(APICommand::PROMOTION_CODE,
+                                                                    GrantPerLetter);
+  const auto handler = [this](const Answer& answer) {
+    results_.push_back(NetworkProcesser::RecvProcess<APIPromotionCodeRes>(answer).result);
+  };
+  APIPromotionCodeReq request;
+  request.code = "a";
+  NetworkProcesser::SendProcess(APICommand::PROMOTION_CODE, request, handler, true);
+  // The send has passed its check of the network and leaves on the next frame.
+  Play("network off\nuntil tappable Retry\nwait 1");
+  EXPECT_THAT(results_, ElementsAre(12, 12, 12, 10));
+
+  Play("tap Retry\nuntil tappable Retry\nwait 1");
+  EXPECT_THAT(results_, ElementsAre(12, 12, 12, 10, 12, 12, 12, 10));
+  EXPECT_EQ(DialogManager::Instance().GetDialogCount(), 1);
+
+  Play("network on\ntap Retry\nwait 1\nexpect not dialog NetworkErrorDlg");
+  EXPECT_EQ(results_.back(), 0);
+  EXPECT_EQ(NetworkProcesser::GetSendInfoCount(), 0);
+}
+
 TEST_F(Sender, ANewSendTakesThePlaceOfAFailedOne) {
   till_.refusals = {ResponseCode::NO_COIN};
   Buy(1);
