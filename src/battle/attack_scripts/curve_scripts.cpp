@@ -48,6 +48,8 @@ class TweenCurveAttackController : public TweenAnimationController {
 
   void MovementGo() override {
     SetAnimatorSpeed(speedAnimationGo);
+    // However the curve was drawn, the leap ends when its movement does.
+    movementCurve.EndAt(1);
     TweenAnimationController::MovementGo();
     pathMovement = CreatePathMovementGo();
   }

@@ -86,6 +86,12 @@ float Curve::operator()(float t) const {
   return t < 0.5f ? easeIn_(2 * t) / 2 : 1 - easeIn_(2 - 2 * t) / 2;
 }
 
+void Curve::EndAt(float time) {
+  if (keys_.empty()) return;
+  if (keys_.size() > 1 && time <= keys_[keys_.size() - 2].x) return;
+  keys_.back().x = time;
+}
+
 // Flat at a peak or a trough, so that the curve never overshoots its keys.
 float Curve::SlopeAt(size_t key) const {
   const auto chord = [&](size_t i) {

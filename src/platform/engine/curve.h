@@ -16,6 +16,8 @@ class Curve {
   explicit Curve(std::string_view text);
 
   float operator()(float t) const;
+  // Moves the last key to this time, where the keys still rise to it. A named easing keeps its end.
+  void EndAt(float time);
 
  private:
   enum class Mode { kIn, kOut, kInOut };

@@ -73,6 +73,24 @@ TEST_F(SidesTest, ASpawnNeedsTheCostAndRestartsOnlyItsOwnSlot) {
   EXPECT_EQ(Player().GetSlotCoolTime(2), 1);
 }
 
+TEST_F(SidesTest, AHeldTimerStopsTheCoolDownsAndTheChargeButNotTheResource) {
+  EnterBattle();
+  Play("wait 6");
+  ASSERT_TRUE(Player().SpawnUnit(0));
+  const float charge = Player().GetLeaderSkillCoolTimeRate();
+  const int sigen = Player().GetCurrentSigen();
+  Player().SetPauseCoolTimer(true);
+  Play("wait 2");
+  EXPECT_EQ(Player().GetSlotCoolTime(0), 0);
+  EXPECT_EQ(Player().GetLeaderSkillCoolTimeRate(), charge);
+  EXPECT_GT(Player().GetCurrentSigen(), sigen);
+
+  Player().SetPauseCoolTimer(false);
+  Play("wait 1");
+  EXPECT_GT(Player().GetSlotCoolTime(0), 0);
+  EXPECT_GT(Player().GetLeaderSkillCoolTimeRate(), charge);
+}
+
 TEST_F(SidesTest, AnItemBoughtInBattleIsUsedAtOnceAndReported) {
   constexpr int kMeteor = static_cast<int>(Define::SkillItemIndex::METEO);
   const int price = 3 * SkillItemMaster::SkillInfoList().at(kMeteor).price_;

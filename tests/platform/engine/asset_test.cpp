@@ -47,6 +47,14 @@ TEST(Curves, EndExactlyAndKeepWithinTheirKeys) {
   const Curve peak("0 0, 0.7 1.2, 1 1");
   for (float t = 0; t < 1; t += 0.01f) EXPECT_LE(peak(t), 1.2001f);
   EXPECT_THROW(Curve("easeSideways"), std::invalid_argument);
+
+  Curve early("0 0, 0.5 1");
+  EXPECT_EQ(early(0.75f), 1);
+  early.EndAt(1);
+  EXPECT_LT(early(0.75f), 1);
+  EXPECT_EQ(early(1), 1);
+  early.EndAt(0);
+  EXPECT_EQ(early(0.5f), 0.5f);
 }
 
 // While a window draws, workers decode PNGs from their loading. Their pixels are the same as those
