@@ -224,6 +224,13 @@ TEST_F(RaidBattleTest, TheServerCorrectsAClockThatIsFarOff) {
   Play("tap PauseButton\nuntil object RemainTime\ntap ResumeButton\nuntil text \"02:5\" 3");
 }
 
+// The server's clock shows about three minutes here; a quarter of a minute off is left alone.
+TEST_F(RaidBattleTest, AClockCloseToTheServersKeepsItsOwnTime) {
+  EnterRaid(165);
+  Play("tap PauseButton\nuntil object RemainTime\ntap ResumeButton\nwait 1");
+  Play("expect text \"02:4\"\nexpect not text \"02:5\"");
+}
+
 TEST_F(RaidBattleTest, RunningOutInThePauseReturnsHomeWithoutAResult) {
   EnterRaid(180);
   Play("pause\nresume\nuntil object RemainTime");
