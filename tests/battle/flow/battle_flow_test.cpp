@@ -159,6 +159,23 @@ TEST_F(BattleFlowTest, HurryUpComesEveryMinuteAndTheThirdHalvesHitPoints) {
   EXPECT_EQ(blot.GetHp(), hp - hp / 2);
 }
 
+// The red overlay stays until the next phase, and a continue starts the three phases afresh.
+TEST_F(BattleFlowTest, AContinueStartsTheHurryUpAfresh) {
+  status_.tower_hp = 1'000'000;
+  EnterBattle();
+  Play("wait 181\nuntil not object hurryUp\nexpect object redAlert");
+  FellTower(Players());
+  Play("until object LoseSet\nwait 1");
+  Play("tap VideoBtn\nkeep-tapping Close until not object LoseSet 90");
+  const float continuedAt = Time::Now();
+  Play("expect object redAlert\nuntil object hurryUp 61\nexpect not object redAlert");
+  EXPECT_NEAR(Time::Now() - continuedAt, 60, 3);
+  for (int phase = 2; phase <= 3; ++phase)
+    Play("until not object hurryUp\nuntil object hurryUp 60");
+  Play("until object redAlert 10");
+  EXPECT_NEAR(Time::Now() - continuedAt, 180, 6);
+}
+
 TEST_F(BattleFlowTest, AnEndlessBattleGivesUpByItselfAndScoresItsPhases) {
   AddWave(kBlot, 1, 1, 1, {{"previousSpawnsCompleted"}});
   EnterBattle(Define::BattleType::INFINITY_BATTLE);
