@@ -227,6 +227,14 @@ TEST_F(RaidBattleTest, AFallenBossWinsEvenIfTheClockRunsOutRightAfter) {
   EXPECT_THAT(Sent("raid_battle_end"), ElementsAre(HasSubstr("\"score\":70000")));
 }
 
+TEST_F(RaidBattleTest, ARetirementBeforeTheBossAppearsScoresNothing) {
+  AddWave(kBoss, 1, 1, 1, {{"delay", 100}});
+  PrepareBattle(Define::BattleType::RAID).SetRaidBoss(kBoss, 1, 100'000, 70'000, 180);
+  LoadBattleScene();
+  Play("wait 1\ntap PauseButton\nwait 0.5\ntap retireButton\nwait 1\ntap Yes\nuntil scene Lobby");
+  EXPECT_THAT(Sent("raid_battle_end"), ElementsAre(HasSubstr("\"score\":0,")));
+}
+
 // The device's clock runs on behind the pause, so the time can be up before the player is back.
 TEST_F(RaidBattleTest, AClockResumedLateStopsAtZero) {
   EnterRaid(180);
