@@ -2,14 +2,12 @@
 
 #include "battle/hud/battle_speed_up_button.h"
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/player/video_stamps.h"
 #include "framework/services/video_manager.h"
 #include "network/client/network_processer.h"
-#include "network/models/keys.h"
 #include "network/records/master_records.h"
-#include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
@@ -76,12 +74,8 @@ void ResultAnimation::ResponsServerTime(const Answer& answer) {
   const auto time = NetworkProcesser::RecvProcess<APIServerTimeRes>(answer);
   if (time.IsError()) return;
 
+  StampVideo(&rows::VideoTimes::battle_loose, time.field.at(0).ToUtc());
   UserInfoManager& user = UserInfoManager::Instance();
-  user.player_video_cooldown_list.field.at(0).battle_loose = time.field.at(0).ToUtc().ToString();
-  backend::WriteUserData({{UserKey::kVideoCooldown, json::Write(user.player_video_cooldown_list)}})
-      .Then([](const auto& written) {
-        CLog::Log(written ? "The video cool-down is stored" : "The video cool-down is not stored");
-      });
   user.remain_time_video_battle_loose = ScCommValuse::battlecontinue_video_cool_time;
   ++user.watch_video_in_match_count;
   user.LogMovie("battle");

@@ -1,6 +1,7 @@
 #include "battle/flow/battle_data_controller.h"
 
 #include "framework/catalogue/unit_info_manager.h"
+#include "network/records/arena_records.h"
 #include "support/player_test.h"
 
 namespace {
@@ -42,6 +43,42 @@ TEST_F(BattleSetUp, WavesKeepTheirCatalogueLevelInFriendBattlesAndIncompleteReco
           friendBattle);
     EXPECT_NE(Holder().GetUnitInfoData().at(kEnemy)->GetLevel(), 7) << friendBattle;
   }
+}
+
+// The stats list names both towers, but the enemy's only once the waves have named it, and never
+// the id that stands for no tower of its own.
+TEST_F(BattleSetUp, TheStatsListTheEnemyTowerOnlyOnceTheWavesNameIt) {
+  struct Case {
+    bool wavesFirst;
+    int towerId;
+    bool listed;
+  };
+  for (const Case c :
+       {Case{true, 110001, true}, Case{false, 110001, false}, Case{true, 100001, false}}) {
+    BattleSettingData record;
+    const EnemiesSpawnInfo waves{.enemyTowerUnitID_ = c.towerId};
+    if (c.wavesFirst) record.SetEnemiesSpawnInfo(waves);
+    record.SetUnitMasterData({*UnitInfoManager::Instance().GetUnitInfo(1)});
+    if (!c.wavesFirst) record.SetEnemiesSpawnInfo(waves);
+    EXPECT_TRUE(record.GetUnitMasterData().contains(100002)) << c.towerId;
+    EXPECT_EQ(record.GetUnitMasterData().contains(c.towerId), c.listed)
+        << c.towerId << " waves first " << c.wavesFirst;
+  }
+}
+
+// No helper is a part like any other, and an opponent without treasures has an empty list.
+TEST_F(BattleSetUp, ARecordIsCompleteOnceItsFiveSettersHaveRun) {
+  BattleSettingData record;
+  record.SetFriendTeamData(nullptr);
+  record.SetEnemiesSpawnInfo({});
+  record.SetUnitMasterData({});
+  record.SetPlayerUnitData({});
+  EXPECT_FALSE(record.IsIntergrityData());
+  record.SetUserStatus({});
+  EXPECT_TRUE(record.IsIntergrityData());
+  EXPECT_TRUE(record.GetFriendBattleSmallTreasureInfoList().empty());
+  record.SetFriendBattleTreasureInfo({{.small_treasure = 4}, {.small_treasure = 2}});
+  EXPECT_THAT(record.GetFriendBattleSmallTreasureInfoList(), testing::ElementsAre(4, 2));
 }
 
 TEST_F(BattleSetUp, ACutOffBattleIsFoundAgainAlsoOnceTheFilesAreReused) {

@@ -159,6 +159,23 @@ TEST_F(BattleFlowTest, HurryUpComesEveryMinuteAndTheThirdHalvesHitPoints) {
   EXPECT_EQ(blot.GetHp(), hp - hp / 2);
 }
 
+// The red overlay stays until the next phase, and a continue starts the three phases afresh.
+TEST_F(BattleFlowTest, AContinueStartsTheHurryUpAfresh) {
+  status_.tower_hp = 1'000'000;
+  EnterBattle();
+  Play("wait 181\nuntil not object hurryUp\nexpect object redAlert");
+  FellTower(Players());
+  Play("until object LoseSet\nwait 1");
+  Play("tap VideoBtn\nkeep-tapping Close until not object LoseSet 90");
+  const float continuedAt = Time::Now();
+  Play("expect object redAlert\nuntil object hurryUp 61\nexpect not object redAlert");
+  EXPECT_NEAR(Time::Now() - continuedAt, 60, 3);
+  for (int phase = 2; phase <= 3; ++phase)
+    Play("until not object hurryUp\nuntil object hurryUp 60");
+  Play("until object redAlert 10");
+  EXPECT_NEAR(Time::Now() - continuedAt, 180, 6);
+}
+
 TEST_F(BattleFlowTest, AnEndlessBattleGivesUpByItselfAndScoresItsPhases) {
   AddWave(kBlot, 1, 1, 1, {{"previousSpawnsCompleted"}});
   EnterBattle(Define::BattleType::INFINITY_BATTLE);
@@ -210,6 +227,14 @@ TEST_F(RaidBattleTest, AFallenBossWinsEvenIfTheClockRunsOutRightAfter) {
   EXPECT_THAT(Sent("raid_battle_end"), ElementsAre(HasSubstr("\"score\":70000")));
 }
 
+TEST_F(RaidBattleTest, ARetirementBeforeTheBossAppearsScoresNothing) {
+  AddWave(kBoss, 1, 1, 1, {{"delay", 100}});
+  PrepareBattle(Define::BattleType::RAID).SetRaidBoss(kBoss, 1, 100'000, 70'000, 180);
+  LoadBattleScene();
+  Play("wait 1\ntap PauseButton\nwait 0.5\ntap retireButton\nwait 1\ntap Yes\nuntil scene Lobby");
+  EXPECT_THAT(Sent("raid_battle_end"), ElementsAre(HasSubstr("\"score\":0,")));
+}
+
 // The device's clock runs on behind the pause, so the time can be up before the player is back.
 TEST_F(RaidBattleTest, AClockResumedLateStopsAtZero) {
   EnterRaid(180);
@@ -222,6 +247,13 @@ TEST_F(RaidBattleTest, AClockResumedLateStopsAtZero) {
 TEST_F(RaidBattleTest, TheServerCorrectsAClockThatIsFarOff) {
   EnterRaid(60);
   Play("tap PauseButton\nuntil object RemainTime\ntap ResumeButton\nuntil text \"02:5\" 3");
+}
+
+// The server's clock shows about three minutes here; a quarter of a minute off is left alone.
+TEST_F(RaidBattleTest, AClockCloseToTheServersKeepsItsOwnTime) {
+  EnterRaid(165);
+  Play("tap PauseButton\nuntil object RemainTime\ntap ResumeButton\nwait 1");
+  Play("expect text \"02:4\"\nexpect not text \"02:5\"");
 }
 
 TEST_F(RaidBattleTest, RunningOutInThePauseReturnsHomeWithoutAResult) {

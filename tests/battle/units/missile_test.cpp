@@ -1,6 +1,7 @@
 #include "battle/missiles/missile.h"
 
 #include "battle/units/arena_test.h"
+#include "platform/engine/game_time.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {
@@ -83,6 +84,23 @@ TEST_F(MissileTest, AMeteorSparesTheTower) {
   RunSeconds(1.2);
   EXPECT_EQ(guard.GetHp(), kHp - 70);
   EXPECT_EQ(Ink().GetTowerUnit()->GetHp(), kTowerHp);
+}
+
+// An acorn's flight lasts its time for each attack range between it and its target.
+TEST_F(MissileTest, AFlightLastsAsLongAgainAtTwiceTheRange) {
+  OpenArena({kSquirrel});
+  std::vector<double> flights;
+  for (const float gap : {3.0f, 6.0f}) {
+    MoveableUnit& target = Dummy(Ink(), 10 + gap);
+    Missile::Spawn(1, {10, target.GetPosition().y, 0}, "Units2", 1)
+        ->InitMissile(nullptr, Missile::kNoShooter, Folk(), 70, 1, true, "", 1, 3, 0, -1);
+    const double launch = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return target.GetHp() < kHp; }));
+    flights.push_back(Time::Now() - launch);
+    Ink().ReleaseUnit(target);
+  }
+  EXPECT_NEAR(flights[1], 2 * flights[0], 0.05);
+  EXPECT_NEAR(flights[0], 0.7, 0.05);
 }
 
 }  // namespace

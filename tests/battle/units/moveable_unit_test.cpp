@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/flow/battle_data_controller.h"
 #include "battle/sides/player_controller.h"
 #include "battle/skills/invencible_shield_controller.h"
 #include "battle/units/arena_test.h"
@@ -219,6 +220,14 @@ TEST_F(FighterTest, APooledUnitSortsOnItsLaneAsANewOneWould) {
   EXPECT_THAT(abovePlace, Each(abovePlace.front()));
 }
 
+// Whatever lane a unit takes, its depth is ten above the last on that lane, up to the limit.
+TEST_F(FighterTest, ALanesDepthStartsAgainAtZeroPastItsLimit) {
+  for (const auto [last, depth] : {std::pair{32750, 32760}, {32756, 32766}, {32757, 0}}) {
+    UnitManager::rangersLayerOrder() = {last, last, last};
+    EXPECT_EQ(Send(Ink(), kBlot, 20).GetSortingMinDepth(), depth) << last;
+  }
+}
+
 TEST_F(FighterTest, OnlyThePlayersMastersCarryAnAuraInAStage) {
   for (UnitManager* side : {&Folk(), &Ink()}) side->GetUnitInfoList().at(kFox)->currentLevel_ = 999;
   EXPECT_FALSE(Send(Ink(), kFox, 20).Owner().GetInChildren<MasterUnitEffect>());
@@ -232,6 +241,13 @@ TEST_F(FighterTest, OnlyThePlayersMastersCarryAnAuraInAStage) {
   RunSeconds(1);
   EXPECT_FALSE(aura->Owner().IsActive());
   EXPECT_FALSE(aura->Owner().IsWithin(master.Owner()));
+}
+
+TEST_F(FighterTest, InAFriendBattleTheOpponentsMastersCarryAnAuraToo) {
+  Ink().GetUnitInfoList().at(kFox)->currentLevel_ = 999;
+  BattleDataController::Instance().GetBattleSettingData()->SetBattleType(
+      Define::BattleType::FRIEND_BATTLE);
+  EXPECT_TRUE(Send(Ink(), kFox, 20).Owner().GetInChildren<MasterUnitEffect>());
 }
 
 using ExhibitionTest = EngineTest;

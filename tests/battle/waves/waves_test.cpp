@@ -65,6 +65,20 @@ TEST_F(WavesTest, APhaseGateHoldsEveryLaterEntryUntilTheFieldIsClear) {
   EXPECT_EQ(log.GetPreviousSpawnsCompleteCount(), 1);
 }
 
+// Each gate of an entry opens once, and each opening counts as a phase.
+TEST_F(WavesTest, TwoGatesOfOneEntryOpenSeparatelyAndCountTwoPhases) {
+  EnterBattle();
+  const EnemySpawnInfo record{
+      .conditions_ = {{"previousSpawnsCompleted"}, {"delay", 1}, {"previousSpawnsCompleted"}}};
+  WaveEntry entry(record, 0, 1000);
+  const BattleLog& log = *BattleDataController::Instance().GetCurrentBattleLog();
+  EXPECT_FALSE(entry.CheckPreviousSpawnRule(false));
+  for (const int phases : {1, 2, 2}) {
+    EXPECT_TRUE(entry.CheckPreviousSpawnRule(true));
+    EXPECT_EQ(log.GetPreviousSpawnsCompleteCount(), phases);
+  }
+}
+
 TEST_F(WavesTest, ConditionsLookAtTheField) {
   EnterBattle();
   EXPECT_FALSE(Holds("spawnLessThanEnemies", 1));
