@@ -96,4 +96,22 @@ TEST_F(Counters, TheRaidVideoWaitsInHoursAndMinutesUnlessStaminaIsFull) {
   EXPECT_FALSE(wait->IsActive());
 }
 
+TEST_F(Counters, TheRaidVideoIsOfferedOnceTheServerSaysItsWaitIsOver) {
+  ScCommValuse::raidheart_video_cool_time = 7200;
+  UserInfoManager& user = UserInfoManager::Instance();
+  // A countdown that stood still while the game did not run.
+  user.isVideoRaidHeart = false;
+  user.remain_time_video_raid_heart = 600;
+  const Ref<SceneObject> button = Spawn(R"(<ui>
+      <button name="StaminaVideo" size="168 92">
+        <RaidHeartDisplay textTime="VideoWait" videoButton="."/>
+        <label name="VideoWait" style="small" at="0 -34" active="false"/>
+      </button></ui>)")
+                                      ->FindChild("StaminaVideo");
+  Play("wait 1");
+  EXPECT_TRUE(user.isVideoRaidHeart);
+  EXPECT_TRUE(button->Get<UIButton>()->IsInteractable());
+  EXPECT_FALSE(button->FindChild("VideoWait")->IsActive());
+}
+
 }  // namespace

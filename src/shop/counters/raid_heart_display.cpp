@@ -25,9 +25,12 @@ Task RaidHeartDisplay::FetchCooldown() {
   UserInfoManager::Instance().UpdateNowServerTime([watched](const Answer& answer) {
     const auto time = NetworkProcesser::RecvProcess<APIServerTimeRes>(answer);
     if (time.IsError()) return;
-    UserInfoManager::Instance().remain_time_video_raid_heart =
-        UserInfoManager::VideoTimerAfter((time.field.at(0).ToUtc() - watched).TotalSeconds(),
-                                         ScCommValuse::raidheart_video_cool_time);
+    const double elapsed = (time.field.at(0).ToUtc() - watched).TotalSeconds();
+    const float coolTime = ScCommValuse::raidheart_video_cool_time;
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.remain_time_video_raid_heart = UserInfoManager::VideoTimerAfter(elapsed, coolTime);
+    // A countdown that ran behind the server's clock would otherwise never end.
+    user.isVideoRaidHeart = coolTime <= elapsed;
   });
 }
 
