@@ -2,6 +2,10 @@
 
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/player/user_info_manager.h"
+#include "network/models/keys.h"
+#include "network/models/player_models.h"
+#include "platform/backend/backend.h"
+#include "platform/json/json.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "shop/counters/displays.h"
@@ -94,6 +98,27 @@ TEST_F(Counters, TheRaidVideoWaitsInHoursAndMinutesUnlessStaminaIsFull) {
   display->SetButton(7210);
   EXPECT_TRUE(button->Get<UIButton>()->IsInteractable());
   EXPECT_FALSE(wait->IsActive());
+}
+
+TEST_F(Counters, TheRaidVideoIsOfferedOnceTheServerSaysItsWaitIsOver) {
+  ScCommValuse::raidheart_video_cool_time = 7200;
+  UserInfoManager& user = UserInfoManager::Instance();
+  // A countdown that stood still while the game did not run, and a stamp that is no date.
+  user.isVideoRaidHeart = false;
+  user.remain_time_video_raid_heart = 600;
+  PlayerVideo times;
+  times.field.emplace_back();
+  ASSERT_TRUE(Await(backend::WriteUserData({{UserKey::kVideoCooldown, json::Write(times)}})));
+  const Ref<SceneObject> button = Spawn(R"(<ui>
+      <button name="StaminaVideo" size="168 92">
+        <RaidHeartDisplay textTime="VideoWait" videoButton="."/>
+        <label name="VideoWait" style="small" at="0 -34" active="false"/>
+      </button></ui>)")
+                                      ->FindChild("StaminaVideo");
+  Play("wait 1");
+  EXPECT_TRUE(user.isVideoRaidHeart);
+  EXPECT_TRUE(button->Get<UIButton>()->IsInteractable());
+  EXPECT_FALSE(button->FindChild("VideoWait")->IsActive());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/player/video_stamps.h"
+#include "network/client/routine_handler.h"
 #include "network/models/keys.h"
 #include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
+#include "shop/booster/booster_activation.h"
 #include "shop/dialog/shop_dlg.h"
 #include "shop/exchange/item_purchase.h"
 #include "shop/exchange/mini_item_shop_panel.h"
@@ -20,6 +22,10 @@ namespace Cap = TemplateText::GAME_VALUE;
 // A server that holds the player at the item cap by refusing.
 RuleTask RefuseAtItemCap(APIItemBuyReq, BackendService&) {
   co_return BackendService::Fail(ResponseCode::MAX_ITEM);
+}
+
+Task Activate(int boosterId, std::optional<BoosterActivation>* outcome) {
+  *outcome = co_await ActivateBooster(boosterId);
 }
 
 class ShopTest : public PlayerTest {
@@ -116,6 +122,24 @@ TEST_F(ShopTest, ABoosterTakesPaidStonesFirst) {
   TapWhenReady("DefaultYesNo/Yes");
   Play("until object Running\nexpect record android_seal 0\nexpect record android_seal_free 3");
   EXPECT_EQ(User().TotalSeal(), 3);
+}
+
+TEST_F(ShopTest, ABoosterThatStillRunsIsTakenOverWithoutCharge) {
+  const DateTime expiry = Await(backend::ReadServerTime())->AddSeconds(3600);
+  Give({{"android_seal", "0"},
+        {"android_seal_free", "30"},
+        {"booster", R"({"field":[{"category":"PLAYER_UNIT_EXP","expiry_at":")" + expiry.ToString() +
+                        R"("}]})"}});
+  User().BoosterSec = 0;
+  std::optional<BoosterActivation> outcome;
+  RoutineHandler::StartStaticRoutine(Activate(2, &outcome));
+  ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+
+  EXPECT_EQ(outcome->outcome, BoosterActivation::Outcome::ALREADY_RUNNING);
+  Play("wait 1\nexpect record android_seal_free 30");
+  EXPECT_EQ(User().TotalSeal(), 30);
+  EXPECT_EQ(User().boosterExpiry_at_.ToString(), expiry.ToString());
+  EXPECT_NEAR(User().BoosterSec, 3600, 5);
 }
 
 TEST_F(ShopTest, TheVideoBoosterIsStampedOnlyOnceItRuns) {

@@ -50,7 +50,7 @@ Task Activate(int boosterId, std::function<void(const BoosterActivation&)> done)
 
 void BoosterShopDlg::Start() {
   DialogBase::Start();
-  isVideo = Preferences::GetInt(kIsVideoKey);
+  isVideo = Getint(kIsVideoKey);
   StartTask(RequestBoosterList());
   StartTask(RequestServerTime());
 }
@@ -141,7 +141,19 @@ void BoosterShopDlg::ShowVideoOffer(bool running, DateTime now) {
 
 void BoosterShopDlg::SetIsVideo(int value) {
   isVideo = value;
-  Preferences::SetInt(kIsVideoKey, value);
+  SetInt(kIsVideoKey, value);
+}
+
+void BoosterShopDlg::HasKey(const std::string& KeyName) {
+  CLog::Log(FormatText("HasKey {0} : {1}", KeyName, Preferences::HasKey(KeyName)));
+}
+
+int BoosterShopDlg::Getint(const std::string& KeyName) {
+  return Preferences::GetInt(KeyName);
+}
+
+void BoosterShopDlg::SetInt(const std::string& KeyName, int Value) {
+  Preferences::SetInt(KeyName, Value);
 }
 
 void BoosterShopDlg::OnBuyButton(int id) {

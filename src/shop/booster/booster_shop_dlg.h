@@ -11,6 +11,11 @@ class BoosterShopDlg : public DialogBase {
  public:
   void Bind(Binder& bind) override;
 
+  // The device's preferences. HasKey only logs whether the key is there.
+  static void HasKey(const std::string& KeyName);
+  static int Getint(const std::string& KeyName);
+  static void SetInt(const std::string& KeyName, int Value);
+
  private:
   void Start() override;
   void Update() override;

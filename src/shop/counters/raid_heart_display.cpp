@@ -2,6 +2,7 @@
 
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/player/video_stamps.h"
 #include "network/client/network_processer.h"
 #include "network/records/master_records.h"
 #include "network/records/player_records.h"
@@ -21,13 +22,17 @@ Task RaidHeartDisplay::FetchCooldown() {
       APICommand::PLAYER_VIDEO_COOLDOWN, APIVideoCooldownReq{},
       PlayerFunction::player_video_cooldown, {.showLoading = false});
   if (!stamps) co_return;
-  const DateTime watched = DateTime::Parse(stamps->field.at(0).raid_heart);
+  // The rule has put the stamps into the profile. One that is no date counts as never.
+  const DateTime watched = LastVideoTime(&rows::VideoTimes::raid_heart);
   UserInfoManager::Instance().UpdateNowServerTime([watched](const Answer& answer) {
     const auto time = NetworkProcesser::RecvProcess<APIServerTimeRes>(answer);
     if (time.IsError()) return;
-    UserInfoManager::Instance().remain_time_video_raid_heart =
-        UserInfoManager::VideoTimerAfter((time.field.at(0).ToUtc() - watched).TotalSeconds(),
-                                         ScCommValuse::raidheart_video_cool_time);
+    const double elapsed = (time.field.at(0).ToUtc() - watched).TotalSeconds();
+    const float coolTime = ScCommValuse::raidheart_video_cool_time;
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.remain_time_video_raid_heart = UserInfoManager::VideoTimerAfter(elapsed, coolTime);
+    // A countdown that ran behind the server's clock would otherwise never end.
+    user.isVideoRaidHeart = coolTime <= elapsed;
   });
 }
 
