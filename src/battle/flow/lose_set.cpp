@@ -47,9 +47,12 @@ class LoseSet : public Component {
   void ResponsServerTime(const Answer& answer) {
     const auto now = NetworkProcesser::RecvProcess<APIServerTimeRes>(answer);
     if (now.IsError()) return;
-    UserInfoManager::Instance().remain_time_video_battle_loose =
-        UserInfoManager::VideoTimerAfter((now.field.at(0).ToUtc() - delta_time).TotalSeconds(),
-                                         ScCommValuse::battlecontinue_video_cool_time);
+    const double elapsed = (now.field.at(0).ToUtc() - delta_time).TotalSeconds();
+    const float coolTime = ScCommValuse::battlecontinue_video_cool_time;
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.remain_time_video_battle_loose = UserInfoManager::VideoTimerAfter(elapsed, coolTime);
+    // A countdown that ran behind the server's clock would otherwise never end.
+    user.isVideo = coolTime <= elapsed;
   }
 
   // A text that is no date means never.

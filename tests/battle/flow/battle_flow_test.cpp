@@ -117,6 +117,18 @@ TEST_F(BattleFlowTest, AVideoContinuesOnlyOnce) {
   Play("expect tappable DiamondBtn\nexpect not object VideoBtn");
 }
 
+// The profile's countdown stood still while the game did not run; the server's clock says the wait
+// is over, so the video is offered.
+TEST_F(BattleFlowTest, TheVideoIsOfferedOnceTheServerSaysItsWaitIsOver) {
+  EnterBattle();
+  UserInfoManager& user = UserInfoManager::Instance();
+  user.isVideo = false;
+  user.remain_time_video_battle_loose = 600;
+  Lose();
+  Play("expect tappable VideoBtn\nexpect not object DiamondBtn");
+  EXPECT_TRUE(user.isVideo);
+}
+
 TEST_F(BattleFlowTest, PauseStopsTheBattleAndRetiringLeavesNoTimeScaleBehind) {
   EnterBattle();
   Play("wait 0.5\ntap PauseButton\nwait 0.1");
