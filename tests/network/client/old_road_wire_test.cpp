@@ -45,10 +45,11 @@ class OldRoadWire : public BackendTest {
   RecordingRelay::Exchange PostPairs(const json::Array& pairs) {
     const std::size_t before = relay_.Exchanges().size();
     AKConnection& connection = AKRequest::Create(APICommand::PROMOTION_CODE, pairs);
-    bool answered = false;
-    connection.OnResponse.push_back([&answered](const WebRequest&) { answered = true; });
+    // The connection may outlive this call and answer again later.
+    const auto answered = std::make_shared<bool>(false);
+    connection.OnResponse.push_back([answered](const WebRequest&) { *answered = true; });
     connection.Send(false);
-    for (int frames = 0; !answered && frames < kTries; ++frames) RunFrames();
+    for (int frames = 0; !*answered && frames < kTries; ++frames) RunFrames();
     for (int tries = 0; tries < kTries; ++tries) {
       const auto exchanges = relay_.Exchanges();
       if (exchanges.size() > before) return exchanges.back();
