@@ -23,6 +23,16 @@ class Counters : public PlayerTest {
         ->Get<Display>();
   }
 
+  // The raid stamina's video button, with its wait below it.
+  static Ref<SceneObject> RaidVideoButton() {
+    return Spawn(R"(<ui>
+        <button name="StaminaVideo" size="168 92">
+          <RaidHeartDisplay textTime="VideoWait" videoButton="."/>
+          <label name="VideoWait" style="small" at="0 -34" active="false"/>
+        </button></ui>)")
+        ->FindChild("StaminaVideo");
+  }
+
   static std::string Shown(const Component& counter) {
     return counter.Owner().FindChild("Value")->Get<UILabel>()->Text();
   }
@@ -70,12 +80,7 @@ TEST_F(Counters, AmountsAreGroupedByCommasWhateverTheLocale) {
 
 TEST_F(Counters, TheRaidVideoWaitsInHoursAndMinutesUnlessStaminaIsFull) {
   ScCommValuse::raidheart_video_cool_time = 7200;
-  const Ref<SceneObject> button = Spawn(R"(<ui>
-      <button name="StaminaVideo" size="168 92">
-        <RaidHeartDisplay textTime="VideoWait" videoButton="."/>
-        <label name="VideoWait" style="small" at="0 -34" active="false"/>
-      </button></ui>)")
-                                      ->FindChild("StaminaVideo");
+  const Ref<SceneObject> button = RaidVideoButton();
   Play("wait 1");
   const Ref<RaidHeartDisplay> display = button->Get<RaidHeartDisplay>();
   const Ref<SceneObject> wait = button->FindChild("VideoWait");
@@ -109,12 +114,7 @@ TEST_F(Counters, TheRaidVideoIsOfferedOnceTheServerSaysItsWaitIsOver) {
   PlayerVideo times;
   times.field.emplace_back();
   ASSERT_TRUE(Await(backend::WriteUserData({{UserKey::kVideoCooldown, json::Write(times)}})));
-  const Ref<SceneObject> button = Spawn(R"(<ui>
-      <button name="StaminaVideo" size="168 92">
-        <RaidHeartDisplay textTime="VideoWait" videoButton="."/>
-        <label name="VideoWait" style="small" at="0 -34" active="false"/>
-      </button></ui>)")
-                                      ->FindChild("StaminaVideo");
+  const Ref<SceneObject> button = RaidVideoButton();
   Play("wait 1");
   EXPECT_TRUE(user.isVideoRaidHeart);
   EXPECT_TRUE(button->Get<UIButton>()->IsInteractable());
