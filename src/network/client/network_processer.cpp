@@ -8,6 +8,7 @@
 #include "network/client/ak_request.h"
 #include "network/client/backend_connection.h"
 #include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
 #include "platform/device/identity.h"
 #include "platform/engine/report.h"
@@ -126,7 +127,7 @@ void AnnounceReturnToTitle() {
 void AnnounceMaintenance(const SendInfo& request, const std::string& message) {
   const bool inBattle =
       SceneManager::Instance().GetCurrentSceneIndex() == Define::SceneIndex::BATTLE_SCENE;
-  if (inBattle && !IsOldRoad(request)) Preferences::SetInt("battle_maintenance", 1);
+  if (inBattle && !IsOldRoad(request)) Preferences::SetInt(TemplateText::BATTLE_MAINTENANCE, 1);
   DialogManager::Instance().AddDialog("MaintenanceDlg",
                                       message.empty() ? Dialog::Comment() : message,
                                       NetworkProcesser::MaintenaceMsgboxCallback);

@@ -11,6 +11,8 @@
 #include "framework/services/ad_banner.h"
 #include "framework/services/sound_manager.h"
 #include "network/shared/define.h"
+#include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/resources.h"
 #include "platform/storage/preferences.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int kAfterFirstTutorialBattle = 21;
 constexpr int kAfterSecondTutorialBattle = 54;
-constexpr char kMaintenanceKey[] = "battle_maintenance";
 
 // The stored step, and the one at which the tutorial goes on. A skip that was cut off after its
 // second rung leaves 36; it goes on there too, or the player would never finish the tutorial nor
@@ -72,10 +73,10 @@ void ResumeTutorial(const UserInfoManager& user) {
 }
 
 void TellOfAbandonedBattle() {
-  if (!Preferences::HasKey(kMaintenanceKey)) return;
-  Preferences::DeleteKey(kMaintenanceKey);
-  DialogManager::Instance().AddDialog("DefaultOk", "直前のドンパは途中であきらめたゾ", {},
-                                      Dialog::BLACK_MASK);
+  if (!Preferences::HasKey(TemplateText::BATTLE_MAINTENANCE)) return;
+  Preferences::DeleteKey(TemplateText::BATTLE_MAINTENANCE);
+  DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::BATTLE_MAINTENANCE_QUIT,
+                                      {}, Dialog::BLACK_MASK);
 }
 
 }  // namespace
