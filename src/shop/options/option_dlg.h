@@ -17,6 +17,9 @@ class OptionDlg : public DialogBase {
 
   void Bind(Binder& bind) override;
 
+  // Tells the backend of the signed-in player's social id, once its profile has come.
+  static void RegistFacebookId();
+
  private:
   void OnEnable() override;
   void Update() override;
@@ -58,7 +61,6 @@ class OptionDlg : public DialogBase {
   void OnFacebookLogout();
   void FacebookLoginCallback(bool success);
   static void FacebookMyInfoCallback(const FacebookManager::User& info);
-  static void RegistFacebookId();
   void ShowFacebookButtons(bool signedIn);
 
   TemplatePtr webViewerUIOrin_;

@@ -8,24 +8,9 @@
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_grid.h"
+#include "shop/options/option_dlg.h"
 #include "units/friends/friend_team_info_panel.h"
 #include "units/friends/friendship.h"
-
-namespace {
-
-void RegistFacebookId() {
-  const FacebookManager& social = FacebookManager::Instance();
-  if (!social.IsLogin()) return;
-  APIPlayerFacebookRegistReq request;
-  request.facebook_id = social.GetMyFacebookInfo()->id_;
-  NetworkProcesser::Request<APIPlayerFacebookRegistRes>(
-      APICommand::PLAYER_FACEBOOK_ID_REGIST, request, {.showLoading = false, .retry = false})
-      .Then([](const auto& answer) {
-        if (!answer) CLog::Warning("ResponseRegistFacebookId Fail");
-      });
-}
-
-}  // namespace
 
 void FacebookFriendInvitePanel::Start() {
   const bool signedIn = FacebookManager::Instance().IsLogin();
@@ -51,7 +36,7 @@ void FacebookFriendInvitePanel::FacebookLoginCallback(bool bSuc) {
 }
 
 void FacebookFriendInvitePanel::FacebookMyInfoCallback(const FacebookManager::User& info) {
-  RegistFacebookId();
+  OptionDlg::RegistFacebookId();
   UserInfoManager::Instance().FacebookId = info->id_;
   FacebookManager::Instance().RequestFriendInfo();
 }
