@@ -4,12 +4,18 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 constexpr int kBufferFrames = 1024;
+
+// SDL_mixer readies its decoder on the first decode after the device opens, with no lock of its
+// own, and then decodes under the device's lock. One decode at a time is therefore safe and costs
+// no time that the lock did not already cost.
+std::mutex decoding;
 
 bool Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -54,6 +60,7 @@ AudioDevice::~AudioDevice() {
 }
 
 std::vector<std::int16_t> AudioDevice::Decode(std::string_view ogg) const {
+  const std::scoped_lock lock(decoding);
   SDL_RWops* file = SDL_RWFromConstMem(ogg.data(), static_cast<int>(ogg.size()));
   const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(file, SDL_TRUE),
                                                                Mix_FreeChunk);
