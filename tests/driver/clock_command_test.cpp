@@ -1,5 +1,6 @@
 // The driver's `clock`: without a value it prints the time in the form that --now takes, so that
-// a later run can go on from the moment at which this one ended.
+// a later run can go on from the moment at which this one ended. With `device` it moves the
+// game's clock alone.
 
 #include "platform/text/strings.h"
 #include "platform/time/device_clock.h"
@@ -22,4 +23,13 @@ TEST_F(ClockCommand, PrintsTheTimeThatItMoves) {
   EXPECT_NEAR((DeviceClock::UtcNow() - first).TotalSeconds(), 0, 0.001);
   Play("clock +90");
   EXPECT_NEAR((Printed() - first).TotalSeconds(), 90, 0.001);
+}
+
+TEST_F(ClockCommand, TheDeviceClockMovesAloneAndTheServerKeepsItsTime) {
+  SignInAs();
+  const DateTime device = Printed();
+  const DateTime server = *Await(backend::ReadServerTime());
+  Play("clock +90 device");
+  EXPECT_NEAR((Printed() - device).TotalSeconds(), 90, 0.5);
+  EXPECT_NEAR((*Await(backend::ReadServerTime()) - server).TotalSeconds(), 0, 0.5);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Two players on one server in another process: one makes the other a friend by code, finds her
-# photo on the map and parts with her twice, on the map and in the friend battle's lobby. She reads
-# 25 notices page by page, keeps her music off, writes to support, redeems a code once and moves to
-# a new device, where she removes her account at last.
+# Two players on one server in another process: one makes the other a friend by code, cannot make
+# her one twice, finds her photo on the map and parts with her twice, on the map and in the friend
+# battle's lobby. She reads 25 notices page by page, cannot befriend herself, keeps her music off,
+# writes to support, redeems a code once and moves to a new device, where she removes her account
+# at last.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -141,6 +142,12 @@ include tests/journeys/steps/friend_code.play $code
 expect text "ほたるが助っ人になったゾ"
 expect text "1/40"
 keep-tapping DefaultOk/Ok until not dialog DefaultOk
+tap CodeInput
+type $code
+tap SendCode
+until text "既に助っ人だゾ"
+keep-tapping DefaultOk/Ok until not dialog DefaultOk
+expect text "1/40"
 tap "ほたる"
 until tappable TeamUnit
 expect text "Lv.5"
@@ -201,12 +208,20 @@ until tappable CodeInput
 expect text "0/40"
 END
 
-# Her music stays off, her mail to support is addressed and escaped, a code pays her once, and
+# Her own code is no friend's, her music stays off, her mail to support is addressed and escaped, a code pays her once, and
 # she learns the id and password of her account.
 mail="mailto:support@example.com?subject=%E3%81%9D%E3%81%AE%E4%BB%96"
 mail+="&body=lamp%20out%0AUserID%3A%20$code%0ADEVICE%3A%20"
 play hotaru >"$work/hotaru.txt" <<END
 $arrive
+keep-tapping FriendButton until scene FriendScene
+until tappable CodeInput
+tap CodeInput
+type $code
+tap SendCode
+until text "自分のコードは入力出来ないゾ。"
+keep-tapping DefaultOk/Ok until not dialog DefaultOk
+keep-tapping Back until scene Lobby
 include tests/journeys/steps/options.play
 tap OptionDlg/Music
 restart

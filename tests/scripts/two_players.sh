@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Two friends on one server wear down the same raid boss. Then one of them moves to a new device.
+# Two friends on one server wear down the same raid boss, and a third must wait while one of them
+# fights it. Then the finder moves to a new device.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -57,6 +58,38 @@ first=$(label HitPoints <"$work/finder.txt")
 second=$(label HitPoints <"$work/friend.txt")
 ((${second%/*} < ${first%/*})) || { echo "the boss went from $first to $second" && exit 1; }
 (($(grep -c '" Rank at' "$work/friend.txt") == 2)) || { echo 'both must be ranked' && exit 1; }
+
+# The friend attacks again once rested, and the game ends in the middle of the battle. A third
+# player who waits in the battle lobby meanwhile is turned away, pays nothing, and finds the friend
+# still fighting.
+play friend <<END
+include tests/journeys/steps/enter.play
+keep-tapping RaidButton until tappable RaidRow/Challenging
+keep-tapping RaidRow/Challenging until scene RaidScene
+clock +31
+until tappable JoinButton
+keep-tapping JoinButton until scene BattleLobby
+keep-tapping RaidStartButton until scene Battle
+wait 5
+END
+
+play latecomer <<END
+include tests/journeys/steps/veteran.play
+keep-tapping FriendButton until scene FriendScene
+include tests/journeys/steps/friend_code.play $(label MyCode <"$work/finder.txt")
+keep-tapping DefaultOk/Ok Back until scene Lobby
+keep-tapping RaidButton until tappable RaidRow/Challenge
+keep-tapping RaidRow/Challenge until scene BattleLobby
+until tappable RaidStartButton
+tap RaidStartButton
+until text "他の人が既に参加しているゾ"
+keep-tapping DefaultOk/Ok until scene Lobby
+expect record raid_heart 5
+keep-tapping BackToHome RaidButton until tappable RaidRow/Portrait
+keep-tapping RaidRow/Portrait until scene RaidScene
+until object Challenger
+expect not object JoinButton
+END
 
 play newDevice <<END
 keep-tapping Skip ConfirmTermsDlg/YES IsNewUserDlg/Continue until dialog MigrationInputDlg

@@ -77,6 +77,12 @@ void BackendHost::MoveBothClocks(double seconds) const {
   DeviceClock::Advance(seconds);
 }
 
+// A server in this process reads the device's clock, so it is held back by as much.
+void BackendHost::MoveDeviceClock(double seconds) const {
+  if (server_) MoveServerClock(-seconds);
+  DeviceClock::Advance(seconds);
+}
+
 void BackendHost::MoveServerClock(double seconds) const {
   Apply(*transport_, backend::controls::MoveClock{seconds});
 }

@@ -45,6 +45,8 @@ class BackendHost {
   // A server in another process takes these only when it was started with --test-controls.
   void MoveBothClocks(double seconds) const;
   void MoveServerClock(double seconds) const;
+  // Only the game's clock moves, as when the device's owner sets it; the server keeps its time.
+  void MoveDeviceClock(double seconds) const;
   // The n-th call from now on fails, once. With a name, such as "write_user_data" or an old-road
   // command, only those calls are counted.
   void FailCall(int nth, std::string name = "") const;

@@ -27,6 +27,7 @@ void Driver::Record(const Words& words) {
 
 void Driver::MoveClock(const Words& words) {
   if (words.empty()) return fmt::print("{}Z\n", DeviceClock::UtcNow().ToString(kClockFormat));
+  if (words.size() > 1) return MoveDeviceClock(words);
   backend_.MoveBothClocks(ToNumber(words[0]));
 }
 

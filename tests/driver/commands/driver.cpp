@@ -58,7 +58,7 @@ void Driver::Execute(const ScriptLine& line) {
       {"resume", &Driver::Resume, 0, 0},    {"until", &Driver::Until, 2, 5},
       {"expect", &Driver::Expect, 2, 4},    {"tree", &Driver::Tree, 0, 0},
       {"shot", &Driver::Shot, 1, 1},        {"record", &Driver::Record, 1, 99},
-      {"clock", &Driver::MoveClock, 0, 1},  {"network", &Driver::Network, 1, 1},
+      {"clock", &Driver::MoveClock, 0, 2},  {"network", &Driver::Network, 1, 1},
       {"monkey", &Driver::Monkey, 1, 6},    {"restart", &Driver::RestartGame, 0, 3},
       {"include", &Driver::Include, 1, 10}, {"keep-tapping", &Driver::KeepTapping, 4, 99},
       {"fail", &Driver::Fail, 1, 3},        {"calls", &Driver::Calls, 0, 0},

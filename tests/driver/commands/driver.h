@@ -61,6 +61,7 @@ class Driver {
   void Shot(const Words& words);
   void Record(const Words& words);
   void MoveClock(const Words& words);
+  void MoveDeviceClock(const Words& words);
   void Network(const Words& words);
   void RestartGame(const Words& words);
   void ArmKill(const Words& words);
