@@ -30,6 +30,7 @@ struct Options {
   bool log = false;
   bool ownsDataDir = false;
   int pendingFile = -1;
+  std::vector<std::string> serverChanges;  // driver commands, made again before the game starts
 };
 
 void Declare(CLI::App& app, Options& options) {
@@ -44,6 +45,7 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("script", options.script, "Commands (default: standard input)");
   app.add_flag("--owns-data-dir", options.ownsDataDir)->group("");
   app.add_option("--pending", options.pendingFile)->group("");
+  app.add_option("--server-change", options.serverChanges)->allow_extra_args(false)->group("");
 }
 
 std::chrono::minutes ParseZone(const std::string& zone) {
@@ -79,7 +81,7 @@ Script LoadPending(int file) {
 }
 
 // Nothing is flushed or closed in good order: the game is to cope with being killed.
-[[noreturn]] void RestartProcess(const Options& options, const Script& pending) {
+[[noreturn]] void RestartProcess(const Options& options, const Driver& driver) {
   std::vector<std::string> arguments = {
       "lantern-lane-play",
       "--data-dir=" + options.dataDir,
@@ -87,7 +89,9 @@ Script LoadPending(int file) {
       "--now=" + DeviceClock::UtcNow().ToString("yyyy-MM-ddTHH:mm:ss.fff") + "Z",
       "--zone=" + options.zone,
       "--size=" + options.size,
-      fmt::format("--pending={}", SavePending(pending))};
+      fmt::format("--pending={}", SavePending(driver.Pending()))};
+  for (const std::string& change : driver.ServerChanges())
+    arguments.push_back("--server-change=" + change);
   if (!options.server.empty()) arguments.push_back("--server=" + options.server);
   if (!options.scene.empty()) arguments.push_back("--scene=" + options.scene);
   if (options.log) arguments.push_back("--log");
@@ -127,11 +131,12 @@ void Run(const Options& options) {
   if (options.log) CLog::Listen([](std::string_view line, auto) { fmt::print("log: {}\n", line); });
   Driver driver(engine, backend);
   options.scene.empty() ? Scene::Load(0) : Scene::Load(options.scene);
+  for (const std::string& change : options.serverChanges) driver.Play({{"(restart)", change}});
   driver.RunFrames();
   try {
     PlayAll(driver, options);
   } catch (const Driver::Restart&) {
-    RestartProcess(options, driver.Pending());
+    RestartProcess(options, driver);
   }
 }
 

@@ -22,7 +22,7 @@ backend::Session BackendTest::SignInAs(const std::string& deviceId) {
 }
 
 void BackendTest::SetTitleData(const std::string& key, const std::string& text) {
-  host_->LocalServer().AllTables().Set(server::TableKind::kTitle, key, text);
+  host_->SetTitleData(key, text);
 }
 
 void BackendTest::RemoveTitleData(const std::string& key) {

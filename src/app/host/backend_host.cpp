@@ -95,6 +95,10 @@ void BackendHost::SetMaintenance(bool on) const {
   Apply(*transport_, backend::controls::SetMaintenance{on});
 }
 
+void BackendHost::SetTitleData(const std::string& key, const std::string& text) const {
+  LocalServer().AllTables().Set(server::TableKind::kTitle, key, text);
+}
+
 server::Server& BackendHost::LocalServer() const {
   if (!server_) throw std::logic_error("the server runs in another process");
   return *server_;

@@ -51,6 +51,10 @@ class BackendHost {
   // command, only those calls are counted.
   void FailCall(int nth, std::string name = "") const;
   void SetMaintenance(bool on) const;
+  // What an operator publishes as the table `key` of the title data, as the server's own table
+  // files would. Throws when the server is in another process, which reads them from its content
+  // folder.
+  void SetTitleData(const std::string& key, const std::string& text) const;
 
   // For backend::CallAndWait, which can play another player.
   Transport& Connection() const { return *transport_; }

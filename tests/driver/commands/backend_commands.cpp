@@ -10,6 +10,11 @@ namespace {
 // As --now takes it, so that a later run can go on from the time that this one ended at.
 constexpr char kClockFormat[] = "yyyy-MM-ddTHH:mm:ss.fff";
 
+bool IsOn(const std::string& word) {
+  if (word != "on" && word != "off") throw std::runtime_error("it is either on or off");
+  return word == "on";
+}
+
 }  // namespace
 
 void Driver::AwaitAnswers() {
@@ -32,8 +37,24 @@ void Driver::MoveClock(const Words& words) {
 }
 
 void Driver::Network(const Words& words) {
-  if (words[0] != "on" && words[0] != "off") throw std::runtime_error("it is either on or off");
-  backend_.SetNetwork(words[0] == "on");
+  backend_.SetNetwork(IsOn(words[0]));
+}
+
+void Driver::Maintenance(const Words& words) {
+  backend_.SetMaintenance(IsOn(words[0]));
+  serverChanges_["maintenance"] = "maintenance " + words[0];
+}
+
+void Driver::TitleData(const Words& words) {
+  const std::string text = RestOfLine(current_.text, 2);
+  backend_.SetTitleData(words[0], text);
+  serverChanges_["title-data " + words[0]] = fmt::format("title-data {} {}", words[0], text);
+}
+
+std::vector<std::string> Driver::ServerChanges() const {
+  std::vector<std::string> lines;
+  for (const auto& [what, line] : serverChanges_) lines.push_back(line);
+  return lines;
 }
 
 void Driver::Fail(const Words& words) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -25,6 +26,9 @@ class Driver {
   // Throws std::runtime_error, naming the line and describing the screen, at the first failure.
   void Play(Script script);
   const Script& Pending() const { return pending_; }
+  // The commands that changed the server, the last of each kind, so that a restarted process can
+  // play them again: a server in the process ends with it, where a real one would go on.
+  std::vector<std::string> ServerChanges() const;
   void RunFrames(int count = 1);
 
   // Called after each step of the engine with the real seconds it took, where a window would draw.
@@ -63,6 +67,8 @@ class Driver {
   void MoveClock(const Words& words);
   void MoveDeviceClock(const Words& words);
   void Network(const Words& words);
+  void Maintenance(const Words& words);
+  void TitleData(const Words& words);
   void RestartGame(const Words& words);
   void ArmKill(const Words& words);
   void KillWhenDue();
@@ -85,4 +91,5 @@ class Driver {
     int frames = 0;
   };
   std::optional<Kill> kill_;
+  std::map<std::string, std::string> serverChanges_;  // by what each changes
 };
