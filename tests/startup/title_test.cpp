@@ -60,6 +60,13 @@ TEST_F(TitleTest, AnOutdatedVersionLeavesForTheStoreAndForgetsTheTerms) {
   EXPECT_FALSE(CDS("ferms").CheckDataFileExists());
 }
 
+// A version table that names no version for this platform asks for no update.
+TEST_F(TitleTest, AVersionTableWithoutThisPlatformLetsThePlayerIn) {
+  SetTitleData("version_master", R"({"field":[{"platform":"ios","version":"999.0.0"}]})");
+  StartGame();
+  Play("keep-tapping Skip until dialog ConfirmTermsDlg\n expect not text \"最新バージョンで\"");
+}
+
 TEST_F(TitleTest, SignsInAgainOnlyAfterASignOutAndCountsEachDayOnce) {
   Register();
   Play("wait 1");

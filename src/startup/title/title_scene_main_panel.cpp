@@ -132,7 +132,8 @@ Task TitleSceneMainPanel::RequestDestination() {
   const auto answer = co_await NetworkProcesser::Request<APIDestinationRes>(
       APICommand::DESTINATION, request, SystemFunction::destination);
   if (!answer) co_return;
-  if (answer->field.at(0).isLatestVersion) co_return TermsAndFBInit();
+  // A table without this platform names no newer version.
+  if (answer->field.empty() || answer->field.at(0).isLatestVersion) co_return TermsAndFBInit();
 
   GlobalSceneDataManager::Instance().bCloseVersion = true;
   OpenDialog("DefaultOk", Message::NEED_UPDATE_APP,
