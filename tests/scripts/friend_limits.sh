@@ -3,6 +3,7 @@
 # The first makes the second a friend, and has no room for the third until she parts with the
 # second; the third cannot ask the second while the first's request waits, and can once it is gone.
 set -euo pipefail
+source "$(dirname "$0")/lib/served_content.bash"
 build=$1
 work=$(mktemp -d)
 server=
@@ -11,16 +12,7 @@ trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 # The server's content is the baked one, with the two limits lowered to skip gathering forty
 # friends and a hundred requests.
 served=$work/content
-mkdir -p "$served/tables/title"
-for entry in "$build"/content/*; do
-  [ "${entry##*/}" = tables ] || ln -s "$(realpath "$entry")" "$served/"
-done
-for entry in "$build"/content/tables/*; do
-  [ "${entry##*/}" = title ] || ln -s "$(realpath "$entry")" "$served/tables/"
-done
-for entry in "$build"/content/tables/title/*; do
-  [ "${entry##*/}" = sc_common_value.json ] || ln -s "$(realpath "$entry")" "$served/tables/title/"
-done
+link_content_except "$build/content" "$served" tables/title/sc_common_value.json
 sed -e 's/"max_friend_count":40,/"max_friend_count":1,/' \
   -e 's/"max_request_friend_count":100,/"max_request_friend_count":1,/' \
   "$build/content/tables/title/sc_common_value.json" >"$served/tables/title/sc_common_value.json"

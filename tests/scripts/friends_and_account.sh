@@ -5,6 +5,7 @@
 # writes to support, redeems a code once and moves to a new device, where she removes her account
 # at last.
 set -euo pipefail
+source "$(dirname "$0")/lib/served_content.bash"
 build=$1
 work=$(mktemp -d)
 server=
@@ -12,16 +13,7 @@ trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 
 # The server's content is the baked one, but for 25 notices.
 served=$work/content
-mkdir -p "$served/tables/server"
-for entry in "$build"/content/*; do
-  [ "${entry##*/}" = tables ] || ln -s "$(realpath "$entry")" "$served/"
-done
-for entry in "$build"/content/tables/*; do
-  [ "${entry##*/}" = server ] || ln -s "$(realpath "$entry")" "$served/tables/"
-done
-for entry in "$build"/content/tables/server/*; do
-  [ "${entry##*/}" = news.json ] || ln -s "$(realpath "$entry")" "$served/tables/server/"
-done
+link_content_except "$build/content" "$served" tables/server/news.json
 {
   printf '{"field":['
   for i in $(seq 1 25); do
