@@ -3,7 +3,7 @@
 # The first makes the second a friend, and has no room for the third until she parts with the
 # second; the third cannot ask the second while the first's request waits, and can once it is gone.
 set -euo pipefail
-source "$(dirname "$0")/lib/served_content.bash"
+source "$(dirname "$0")/lib/server.bash"
 build=$1
 work=$(mktemp -d)
 server=
@@ -19,15 +19,7 @@ sed -e 's/"max_friend_count":40,/"max_friend_count":1,/' \
 grep -q '"max_friend_count":1,.*"max_request_friend_count":1,' \
   "$served/tables/title/sc_common_value.json" || { echo 'the limits were not lowered' && exit 1; }
 
-exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/server" \
-  --content-dir "$served" --listen 127.0.0.1:0 --test-controls --seed 1)
-server=$!
-read -r -t 30 -u "$output" greeting
-
-# Plays the script on standard input, on the named device.
-play() { "$build/lantern-lane-play" --server "${greeting##* }" --data-dir "$work/$1"; }
-# The text of the named label in the output of `tree`.
-label() { sed -n "s/^ *text \"\(.*\)\" $1 at .*/\1/p" | head -n 1; }
+start_server --content-dir "$served"
 
 arrive='keep-tapping Skip touchtoNextScene until scene EntryScene
 keep-tapping DownLoadYesNo/Yes DefaultOk/Ok DailyBonus CloseNotice until scene Lobby 120

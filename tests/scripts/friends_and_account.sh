@@ -5,7 +5,7 @@
 # writes to support, redeems a code once and moves to a new device, where she removes her account
 # at last.
 set -euo pipefail
-source "$(dirname "$0")/lib/served_content.bash"
+source "$(dirname "$0")/lib/server.bash"
 build=$1
 work=$(mktemp -d)
 server=
@@ -25,15 +25,7 @@ link_content_except "$build/content" "$served" tables/server/news.json
   printf ']}'
 } >"$served/tables/server/news.json"
 
-exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/server" \
-  --content-dir "$served" --listen 127.0.0.1:0 --test-controls --seed 1)
-server=$!
-read -r -t 30 -u "$output" greeting
-
-# Plays the script on standard input, on the named device.
-play() { "$build/lantern-lane-play" --server "${greeting##* }" --data-dir "$work/$1"; }
-# The text of the named label in the output of `tree`.
-label() { sed -n "s/^ *text \"\(.*\)\" $1 at .*/\1/p" | head -n 1; }
+start_server --content-dir "$served"
 # Where the named object was, in each `tree`: "x y" a line.
 place() { sed -n "s/^ *tap .*\/$1 at \([0-9]*\),\([0-9]*\)$/\1 \2/p"; }
 

@@ -2,18 +2,12 @@
 # Two friends on one server wear down the same raid boss, and a third must wait while one of them
 # fights it. Then the finder moves to a new device.
 set -euo pipefail
+source "$(dirname "$0")/lib/server.bash"
 build=$1
 work=$(mktemp -d)
-exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/server" \
-  --listen 127.0.0.1:0 --test-controls --seed 1)
-server=$!
-trap 'kill "$server"; rm -rf "$work"' EXIT
-read -r -t 30 -u "$output" greeting
-
-# Plays the script on standard input, on the named device.
-play() { "$build/lantern-lane-play" --server "${greeting##* }" --data-dir "$work/$1"; }
-# The text of the named label in the output of `tree`.
-label() { sed -n "s/^ *text \"\(.*\)\" $1 at .*/\1/p" | head -n 1; }
+server=
+trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
+start_server
 
 attack='keep-tapping RaidRow/Challenge until scene BattleLobby
 keep-tapping RaidStartButton until scene Battle

@@ -1,0 +1,37 @@
+# What the scripts that play players against one lantern-lane-server share. They set `build` and
+# `work`, and a trap that kills `$server`.
+
+# Links the baked content in FROM into the folder TO, all but the one file at PATH within it, which
+# the caller then writes: a server's content with one table of the script's own.
+# usage: link_content_except FROM TO PATH
+link_content_except() {
+  local from=$1 to=$2 path=$3 part entry
+  while true; do
+    part=${path%%/*}
+    mkdir -p "$to"
+    for entry in "$from"/*; do
+      [ "${entry##*/}" = "$part" ] || ln -s "$(realpath "$entry")" "$to/"
+    done
+    [[ $path == */* ]] || return 0
+    from=$from/$part
+    to=$to/$part
+    path=${path#*/}
+  done
+}
+
+# Starts the server on a free port with the test controls, on its own folder under `$work`, with
+# the baked content or the content given.
+# usage: start_server [--content-dir FOLDER]
+start_server() {
+  local output greeting
+  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/server" "$@" \
+    --listen 127.0.0.1:0 --test-controls --seed 1)
+  server=$!
+  read -r -t 30 -u "$output" greeting
+  address=${greeting##* }
+}
+
+# Plays the script on standard input, on the named device.
+play() { "$build/lantern-lane-play" --server "$address" --data-dir "$work/$1"; }
+# The text of the named label in the output of `tree`.
+label() { sed -n "s/^ *text \"\(.*\)\" $1 at .*/\1/p" | head -n 1; }
