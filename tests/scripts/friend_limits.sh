@@ -3,16 +3,11 @@
 # The first makes the second a friend, and has no room for the third until she parts with the
 # second; the third cannot ask the second while the first's request waits, and can once it is gone.
 set -euo pipefail
-source "$(dirname "$0")/lib/server.bash"
-build=$1
-work=$(mktemp -d)
-server=
-trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/server.bash" "$1"
 
 # The server's content is the baked one, with the two limits lowered to skip gathering forty
 # friends and a hundred requests.
-served=$work/content
-link_content_except "$build/content" "$served" tables/title/sc_common_value.json
+serve_content_except tables/title/sc_common_value.json
 sed -e 's/"max_friend_count":40,/"max_friend_count":1,/' \
   -e 's/"max_request_friend_count":100,/"max_request_friend_count":1,/' \
   "$build/content/tables/title/sc_common_value.json" >"$served/tables/title/sc_common_value.json"

@@ -5,15 +5,10 @@
 # writes to support, redeems a code once and moves to a new device, where she removes her account
 # at last.
 set -euo pipefail
-source "$(dirname "$0")/lib/server.bash"
-build=$1
-work=$(mktemp -d)
-server=
-trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/server.bash" "$1"
 
 # The server's content is the baked one, but for 25 notices.
-served=$work/content
-link_content_except "$build/content" "$served" tables/server/news.json
+serve_content_except tables/server/news.json
 {
   printf '{"field":['
   for i in $(seq 1 25); do

@@ -2,11 +2,7 @@
 # Two friends on one server wear down the same raid boss, and a third must wait while one of them
 # fights it. Then the finder moves to a new device.
 set -euo pipefail
-source "$(dirname "$0")/lib/server.bash"
-build=$1
-work=$(mktemp -d)
-server=
-trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/server.bash" "$1"
 start_server
 
 attack='keep-tapping RaidRow/Challenge until scene BattleLobby

@@ -1,11 +1,18 @@
-# What the scripts that play players against one lantern-lane-server share. They set `build` and
-# `work`, and a trap that kills `$server`.
+# What the scripts that play players against one lantern-lane-server share. Sourced with the build
+# folder, it sets `build` and a fresh `work` folder, which goes when the script ends, with the
+# server if one was started.
+# usage: source lib/server.bash BUILD
+build=$1
+work=$(mktemp -d)
+server=
+trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 
-# Links the baked content in FROM into the folder TO, all but the one file at PATH within it, which
+# Links the baked content into the folder `served`, all but the one file at PATH within it, which
 # the caller then writes: a server's content with one table of the script's own.
-# usage: link_content_except FROM TO PATH
-link_content_except() {
-  local from=$1 to=$2 path=$3 part entry
+# usage: serve_content_except PATH
+serve_content_except() {
+  local from=$build/content to=$work/content path=$1 part entry
+  served=$to
   while true; do
     part=${path%%/*}
     mkdir -p "$to"
