@@ -3,8 +3,10 @@
 namespace {
 
 constexpr size_t kCorners = 4;
-// Linear filtering copes with up to two texels to a pixel.
-constexpr float kMostTexelsPerPixel = 2.1f;
+// Linear filtering copes with up to two texels to a pixel, but a picture halved beforehand looks
+// the same there and takes a quarter of the memory. Just under two, so that a picture drawn at its
+// baked density on a screen of one pixel to a layout unit is halved.
+constexpr float kMostTexelsPerPixel = 1.9f;
 
 // The software renderer fills no triangle larger than this, in pixels across.
 constexpr float kLargestPiece = 64;
