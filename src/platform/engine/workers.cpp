@@ -11,9 +11,6 @@
 namespace workers {
 namespace {
 
-// More would only take cores from the loop and the graphics driver.
-constexpr unsigned kMostThreads = 4;
-
 class Pool {
  public:
   Pool() {

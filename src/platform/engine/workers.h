@@ -7,6 +7,9 @@
 // posted. They live as long as the process, so a job must own whatever it touches.
 namespace workers {
 
+// More would only take cores from the loop and the graphics driver.
+inline constexpr unsigned kMostThreads = 4;
+
 void Post(std::function<void()> job);
 
 }  // namespace workers
