@@ -32,7 +32,7 @@ constexpr int kLargestPacked = 1024;
 constexpr int kMostAtlasPages = 3;
 constexpr int kShelfStep = 16;
 // Smaller pictures are made ready for upload on the spot: a worker would cost them a frame.
-constexpr size_t kLeastPixelsForWorkers = 512 * 512;
+constexpr size_t kLeastPixelsForWorkers = 256 * 256;
 // Large pictures that were let go keep their own pages up to this much, so that going back to a
 // scene finds its backgrounds and maps without decoding them again.
 constexpr size_t kMostSpareBytes = 16 * 1024 * 1024;
