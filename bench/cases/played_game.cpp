@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "platform/engine/scene.h"
 #include "platform/time/device_clock.h"
 
@@ -61,8 +63,25 @@ double PlayedGame::TimeDrawing() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+std::vector<double> PlayedGame::TimeShowing() {
+  Window& window = View();
+  std::vector<double> tries;
+  for (;;) {
+    const auto start = std::chrono::steady_clock::now();
+    if (window.Show()) WaitForScreen(window.Renderer());
+    tries.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (window.IsReadyToStep()) return tries;
+    std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
+  }
+}
+
 void PresentAndWait(SDL_Renderer* renderer) {
   SDL_RenderPresent(renderer);
+  WaitForScreen(renderer);
+}
+
+void WaitForScreen(SDL_Renderer* renderer) {
   const SDL_Rect corner{0, 0, 1, 1};
   std::uint32_t pixel = 0;
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);

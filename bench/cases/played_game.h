@@ -25,6 +25,10 @@ class PlayedGame {
   // Draws the current scene, presents it and waits until the pixels are there, as the game's
   // loop would. Gives the real seconds.
   double TimeDrawing();
+  // What the game's loop does after a step: shows the current scene, and tries again a frame
+  // later while a worker still prepares one of its pictures, or decodes one that the next step
+  // reads. Gives the real seconds of each try, the wait between them left out.
+  std::vector<double> TimeShowing();
 
  private:
   TemporaryFolder data_;
@@ -38,3 +42,5 @@ class PlayedGame {
 
 // Presents what the renderer drew and waits until it is on screen.
 void PresentAndWait(SDL_Renderer* renderer);
+// Waits until what was presented is on screen.
+void WaitForScreen(SDL_Renderer* renderer);

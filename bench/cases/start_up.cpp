@@ -102,9 +102,10 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Watches the first frames of each scene for the longest, logic and drawing.
+// Watches the first frames of each scene for the longest pass of the loop: a step with the try at
+// showing its frame, or a later try while the frame's pictures are still being prepared.
 struct ChangeWatch {
-  void Frame(double step, double drawing) {
+  void Frame(double step, const std::vector<double>& tries) {
     if (Scene::Name() != scene) {
       scene = Scene::Name();
       framesLeft = kFramesOfAChange;
@@ -112,8 +113,12 @@ struct ChangeWatch {
     }
     if (framesLeft-- <= 0) return;
     longestStep = std::max(longestStep, step);
-    if (step + drawing > longest) slowest = scene;
-    longest = std::max(longest, step + drawing);
+    mostTries = std::max(mostTries, std::ssize(tries));
+    for (size_t i = 0; i < tries.size(); ++i) {
+      const double pass = tries[i] + (i == 0 ? step : 0);
+      if (pass > longest) slowest = scene;
+      longest = std::max(longest, pass);
+    }
   }
 
   std::string scene;
@@ -121,20 +126,22 @@ struct ChangeWatch {
   int changes = 0;
   double longestStep = 0;
   double longest = 0;
+  std::ptrdiff_t mostTries = 0;
   std::string slowest;  // the scene of the longest
 };
 
-// The longest frame among the first frames of each scene on a tour.
+// The longest pass of the loop among the first frames of each scene on a tour.
 void SceneChanges(benchmark::State& state) {
   for (auto _ : state) {
     PlayedGame game;
     ChangeWatch watch;
-    game.OnFrame([&](double step) { watch.Frame(step, game.TimeDrawing()); });
+    game.OnFrame([&](double step) { watch.Frame(step, game.TimeShowing()); });
     game.Play(kTour);
     game.OnFrame(nullptr);
     state.counters["changes"] = watch.changes;
     state.counters["longest_ms"] = watch.longest * 1000;
     state.counters["longest_step_ms"] = watch.longestStep * 1000;
+    state.counters["most_tries"] = static_cast<double>(watch.mostTries);
     state.SetLabel("slowest into " + watch.slowest);
     figures::Measure("scene.longest", watch.longest * 1000);
   }

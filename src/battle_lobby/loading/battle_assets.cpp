@@ -12,6 +12,7 @@
 #include "framework/core/zeto_util.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/asset_bundle_manager.h"
+#include "platform/engine/picture.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/sprite.h"
@@ -159,7 +160,10 @@ void KeepBackdrop(const std::vector<AssetPtr>& sheet) {
   if (sheet.empty()) return;
   std::vector<SpritePtr>& sprites = BattleAssets::Loaded().stageBgImage_;
   sprites.clear();
-  // The picture itself comes first.
+  // The picture itself comes first. The battle reads the colours of its edges as it starts.
+  if (const auto picture = std::dynamic_pointer_cast<Picture>(sheet.front())) {
+    picture->DecodeBeforeNextStep();
+  }
   for (size_t i = 1; i < sheet.size(); ++i) {
     sprites.push_back(std::dynamic_pointer_cast<Sprite>(sheet[i]));
   }

@@ -137,7 +137,7 @@ std::shared_ptr<const DecodedSound> AudioMixer::Decode(Sound& sound) {
   tune->ready = false;
   sound.tune = tune;
   decoding_.emplace_back(sound.name, tune);
-  workers::Post([this, tune, ogg = sound.ogg] {
+  workers::PostAhead([this, tune, ogg = sound.ogg] {
     try {
       tune->Finish(device_.Decode(ogg), "");
     } catch (const std::runtime_error& failure) {

@@ -102,6 +102,14 @@ std::vector<Pixel> Picture::TakePixels() const {
   return png_ ? std::exchange(pixels_, {}) : pixels_;
 }
 
+bool Picture::IsDecoded() const {
+  if (!pixels_.empty() || !png_) return true;
+  if (ahead_ && ahead_->IsPending()) return false;
+  if (ahead_ && !ahead_->IsForgotten()) return true;
+  ahead_ = PngDecoding::StartNow(png_, pixelWidth_, pixelHeight_);
+  return false;
+}
+
 std::optional<std::size_t> Picture::ContentKey() const {
   if (!png_) return std::nullopt;
   return std::hash<std::string_view>()(*png_);
@@ -113,6 +121,18 @@ void Picture::DecodeAheadWhileDrawing(bool drawing) {
 
 void Picture::AfterDrawing() {
   PngDecoding::AfterDrawing();
+}
+
+void Picture::DecodeBeforeNextStep() const {
+  if (!png_ || !pixels_.empty() || !PngDecoding::IsEnabled()) return;
+  if (!ahead_ || ahead_->IsForgotten()) {
+    ahead_ = PngDecoding::StartNow(png_, pixelWidth_, pixelHeight_);
+  }
+  PngDecoding::KeepBeforeNextStep(ahead_);
+}
+
+bool Picture::IsDecodedForNextStep() {
+  return PngDecoding::IsDoneBeforeNextStep();
 }
 
 Color Picture::GetPixel(int x, int y) const {

@@ -55,11 +55,20 @@ class Picture : public Asset {
   void DropDecodedPixels() const;
   // The pixels, which an unedited PNG gives up, as if they had been dropped.
   std::vector<Pixel> TakePixels() const;
+  // Whether the pixels can be had without waiting. Until they can, a worker decodes them, set to
+  // work now if none was.
+  bool IsDecoded() const;
 
   // While a window draws, a scene's first frame need not wait for its pictures to be decoded one
   // after another. What the drawings of a few frames have not used is let go again.
   static void DecodeAheadWhileDrawing(bool drawing);
   static void AfterDrawing();
+  // For a picture whose pixels the game reads soon: while a window draws, a worker decodes it from
+  // now on, and the window's loop does not step the engine until it is done, so that no step
+  // waits for it or decodes it.
+  void DecodeBeforeNextStep() const;
+  // Whether the engine may step, as far as that wait goes.
+  static bool IsDecodedForNextStep();
 
   // Whatever the output keeps for this picture.
   mutable std::shared_ptr<void> uploaded;

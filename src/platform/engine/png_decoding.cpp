@@ -20,6 +20,7 @@ struct Waiting {
 struct AheadState {
   bool enabled = false;
   std::vector<Waiting> waiting;
+  std::vector<std::weak_ptr<PngDecoding>> beforeNextStep;
 };
 
 // Only the game's loop touches it.
@@ -76,9 +77,15 @@ std::shared_ptr<PngDecoding> PngDecoding::Start(std::shared_ptr<const std::strin
                                                 int height) {
   const size_t count = size_t(width) * height;
   if (!Ahead().enabled || PixelsWaiting() + count > kMostPixelsAhead) return nullptr;
-  const auto decoding = std::make_shared<PngDecoding>();
+  auto decoding = StartNow(std::move(png), width, height);
   decoding->pixelCount = count;
   Ahead().waiting.push_back({decoding, Time::Frame()});
+  return decoding;
+}
+
+std::shared_ptr<PngDecoding> PngDecoding::StartNow(std::shared_ptr<const std::string> png,
+                                                   int width, int height) {
+  const auto decoding = std::make_shared<PngDecoding>();
   workers::Post([decoding, png, width, height] { Decode(decoding, *png, width, height); });
   return decoding;
 }
@@ -89,6 +96,26 @@ void PngDecoding::SetEnabled(bool enabled) {
   for (const Waiting& each : std::exchange(Ahead().waiting, {})) {
     if (const auto decoding = each.decoding.lock()) decoding->Forget();
   }
+  Ahead().beforeNextStep.clear();
+}
+
+bool PngDecoding::IsEnabled() {
+  return Ahead().enabled;
+}
+
+void PngDecoding::KeepBeforeNextStep(const std::shared_ptr<PngDecoding>& decoding) {
+  std::erase_if(Ahead().waiting,
+                [&](const Waiting& each) { return each.decoding.lock() == decoding; });
+  decoding->pixelCount = 0;
+  Ahead().beforeNextStep.push_back(decoding);
+}
+
+bool PngDecoding::IsDoneBeforeNextStep() {
+  std::erase_if(Ahead().beforeNextStep, [](const std::weak_ptr<PngDecoding>& each) {
+    const auto decoding = each.lock();
+    return !decoding || !decoding->IsPending();
+  });
+  return Ahead().beforeNextStep.empty();
 }
 
 void PngDecoding::AfterDrawing() {
@@ -115,4 +142,14 @@ void PngDecoding::Forget() {
   state = State::gone;
   pixelCount = 0;
   pixels.reset();
+}
+
+bool PngDecoding::IsPending() {
+  const std::scoped_lock lock(mutex);
+  return state == State::queued || state == State::running;
+}
+
+bool PngDecoding::IsForgotten() {
+  const std::scoped_lock lock(mutex);
+  return state == State::gone;
 }

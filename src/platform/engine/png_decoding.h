@@ -17,8 +17,17 @@ struct PngDecoding {
   // Gives none while nothing draws, or while too many decoded pixels wait to be drawn.
   static std::shared_ptr<PngDecoding> Start(std::shared_ptr<const std::string> png, int width,
                                             int height);
+  // For pixels that are needed soon: whatever waits already, and never forgotten after a few
+  // frames.
+  static std::shared_ptr<PngDecoding> StartNow(std::shared_ptr<const std::string> png, int width,
+                                               int height);
   // Stops or starts decoding ahead.
   static void SetEnabled(bool enabled);
+  static bool IsEnabled();
+  // Keeps the work from being forgotten, and has the window's loop hold the next step for it.
+  static void KeepBeforeNextStep(const std::shared_ptr<PngDecoding>& decoding);
+  // Whether no work that the next step waits for is still under way.
+  static bool IsDoneBeforeNextStep();
   // Forgets the work that the drawings of a few frames have not used.
   static void AfterDrawing();
 
@@ -27,6 +36,9 @@ struct PngDecoding {
   std::optional<std::vector<Pixel>> Take();
   // Lets the pixels go; a worker that has not finished drops them.
   void Forget();
+  // Whether Take would wait for a worker, or has none to wait for; without waiting.
+  bool IsPending();
+  bool IsForgotten();
 
   std::mutex mutex;
   std::condition_variable finished;

@@ -11,9 +11,6 @@
 namespace workers {
 namespace {
 
-// More would only take cores from the loop and the graphics driver.
-constexpr unsigned kMostThreads = 4;
-
 class Pool {
  public:
   Pool() {
@@ -31,10 +28,14 @@ class Pool {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  void Post(std::function<void()> job) {
+  void Post(std::function<void()> job, bool ahead) {
     {
       const std::scoped_lock lock(mutex_);
-      jobs_.push_back(std::move(job));
+      if (ahead) {
+        jobs_.push_front(std::move(job));
+      } else {
+        jobs_.push_back(std::move(job));
+      }
     }
     wake_.notify_one();
   }
@@ -63,11 +64,19 @@ class Pool {
   std::vector<std::thread> threads_;
 };
 
+Pool& ThePool() {
+  static Pool pool;
+  return pool;
+}
+
 }  // namespace
 
 void Post(std::function<void()> job) {
-  static Pool pool;
-  pool.Post(std::move(job));
+  ThePool().Post(std::move(job), false);
+}
+
+void PostAhead(std::function<void()> job) {
+  ThePool().Post(std::move(job), true);
 }
 
 }  // namespace workers

@@ -49,13 +49,16 @@ bool IsCopiedWhole(std::span<const SDL_Vertex> quad) {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), cutsLargeQuads_(IsSoftware(renderer)) {}
 
-void SdlCanvas::BeginFrame(Vec2 size) {
+void SdlCanvas::BeginFrame(Vec2 size, bool wait) {
   size_ = size;
   drawCalls_ = 0;
+  wait_ = wait;
+  complete_ = true;
+  batchTexture_ = nullptr;
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
   textures_.Sweep();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
 }
 
 void SdlCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices, Blend blend) {
@@ -63,10 +66,16 @@ void SdlCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices, 
   for (; vertices.size() >= kCorners; vertices = vertices.subspan(kCorners)) {
     const auto quad = vertices.first(kCorners);
     if (!IsVisible(quad)) continue;
-    if (!placement) placement = &textures_.Place(picture, LevelFor(picture, quad));
-    if (placement->texture != batchTexture_ || clip != batchClip_) Flush();
-    batchTexture_ = placement->texture;
-    batchClip_ = clip;
+    if (!placement) {
+      const int level = LevelFor(picture, quad);
+      placement = wait_ ? &textures_.Place(picture, level) : textures_.TryPlace(picture, level);
+      // The rest of the frame only sets its pictures to be prepared.
+      if (!placement) complete_ = false;
+      if (!complete_) return;
+    }
+    if (batches_.empty() || placement->texture != batchTexture_ || clip != batchClip_) {
+      StartBatch(placement->texture);
+    }
 
     const int first = static_cast<int>(vertices_.size());
     for (const Vertex& vertex : quad) {
@@ -123,7 +132,8 @@ void SdlCanvas::AddTriangles(int first) {
   const SDL_FPoint from{quad[0].position.x - centre.x, quad[0].position.y - centre.y};
   const bool fromTopLeft = from.x * from.y > 0;
   const auto corners = fromTopLeft ? std::array{0, 1, 2, 0, 2, 3} : std::array{0, 1, 3, 1, 2, 3};
-  for (const int corner : corners) indices_.push_back(first + corner);
+  const int batchStart = batches_.back().firstVertex;
+  for (const int corner : corners) indices_.push_back(first - batchStart + corner);
 }
 
 bool SdlCanvas::IsVisible(std::span<const Vertex> quad) const {
@@ -161,20 +171,34 @@ SDL_Color SdlCanvas::ToOutput(Color color, Blend blend) const {
   return {pixel.r, pixel.g, pixel.b, pixel.a};
 }
 
-void SdlCanvas::Flush() {
-  if (vertices_.empty()) return;
-  const Rect area = batchClip_.value_or(Rect{0, 0, size_.x, size_.y});
-  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  const SDL_Rect fromTop{round(area.x), round(size_.y - area.Top()), round(area.width),
-                         round(area.height)};
-  SDL_RenderSetClipRect(renderer_, &fromTop);
-  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
-  ++drawCalls_;
-  vertices_.clear();
-  indices_.clear();
+void SdlCanvas::StartBatch(SDL_Texture* texture) {
+  if (!batches_.empty() && batches_.back().firstIndex == std::ssize(indices_)) batches_.pop_back();
+  batches_.push_back(
+      {texture, clip, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())});
+  batchTexture_ = texture;
+  batchClip_ = clip;
 }
 
-void SdlCanvas::EndFrame() {
-  Flush();
+// The batches go out together at the end, once every picture of the frame is there.
+bool SdlCanvas::EndFrame() {
+  if (!complete_) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& batch = batches_[i];
+    const bool last = i + 1 == batches_.size();
+    const int vertexEnd = last ? std::ssize(vertices_) : batches_[i + 1].firstVertex;
+    const int indexEnd = last ? std::ssize(indices_) : batches_[i + 1].firstIndex;
+    const Rect area = batch.clip.value_or(Rect{0, 0, size_.x, size_.y});
+    const SDL_Rect fromTop{round(area.x), round(size_.y - area.Top()), round(area.width),
+                           round(area.height)};
+    SDL_RenderSetClipRect(renderer_, &fromTop);
+    SDL_RenderGeometry(renderer_, batch.texture, vertices_.data() + batch.firstVertex,
+                       vertexEnd - batch.firstVertex, indices_.data() + batch.firstIndex,
+                       indexEnd - batch.firstIndex);
+    ++drawCalls_;
+  }
+  return true;
 }

@@ -8,9 +8,12 @@ class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer* renderer);
 
-  void BeginFrame(Vec2 size);
+  // Without waiting, a picture that workers still prepare is not drawn, and the frame is left
+  // undrawn so that nothing shows half of it.
+  void BeginFrame(Vec2 size, bool wait = true);
   void Quads(const Picture& picture, std::span<const Vertex> vertices, Blend blend) override;
-  void EndFrame();
+  // Whether the frame was drawn.
+  bool EndFrame();
   void ForgetTextures() { textures_.Clear(); }
   int DrawCalls() const { return drawCalls_; }
 
@@ -20,7 +23,14 @@ class SdlCanvas : public Canvas {
   void CutLarge(int first);
   int LevelFor(const Picture& picture, std::span<const Vertex> quad) const;
   SDL_Color ToOutput(Color color, Blend blend) const;
-  void Flush();
+  void StartBatch(SDL_Texture* texture);
+
+  struct Batch {
+    SDL_Texture* texture;
+    std::optional<Rect> clip;
+    int firstVertex;
+    int firstIndex;
+  };
 
   SDL_Renderer* renderer_;
   TextureStore textures_;
@@ -28,7 +38,10 @@ class SdlCanvas : public Canvas {
   SDL_Texture* batchTexture_ = nullptr;
   std::optional<Rect> batchClip_;
   std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  std::vector<int> indices_;  // from the first vertex of their batch
+  std::vector<Batch> batches_;
   int drawCalls_ = 0;
+  bool wait_ = true;
+  bool complete_ = true;
   bool cutsLargeQuads_;
 };

@@ -1,6 +1,27 @@
 #include "platform/render/output/texture_store.h"
 
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/engine/workers.h"
+
+struct TextureStore::Image {
+  int width;
+  int height;
+  std::vector<Pixel> pixels;
+};
+
+// A picture's pixels on their way to the graphics card, made ready by a worker.
+struct TextureStore::Preparing {
+  std::mutex mutex;
+  std::condition_variable finished;
+  std::optional<Image> image;
+};
+
 namespace {
+
+using Image = TextureStore::Image;
+using Preparing = TextureStore::Preparing;
 
 constexpr int kAtlasSide = 2048;
 constexpr int kLargestPacked = 1024;
@@ -10,6 +31,8 @@ constexpr int kLargestPacked = 1024;
 // does not hold the last scene's pages beside its own.
 constexpr int kMostAtlasPages = 3;
 constexpr int kShelfStep = 16;
+// Smaller pictures are made ready for upload on the spot: a worker would cost them a frame.
+constexpr size_t kLeastPixelsForWorkers = 256 * 256;
 // Large pictures that were let go keep their own pages up to this much, so that going back to a
 // scene finds its backgrounds and maps without decoding them again.
 constexpr size_t kMostSpareBytes = 16 * 1024 * 1024;
@@ -20,15 +43,10 @@ int Halved(int side, int times) {
   return side;
 }
 
-struct Image {
-  int width;
-  int height;
-  std::vector<Pixel> pixels;
-};
-
 struct Uploaded {
   std::uint64_t stamp = 0;
   std::array<TextureStore::Placement, TextureStore::kLevels> levels;
+  std::array<std::shared_ptr<Preparing>, TextureStore::kLevels> preparing;
 };
 
 void Premultiply(Image& image) {
@@ -83,6 +101,35 @@ Image Bordered(const Image& image) {
   return larger;
 }
 
+// What the graphics card takes: premultiplied where blending needs it, halved to the level,
+// bordered when it shares a page, and with its rows from the top.
+Image Prepared(Image image, int level, bool premultiplied, bool packed) {
+  if (premultiplied) Premultiply(image);
+  for (int i = 0; i < level; ++i) image = Halved(image);
+  if (packed) image = Bordered(image);
+  FlipRows(image);
+  return image;
+}
+
+std::shared_ptr<Preparing> PrepareByWorker(Image image, int level, bool premultiplied,
+                                           bool packed) {
+  const auto preparing = std::make_shared<Preparing>();
+  auto job = [preparing, level, premultiplied, packed, image = std::move(image)]() mutable {
+    Image prepared = Prepared(std::move(image), level, premultiplied, packed);
+    const std::scoped_lock lock(preparing->mutex);
+    preparing->image = std::move(prepared);
+    preparing->finished.notify_all();
+  };
+  workers::Post([job = std::make_shared<decltype(job)>(std::move(job))] { (*job)(); });
+  return preparing;
+}
+
+std::optional<Image> TakePrepared(Preparing& preparing, bool wait) {
+  std::unique_lock lock(preparing.mutex);
+  if (wait) preparing.finished.wait(lock, [&] { return preparing.image.has_value(); });
+  return std::exchange(preparing.image, std::nullopt);
+}
+
 }  // namespace
 
 struct TextureStore::Page {
@@ -130,31 +177,67 @@ TextureStore::~TextureStore() {
 }
 
 const TextureStore::Placement& TextureStore::Place(const Picture& picture, int level) {
+  return *Place(picture, level, true);
+}
+
+const TextureStore::Placement* TextureStore::TryPlace(const Picture& picture, int level) {
+  return Place(picture, level, false);
+}
+
+const TextureStore::Placement* TextureStore::Place(const Picture& picture, int level, bool wait) {
   if (!picture.uploaded) picture.uploaded = std::make_shared<Uploaded>();
   auto& uploaded = *static_cast<Uploaded*>(picture.uploaded.get());
   if (uploaded.stamp != picture.Stamp()) uploaded = {picture.Stamp()};
 
   Placement& placement = uploaded.levels.at(level);
-  if (!placement.page || !placement.page->texture) placement = Upload(picture, level);
+  if (!placement.page || !placement.page->texture) {
+    const std::optional<Placement> made =
+        Upload(picture, level, uploaded.preparing.at(level), wait);
+    if (!made) return nullptr;
+    placement = *made;
+  }
   placement.page->lastDrawn = frame_;
-  return placement;
+  return &placement;
 }
 
-TextureStore::Placement TextureStore::Upload(const Picture& picture, int level) {
+std::optional<TextureStore::Placement> TextureStore::Upload(const Picture& picture, int level,
+                                                            std::shared_ptr<Preparing>& preparing,
+                                                            bool wait) {
   const int longest = std::max(picture.PixelWidth(), picture.PixelHeight());
   const bool packed = Halved(longest, level) <= kLargestPacked;
   const std::optional<std::size_t> key = packed ? std::nullopt : picture.ContentKey();
   if (const auto spare = TakeSpare(key, level)) return PlaceOn(spare, picture, level, false);
 
-  Image image{picture.PixelWidth(), picture.PixelHeight(), picture.TakePixels()};
-  if (IsPremultiplied()) Premultiply(image);
-  for (int i = 0; i < level; ++i) image = Halved(image);
+  const std::optional<Image> image = ImageFor(picture, level, packed, preparing, wait);
+  if (!image) return std::nullopt;
+  return UploadPrepared(*image, picture, level, packed, key);
+}
 
-  std::optional<SDL_Point> corner = SDL_Point{0, 0};
-  if (packed) {
-    image = Bordered(image);
-    corner = atlas_ ? atlas_->Reserve(image.width, image.height) : std::nullopt;
+// Without waiting, a large PNG is decoded and made ready by workers over the frames to come, and
+// gives none until it is. What was made at run time is made ready on the spot.
+std::optional<TextureStore::Image> TextureStore::ImageFor(const Picture& picture, int level,
+                                                          bool packed,
+                                                          std::shared_ptr<Preparing>& preparing,
+                                                          bool wait) const {
+  if (preparing) {
+    std::optional<Image> image = TakePrepared(*preparing, wait);
+    if (image) preparing.reset();
+    return image;
   }
+  if (!wait && !picture.IsDecoded()) return std::nullopt;
+  Image taken{picture.PixelWidth(), picture.PixelHeight(), picture.TakePixels()};
+  if (!wait && taken.pixels.size() >= kLeastPixelsForWorkers && picture.ContentKey()) {
+    preparing = PrepareByWorker(std::move(taken), level, IsPremultiplied(), packed);
+    return std::nullopt;
+  }
+  return Prepared(std::move(taken), level, IsPremultiplied(), packed);
+}
+
+TextureStore::Placement TextureStore::UploadPrepared(const Image& image, const Picture& picture,
+                                                     int level, bool packed,
+                                                     std::optional<std::size_t> key) {
+  std::optional<SDL_Point> corner = SDL_Point{0, 0};
+  if (packed) corner = atlas_ ? atlas_->Reserve(image.width, image.height) : std::nullopt;
   if (!corner) {
     atlas_ = NewPage(kAtlasSide, kAtlasSide);
     corner = atlas_->Reserve(image.width, image.height);
@@ -166,7 +249,6 @@ TextureStore::Placement TextureStore::Upload(const Picture& picture, int level) 
     page->level = level;
   }
   const SDL_Rect area{corner->x, corner->y, image.width, image.height};
-  FlipRows(image);
   SDL_UpdateTexture(page->texture.get(), &area, image.pixels.data(), image.width * sizeof(Pixel));
 
   return PlaceOn(page, picture, level, packed, Vec2(area.x, area.y));

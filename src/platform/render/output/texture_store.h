@@ -14,6 +14,8 @@ class TextureStore {
   static constexpr int kLevels = 3;
 
   struct Page;
+  struct Image;
+  struct Preparing;
   struct Placement {
     std::shared_ptr<Page> page;
     SDL_Texture* texture = nullptr;
@@ -25,6 +27,9 @@ class TextureStore {
 
   // Level n is the picture halved n times.
   const Placement& Place(const Picture& picture, int level);
+  // Without waiting for a worker: none while the picture is still being decoded or made ready,
+  // which workers then do.
+  const Placement* TryPlace(const Picture& picture, int level);
   // Between frames: frees the pages whose pictures are gone, and atlas pages beyond a few.
   void Sweep();
   // Everything is uploaded afresh when it is next drawn.
@@ -33,7 +38,13 @@ class TextureStore {
   bool IsPremultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
 
  private:
-  Placement Upload(const Picture& picture, int level);
+  const Placement* Place(const Picture& picture, int level, bool wait);
+  std::optional<Placement> Upload(const Picture& picture, int level,
+                                  std::shared_ptr<Preparing>& preparing, bool wait);
+  std::optional<Image> ImageFor(const Picture& picture, int level, bool packed,
+                                std::shared_ptr<Preparing>& preparing, bool wait) const;
+  Placement UploadPrepared(const Image& image, const Picture& picture, int level, bool packed,
+                           std::optional<std::size_t> key);
   Placement PlaceOn(const std::shared_ptr<Page>& page, const Picture& picture, int level,
                     bool packed, Vec2 corner = {});
   std::shared_ptr<Page> NewPage(int width, int height);

@@ -92,24 +92,32 @@ Window::~Window() {
 }
 
 void Window::Run(Engine& engine) {
-  auto lastStep = Clock::now();
-  auto nextFrame = lastStep;
+  auto nextFrame = Clock::now();
   while (!engine.IsQuitRequested()) {
-    PollEvents(engine);
-    const auto now = Clock::now();
-    if (engine.IsRunning()) {
-      ReportSize(engine);
-      engine.Step(Seconds(now - std::exchange(lastStep, now)).count());
-      UpdateTextEntry();
-    }
-    if (!engine.IsPaused()) {
-      Draw();
-      SDL_RenderPresent(renderer_.get());
-    }
-
+    const auto start = Clock::now();
+    RunFrame(engine);
     const Seconds frame(1.0 / std::max(1, engine.targetFrameRate));
-    nextFrame = std::max(nextFrame + std::chrono::round<Clock::duration>(frame), now);
+    nextFrame = std::max(nextFrame + std::chrono::round<Clock::duration>(frame), start);
     std::this_thread::sleep_until(nextFrame);
+  }
+}
+
+// While the pictures of a frame are still being prepared, the old frame stays on screen and the
+// engine does not step, so that the game does not go on unseen. The step after takes the time
+// that went by, which the engine caps as it caps any long step.
+void Window::RunFrame(Engine& engine) {
+  PollEvents(engine);
+  const auto now = Clock::now();
+  if (engine.IsRunning() && IsReadyToStep()) {
+    ReportSize(engine);
+    engine.Step(lastStep_ ? Seconds(now - *lastStep_).count() : 0);
+    lastStep_ = now;
+    UpdateTextEntry();
+  }
+  if (engine.IsPaused()) {
+    shown_ = true;
+  } else {
+    Show();
   }
 }
 
@@ -148,13 +156,28 @@ void Window::ReportSize(Engine& engine) const {
 }
 
 int Window::Draw() {
-  canvas_->BeginFrame(Screen::Size());
+  return *Draw(true);
+}
+
+bool Window::IsReadyToStep() const {
+  return shown_ && Picture::IsDecodedForNextStep();
+}
+
+bool Window::Show() {
+  shown_ = Draw(false).has_value();
+  if (shown_) SDL_RenderPresent(renderer_.get());
+  return shown_;
+}
+
+std::optional<int> Window::Draw(bool wait) {
+  canvas_->BeginFrame(Screen::Size(), wait);
   DrawScene(*canvas_);
-  canvas_->EndFrame();
+  const bool drawn = canvas_->EndFrame();
   Picture::AfterDrawing();
   // A scene change frees much in small pieces, which the allocator would keep.
   const int scene = SceneLoader::Get().index;
   if (std::exchange(drawnScene_, scene) != scene) malloc_trim(0);
+  if (!drawn) return std::nullopt;
   return canvas_->DrawCalls();
 }
 

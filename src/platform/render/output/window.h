@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/asset.h"
@@ -27,11 +29,20 @@ class Window {
 
   // Steps and draws the engine on the real clock until it quits.
   void Run(Engine& engine);
+  // One pass of that loop: takes the input, steps the engine when it may, and shows the frame.
+  void RunFrame(Engine& engine);
+  // Whether the loop may step the engine: the last frame was shown, and no picture that the game
+  // is about to read is still being decoded.
+  bool IsReadyToStep() const;
   // Tells the engine the size of the drawing area, which on a dense screen exceeds the window's.
   void ReportSize(Engine& engine) const;
 
-  // Draws the current scene without showing it, and says how many draw calls that took.
+  // Draws the current scene without showing it, and says how many draw calls that took. It waits
+  // for the workers that decode and prepare its pictures.
   int Draw();
+  // Draws the current scene and shows it, unless workers still decode or prepare a picture that
+  // it needs. Then it shows nothing new and says so at once, while they go on.
+  bool Show();
   PicturePtr Capture();
   // For the benchmarks, which present and wait as the game's own loop would.
   SDL_Renderer* Renderer() const { return renderer_.get(); }
@@ -42,6 +53,7 @@ class Window {
     ~VideoSystem();
   };
 
+  std::optional<int> Draw(bool wait);
   void PollEvents(Engine& engine);
   void UpdateTextEntry();
   float Density() const;
@@ -51,6 +63,8 @@ class Window {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   std::unique_ptr<SdlCanvas> canvas_;
   int drawnScene_ = -1;
+  bool shown_ = true;
+  std::optional<std::chrono::steady_clock::time_point> lastStep_;
 };
 
 // Reads "1136x640". Throws std::invalid_argument.
