@@ -12,7 +12,7 @@ add_program(lantern-lane-bench bench/bench_main.cpp ${all_layers} driver benchma
 
 list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp
      ${PROJECT_SOURCE_DIR}/tests/fuzz/server_request_fuzz.cpp)
-add_layer(test_cases LEVEL -O0 HEADER test_headers FOLDERS tests)
+add_layer(test_cases LEVEL -O0 HEADER test_headers PRIVATE PkgConfig::client_libraries FOLDERS tests)
 add_executable(lantern-lane-tests)
 target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock_main)
 add_dependencies(lantern-lane-tests programs content)

@@ -10,7 +10,7 @@ namespace {
 // Pixels decoded ahead take four bytes each until they are drawn. Beyond this many waiting, a
 // picture is decoded when a frame first draws it, as a backdrop larger than this always is: the
 // window's loop does not wait for it, and a scene change holds less memory at once.
-constexpr size_t kMostPixelsAhead = 4 * 1024 * 1024;
+constexpr size_t kMostPixelsAhead = 2 * 1024 * 1024;
 // A picture that is not drawn within this many frames of its loading was loaded for later.
 constexpr std::int64_t kFramesToWait = 2;
 

@@ -30,6 +30,9 @@ constexpr int kLargestPacked = 1024;
 // new page lets go of those that this frame has not drawn from, so that the first frame of a scene
 // does not hold the last scene's pages beside its own.
 constexpr int kMostAtlasPages = 3;
+// A shared page that is less than a quarter in use is let go between frames, even while some of
+// its pictures are still drawn: they move to the newest page rather than keep the page alive.
+constexpr size_t kLeastLiveShare = 4;
 constexpr int kShelfStep = 16;
 // Smaller pictures are made ready for upload on the spot: a worker would cost them a frame.
 constexpr size_t kLeastPixelsForWorkers = 256 * 256;
@@ -162,7 +165,24 @@ struct TextureStore::Page {
   std::optional<std::size_t> contentKey;
   int level = 0;
   std::uint64_t lastDrawn = 0;  // the frame
+  // The bordered area of the pictures that still hold a place here.
+  size_t liveArea = 0;
 };
+
+namespace {
+
+std::shared_ptr<void> Lease(const std::shared_ptr<TextureStore::Page>& page, const Picture& picture,
+                            int level) {
+  const size_t area = size_t(Halved(picture.PixelWidth(), level) + 2) *
+                      size_t(Halved(picture.PixelHeight(), level) + 2);
+  page->liveArea += area;
+  const std::weak_ptr<TextureStore::Page> held = page;
+  return std::shared_ptr<void>(nullptr, [held, area](void*) {
+    if (const auto each = held.lock()) each->liveArea -= area;
+  });
+}
+
+}  // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer)
     : renderer_(renderer),
@@ -206,7 +226,11 @@ std::optional<TextureStore::Placement> TextureStore::Upload(const Picture& pictu
   const int longest = std::max(picture.PixelWidth(), picture.PixelHeight());
   const bool packed = Halved(longest, level) <= kLargestPacked;
   const std::optional<std::size_t> key = packed ? std::nullopt : picture.ContentKey();
-  if (const auto spare = TakeSpare(key, level)) return PlaceOn(spare, picture, level, false);
+  if (const auto spare = TakeSpare(key, level)) {
+    // What the game read of the picture is not needed for the page; the PNG is at hand again.
+    picture.DropDecodedPixels();
+    return PlaceOn(spare, picture, level, false);
+  }
 
   const std::optional<Image> image = ImageFor(picture, level, packed, preparing, wait);
   if (!image) return std::nullopt;
@@ -261,8 +285,10 @@ TextureStore::Placement TextureStore::PlaceOn(const std::shared_ptr<Page>& page,
   const Vec2 pageSize(page->width, page->height);
   const Vec2 origin = corner + Vec2(packed ? 1 : 0);
   const Vec2 size = Vec2(picture.PixelWidth(), picture.PixelHeight()) / float(1 << level);
-  return {page, page->texture.get(),
-          Rect::FromCorners(origin / pageSize, (origin + size) / pageSize)};
+  Placement placement{page, page->texture.get(),
+                      Rect::FromCorners(origin / pageSize, (origin + size) / pageSize)};
+  if (packed) placement.lease = Lease(page, picture, level);
+  return placement;
 }
 
 std::shared_ptr<TextureStore::Page> TextureStore::TakeSpare(std::optional<std::size_t> key,
@@ -302,6 +328,7 @@ void TextureStore::Sweep() {
   });
   for (const auto& page : unused) KeepSpare(page);
   EvictAtlasPages(frame_ - 1);
+  CompactAtlasPages();
 }
 
 // A page drawn from since that frame stays, however many there are.
@@ -315,6 +342,15 @@ void TextureStore::EvictAtlasPages(std::uint64_t drawnSince) {
     atlases[i]->texture.reset();
     std::erase(pages_, atlases[i]);
   }
+}
+
+void TextureStore::CompactAtlasPages() {
+  const size_t least = size_t(kAtlasSide) * kAtlasSide / kLeastLiveShare;
+  std::erase_if(pages_, [&](const auto& page) {
+    if (page->shelves.empty() || page == atlas_ || page->liveArea >= least) return false;
+    page->texture.reset();
+    return true;
+  });
 }
 
 void TextureStore::Clear() {

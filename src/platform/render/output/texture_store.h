@@ -20,6 +20,8 @@ class TextureStore {
     std::shared_ptr<Page> page;
     SDL_Texture* texture = nullptr;
     Rect uv;
+    // Counts the area in use on a shared page while any copy of the placement lasts.
+    std::shared_ptr<void> lease;
   };
 
   explicit TextureStore(SDL_Renderer* renderer);
@@ -30,7 +32,8 @@ class TextureStore {
   // Without waiting for a worker: none while the picture is still being decoded or made ready,
   // which workers then do.
   const Placement* TryPlace(const Picture& picture, int level);
-  // Between frames: frees the pages whose pictures are gone, and atlas pages beyond a few.
+  // Between frames: frees the pages whose pictures are gone, atlas pages beyond a few, and those
+  // that are mostly unused.
   void Sweep();
   // Everything is uploaded afresh when it is next drawn.
   void Clear();
@@ -51,6 +54,7 @@ class TextureStore {
   std::shared_ptr<Page> TakeSpare(std::optional<std::size_t> key, int level);
   void KeepSpare(const std::shared_ptr<Page>& page);
   void EvictAtlasPages(std::uint64_t drawnSince);
+  void CompactAtlasPages();
 
   SDL_Renderer* renderer_;
   SDL_BlendMode blendMode_;
