@@ -43,6 +43,8 @@ void BackgroundManager::CreateBackground(int stageSize) {
   std::vector<int>& chances = backgroundExtension.percentageAppearenceObject;
   if (chances.size() < numElements.size()) chances.resize(numElements.size(), kDefaultChance);
   CreateCompleteBackground();
+  // The colours are read. Drawn smaller than it is, the sheet is decoded again at that size.
+  Ground().picture->DropDecodedPixels();
 }
 
 void BackgroundManager::InitBackground(int stageSize) {

@@ -102,6 +102,11 @@ std::vector<Pixel> Picture::TakePixels() const {
   return png_ ? std::exchange(pixels_, {}) : pixels_;
 }
 
+std::shared_ptr<const std::string> Picture::PngStillToDecode() const {
+  if (!png_ || !pixels_.empty() || (ahead_ && !ahead_->IsForgotten())) return nullptr;
+  return png_;
+}
+
 bool Picture::IsDecoded() const {
   if (!pixels_.empty() || !png_) return true;
   if (ahead_ && ahead_->IsPending()) return false;

@@ -55,6 +55,9 @@ class Picture : public Asset {
   void DropDecodedPixels() const;
   // The pixels, which an unedited PNG gives up, as if they had been dropped.
   std::vector<Pixel> TakePixels() const;
+  // The PNG of an unedited picture whose pixels are neither decoded nor being decoded, so that it
+  // can be decoded straight to the size that it is drawn at. None otherwise.
+  std::shared_ptr<const std::string> PngStillToDecode() const;
   // Whether the pixels can be had without waiting. Until they can, a worker decodes them, set to
   // work now if none was.
   bool IsDecoded() const;

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <cstring>
+
 #include "platform/engine/game_time.h"
 #include "platform/engine/workers.h"
 
@@ -54,7 +56,70 @@ void Decode(const std::shared_ptr<PngDecoding>& decoding, const std::string& png
   decoding->finished.notify_all();
 }
 
+struct PngSource {
+  const std::string& bytes;
+  size_t read = 0;
+};
+
+void ReadFromSource(png_structp png, png_bytep into, png_size_t count) {
+  auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+  if (source.bytes.size() - source.read < count) png_error(png, "the PNG ends early");
+  std::memcpy(into, source.bytes.data() + source.read, count);
+  source.read += count;
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// The caller tells of the failure, if it must.
+[[noreturn]] void FailQuietly(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
+// Whether libpng's own reading can give rows as straight 8-bit RGBA with no colour correction.
+bool SetUpRows(png_structp png, png_infop info, int width, int height) {
+  png_read_info(png, info);
+  const bool corrected =
+      png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM) != 0;
+  if (corrected || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+      png_get_image_width(png, info) != png_uint_32(width) ||
+      png_get_image_height(png, info) != png_uint_32(height)) {
+    return false;
+  }
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  return png_get_rowbytes(png, info) == size_t(width) * sizeof(Pixel);
+}
+
+// Only plain values live in this frame, since libpng leaves it by a long jump when it fails.
+bool ReadRows(png_structp png, png_infop info, int width, int height, Pixel* buffer,
+              const std::function<void(std::span<Pixel>)>& row) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  if (!SetUpRows(png, info, width, height)) return false;
+  for (int y = 0; y < height; ++y) {
+    png_read_row(png, reinterpret_cast<png_bytep>(buffer), nullptr);
+    row(std::span(buffer, size_t(width)));
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ReadPngRows(const std::string& png, int width, int height,
+                 const std::function<void(std::span<Pixel>)>& row) {
+  PngSource source{png};
+  png_structp reading =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailQuietly, IgnoreWarning);
+  if (!reading) return false;
+  png_infop info = png_create_info_struct(reading);
+  std::vector<Pixel> buffer(static_cast<size_t>(width));
+  png_set_read_fn(reading, &source, ReadFromSource);
+  const bool read = info && ReadRows(reading, info, width, height, buffer.data(), row);
+  png_destroy_read_struct(&reading, info ? &info : nullptr, nullptr);
+  return read;
+}
 
 // libpng writes straight into the pixels, bottom row first, with no picture in between.
 std::optional<std::vector<Pixel>> DecodePng(const std::string& png, int width, int height) {

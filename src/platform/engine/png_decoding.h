@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -8,6 +9,12 @@
 
 // Decodes a whole PNG of that size into rows from the bottom. Gives none when it cannot.
 std::optional<std::vector<Pixel>> DecodePng(const std::string& png, int width, int height);
+
+// Reads a PNG of that size one row at a time, from the top, as straight RGBA, handing each row to
+// the call. False when it cannot be read so: an interlaced PNG, one whose colours need correcting,
+// or a damaged one. The rows read before a failure have been handed on.
+bool ReadPngRows(const std::string& png, int width, int height,
+                 const std::function<void(std::span<Pixel>)>& row);
 
 // A PNG that a worker decodes ahead of need, between its loading and its first drawing. Only the
 // game's loop calls these functions; the worker shares only the state under the mutex.

@@ -1,6 +1,10 @@
 #include "platform/render/output/texture_store.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/engine/report.h"
 
 namespace {
 
@@ -58,4 +62,25 @@ TEST_F(TextureStoreTest, ALargePictureThatFindsItsPageAgainLetsGoOfItsPixels) {
   ASSERT_TRUE(again->IsDecoded());
   EXPECT_EQ(PlacedOn(again), page);
   EXPECT_FALSE(again->IsDecoded());
+}
+
+// A PNG that turns out to be damaged only as it is read is drawn blank, and told of, whether it is
+// read whole or halved as it is read, and whether by a worker or on the spot.
+TEST_F(TextureStoreTest, DrawsADamagedPngBlankAndTellsOfIt) {
+  std::string png = Picture(600, 400, Pixel{200, 10, 10, 255}).ToPng();
+  png[png.find("IDAT") + 8] ^= 0x5a;
+  for (const int level : {0, 1}) {
+    for (const bool wait : {true, false}) {
+      SCOPED_TRACE(fmt::format("level {}, {}", level, wait ? "on the spot" : "by a worker"));
+      const PicturePtr picture = Picture::FromPng(png);
+      ASSERT_TRUE(picture);
+      const TextureStore::Placement* placed = wait ? &store_.Place(*picture, level) : nullptr;
+      for (int tries = 0; !placed && tries < 500; ++tries) {
+        placed = store_.TryPlace(*picture, level);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      ASSERT_TRUE(placed);
+      EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::HasSubstr("left blank")));
+    }
+  }
 }

@@ -151,3 +151,38 @@ TEST_F(WindowLoop, HoldsTheStepsUntilAPictureThatTheGameReadsSoonIsDecoded) {
   ASSERT_TRUE(PassUntil(window, [&] { return Time::Frame() > before + 3; }));
   EXPECT_TRUE(picture->IsDecoded());
 }
+
+// A PNG that is drawn smaller than it is, and was not decoded ahead, is halved as it is read, by a
+// worker or on the spot, and never held whole; it looks as the same pixels halved whole would.
+// Its height is odd, so that the rows must pair up from the bottom.
+TEST_F(WindowLoop, HalvesAPngAsItIsReadAsItsWholePixelsWouldBeHalved) {
+  const std::string png = ShadedPng(601, 397);
+  for (const bool byWorker : {true, false}) {
+    SCOPED_TRACE(byWorker ? "by a worker" : "on the spot");
+    const PicturePtr unread = Picture::FromPng(png);
+    Window window({.offscreen = true});
+    Ref<SceneObject> board = ShowPicture(unread, 250);
+    if (byWorker) {
+      ASSERT_TRUE(PassUntil(window, [&] { return window.IsReadyToStep(); }));
+    } else {
+      RunFrames();
+    }
+    const PicturePtr halvedAsRead = window.Capture();
+    EXPECT_TRUE(unread->PngStillToDecode());
+
+    board->Destroy();
+    const auto whole = std::make_shared<Picture>(unread->PixelWidth(), unread->PixelHeight());
+    std::ranges::copy(Picture::FromPng(png)->Pixels(), whole->EditPixels().begin());
+    ShowPicture(whole, 250);
+    RunFrames();
+    const PicturePtr halvedWhole = window.Capture();
+    int largest = 0;
+    for (size_t i = 0; i < halvedWhole->Pixels().size(); ++i) {
+      const Pixel a = halvedWhole->Pixels()[i];
+      const Pixel b = halvedAsRead->Pixels()[i];
+      largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(largest, 2);
+    root_->DestroyChildren();
+  }
+}

@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/engine/png_decoding.h"
+#include "platform/engine/report.h"
 #include "platform/engine/workers.h"
 
 struct TextureStore::Image {
@@ -16,6 +18,7 @@ struct TextureStore::Preparing {
   std::mutex mutex;
   std::condition_variable finished;
   std::optional<Image> image;
+  bool blank = false;  // since the PNG could not be decoded
 };
 
 namespace {
@@ -52,8 +55,8 @@ struct Uploaded {
   std::array<std::shared_ptr<Preparing>, TextureStore::kLevels> preparing;
 };
 
-void Premultiply(Image& image) {
-  for (Pixel& pixel : image.pixels) {
+void Premultiply(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
     const auto scaled = [&](int part) { return std::uint8_t((part * pixel.a + 127) / 255); };
     pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
   }
@@ -78,6 +81,38 @@ Image Halved(const Image& image) {
       half.pixels.push_back(Mean(row[x], row[right], next[x], next[right]));
     }
   }
+  return half;
+}
+
+// Halves a PNG as it is read, as Halved does the picture's rows from the bottom, so that its whole
+// pixels are never held. Rows pair up from the bottom: of an odd number, the top one is alone.
+std::optional<Image> HalvedFromPng(const std::string& png, int width, int height,
+                                   bool premultiplied) {
+  Image half{(width + 1) / 2, (height + 1) / 2};
+  half.pixels.resize(size_t(half.width) * half.height);
+  const auto meet = [&](int fromTop, std::span<const Pixel> upper, std::span<const Pixel> lower) {
+    Pixel* out = &half.pixels[size_t(half.height - 1 - fromTop) * half.width];
+    for (int x = 0; x < width; x += 2) {
+      const int right = std::min(x + 1, width - 1);
+      out[x / 2] = Mean(upper[x], upper[right], lower[x], lower[right]);
+    }
+  };
+  const bool odd = height % 2 == 1;
+  std::vector<Pixel> upper;
+  int y = 0;
+  const bool read = ReadPngRows(png, width, height, [&](std::span<Pixel> row) {
+    if (premultiplied) Premultiply(row);
+    if (odd && y == 0) {
+      meet(0, row, row);
+    } else if (upper.empty()) {
+      upper.assign(row.begin(), row.end());
+    } else {
+      meet((y + (odd ? 1 : 0)) / 2, upper, row);
+      upper.clear();
+    }
+    ++y;
+  });
+  if (!read) return std::nullopt;
   return half;
 }
 
@@ -107,24 +142,40 @@ Image Bordered(const Image& image) {
 // What the graphics card takes: premultiplied where blending needs it, halved to the level,
 // bordered when it shares a page, and with its rows from the top.
 Image Prepared(Image image, int level, bool premultiplied, bool packed) {
-  if (premultiplied) Premultiply(image);
+  if (premultiplied) Premultiply(image.pixels);
   for (int i = 0; i < level; ++i) image = Halved(image);
   if (packed) image = Bordered(image);
   FlipRows(image);
   return image;
 }
 
-std::shared_ptr<Preparing> PrepareByWorker(Image image, int level, bool premultiplied,
-                                           bool packed) {
+// The call makes the image, and tells whether it had to leave it blank.
+template <class Make>
+std::shared_ptr<Preparing> PrepareByWorker(Make make) {
   const auto preparing = std::make_shared<Preparing>();
-  auto job = [preparing, level, premultiplied, packed, image = std::move(image)]() mutable {
-    Image prepared = Prepared(std::move(image), level, premultiplied, packed);
+  auto job = [preparing, make = std::move(make)]() mutable {
+    bool blank = false;
+    Image prepared = make(blank);
     const std::scoped_lock lock(preparing->mutex);
     preparing->image = std::move(prepared);
+    preparing->blank = blank;
     preparing->finished.notify_all();
   };
   workers::Post([job = std::make_shared<decltype(job)>(std::move(job))] { (*job)(); });
   return preparing;
+}
+
+// A picture drawn at a level is halved as its PNG is read; one that cannot be read so is decoded
+// whole.
+Image PreparedFromPng(const std::string& png, int width, int height, int level, bool premultiplied,
+                      bool packed, bool& blank) {
+  if (std::optional<Image> half = HalvedFromPng(png, width, height, premultiplied)) {
+    return Prepared(std::move(*half), level - 1, false, packed);
+  }
+  std::optional<std::vector<Pixel>> pixels = DecodePng(png, width, height);
+  blank = !pixels;
+  if (!pixels) pixels.emplace(size_t(width) * height);
+  return Prepared({width, height, std::move(*pixels)}, level, premultiplied, packed);
 }
 
 std::optional<Image> TakePrepared(Preparing& preparing, bool wait) {
@@ -245,16 +296,39 @@ std::optional<TextureStore::Image> TextureStore::ImageFor(const Picture& picture
                                                           bool wait) const {
   if (preparing) {
     std::optional<Image> image = TakePrepared(*preparing, wait);
-    if (image) preparing.reset();
+    if (!image) return std::nullopt;
+    if (preparing->blank)
+      Report("picture " + picture.name, "it cannot be decoded and is left blank");
+    preparing.reset();
     return image;
   }
-  if (!wait && !picture.IsDecoded()) return std::nullopt;
-  Image taken{picture.PixelWidth(), picture.PixelHeight(), picture.TakePixels()};
-  if (!wait && taken.pixels.size() >= kLeastPixelsForWorkers && picture.ContentKey()) {
-    preparing = PrepareByWorker(std::move(taken), level, IsPremultiplied(), packed);
+  const int width = picture.PixelWidth();
+  const int height = picture.PixelHeight();
+  const bool premultiplied = IsPremultiplied();
+  const bool large = size_t(width) * height >= kLeastPixelsForWorkers;
+  // A picture that is drawn smaller than it is need never be held whole.
+  const auto png = level > 0 && (wait || large) ? picture.PngStillToDecode() : nullptr;
+  if (png && !wait) {
+    preparing = PrepareByWorker([=](bool& blank) {
+      return PreparedFromPng(*png, width, height, level, premultiplied, packed, blank);
+    });
     return std::nullopt;
   }
-  return Prepared(std::move(taken), level, IsPremultiplied(), packed);
+  if (png) {
+    if (std::optional<Image> half = HalvedFromPng(*png, width, height, premultiplied)) {
+      return Prepared(std::move(*half), level - 1, false, packed);
+    }
+  }
+  if (!wait && !picture.IsDecoded()) return std::nullopt;
+  Image taken{width, height, picture.TakePixels()};
+  if (!wait && large && picture.ContentKey()) {
+    preparing =
+        PrepareByWorker([image = std::move(taken), level, premultiplied, packed](bool&) mutable {
+          return Prepared(std::move(image), level, premultiplied, packed);
+        });
+    return std::nullopt;
+  }
+  return Prepared(std::move(taken), level, premultiplied, packed);
 }
 
 TextureStore::Placement TextureStore::UploadPrepared(const Image& image, const Picture& picture,
