@@ -55,6 +55,17 @@ std::string ShadedPng(int width, int height) {
   return made.ToPng();
 }
 
+// Of any colour of any pixel, between two captures of the same size.
+int LargestDifference(const Picture& one, const Picture& other) {
+  int largest = 0;
+  for (size_t i = 0; i < one.Pixels().size(); ++i) {
+    const Pixel a = one.Pixels()[i];
+    const Pixel b = other.Pixels()[i];
+    largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  return largest;
+}
+
 class WindowLoop : public EngineTest {
  protected:
   // Shows the picture across this many screen pixels, at the middle of the screen.
@@ -123,13 +134,7 @@ TEST_F(WindowLoop, HoldsTheStepsWhileAPictureOfTheFrameIsDecoded) {
   RunFrames();
   // Filtering at another place in the atlas may round otherwise.
   const PicturePtr onTheSpot = window.Capture();
-  int largest = 0;
-  for (size_t i = 0; i < onTheSpot->Pixels().size(); ++i) {
-    const Pixel a = onTheSpot->Pixels()[i];
-    const Pixel b = fromWorkers->Pixels()[i];
-    largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-  }
-  EXPECT_LE(largest, 2);
+  EXPECT_LE(LargestDifference(*onTheSpot, *fromWorkers), 2);
 }
 
 // A picture that the game is about to read is decoded by a worker, and the loop does not step
@@ -176,13 +181,7 @@ TEST_F(WindowLoop, HalvesAPngAsItIsReadAsItsWholePixelsWouldBeHalved) {
     ShowPicture(whole, 250);
     RunFrames();
     const PicturePtr halvedWhole = window.Capture();
-    int largest = 0;
-    for (size_t i = 0; i < halvedWhole->Pixels().size(); ++i) {
-      const Pixel a = halvedWhole->Pixels()[i];
-      const Pixel b = halvedAsRead->Pixels()[i];
-      largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(largest, 2);
+    EXPECT_LE(LargestDifference(*halvedWhole, *halvedAsRead), 2);
     root_->DestroyChildren();
   }
 }
