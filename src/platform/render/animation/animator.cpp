@@ -17,6 +17,19 @@ void RunAnimators() {
 
 REGISTER_SYSTEM(Phase::kAnimation, RunAnimators);
 
+using NamedFloat = std::pair<std::string, float>;
+
+std::optional<size_t> IndexIn(const std::vector<std::string>& names, std::string_view name) {
+  const auto found = std::ranges::find(names, name);
+  if (found == names.end()) return std::nullopt;
+  return static_cast<size_t>(found - names.begin());
+}
+
+// A parameter that has not been set yet is 0.
+float FloatAt(const std::vector<float>& floats, size_t index) {
+  return index < floats.size() ? floats[index] : 0;
+}
+
 void Send(const ClipEvent& event, Ref<SceneObject> receiver) {
   while (receiver && !receiver->SendMessage(event.method, event.argument)) {
     receiver = receiver->Parent();
@@ -67,9 +80,31 @@ float Animator::ClipLength(std::string_view state) const {
   return clip ? clip->length / clip->speed : 0;
 }
 
+void Animator::SetTriggerTo(const std::string& name, bool set) {
+  const auto index = controller_ ? IndexIn(controller_->triggers, name) : std::nullopt;
+  if (!index) return;
+  triggers_.resize(controller_->triggers.size());
+  triggers_[*index] = set;
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+  const auto other = std::ranges::find(otherFloats_, name, &NamedFloat::first);
+  if (const auto index = controller_ ? IndexIn(controller_->floats, name) : std::nullopt) {
+    floats_.resize(controller_->floats.size());
+    floats_[*index] = value;
+  } else if (other != otherFloats_.end()) {
+    other->second = value;
+  } else {
+    otherFloats_.emplace_back(name, value);
+  }
+}
+
 float Animator::GetFloat(const std::string& name) const {
-  const auto entry = floats_.find(name);
-  return entry == floats_.end() ? 0 : entry->second;
+  if (const auto index = controller_ ? IndexIn(controller_->floats, name) : std::nullopt) {
+    return FloatAt(floats_, *index);
+  }
+  const auto other = std::ranges::find(otherFloats_, name, &NamedFloat::first);
+  return other == otherFloats_.end() ? 0 : other->second;
 }
 
 void Animator::OnEnable() {
@@ -87,6 +122,7 @@ void Animator::Forget() {
   begun_ = false;
   triggers_.clear();
   floats_.clear();
+  otherFloats_.clear();
 }
 
 void Animator::BeginIfNew() {
@@ -145,25 +181,27 @@ bool Animator::SendEventsUntil(double time) {
 
 bool Animator::TakeTransition() {
   if (reversed_) return false;
-  for (const Transition& transition : controller_->transitions) {
-    if (!Allows(transition)) continue;
-    triggers_.erase(transition.trigger);
-    Enter(controller_->Find(transition.to));
+  const size_t clip = clip_ ? controller_->IndexOf(*clip_) : kNoClip;
+  for (const size_t exit : clip_ ? clip_->exits : controller_->exitsFromNone) {
+    const Transition& transition = controller_->transitions[exit];
+    if (!Allows(transition, clip)) continue;
+    if (transition.triggerIndex) triggers_[*transition.triggerIndex] = false;
+    Enter(&controller_->clips[transition.toIndex]);
     return true;
   }
-  if (!clip_ || time_ < 1 || clip_->loop || clip_->next.empty()) return false;
-  Enter(controller_->Find(clip_->next));
+  if (!clip_ || time_ < 1 || clip_->loop || clip_->nextIndex == kNoClip) return false;
+  Enter(&controller_->clips[clip_->nextIndex]);
   return true;
 }
 
-bool Animator::Allows(const Transition& transition) const {
-  if (!transition.trigger.empty() && !triggers_.contains(transition.trigger)) return false;
+bool Animator::Allows(const Transition& transition, size_t clip) const {
+  const std::optional<size_t> trigger = transition.triggerIndex;
+  if (trigger && (*trigger >= triggers_.size() || !triggers_[*trigger])) return false;
   if (transition.atEnd && time_ < 1) return false;
-  if (!transition.from.empty() && !std::ranges::count(transition.from, State())) return false;
   // A condition that stays true must not restart its clip in every frame.
-  if (transition.trigger.empty() && !transition.atEnd && transition.to == State()) return false;
+  if (!trigger && !transition.atEnd && transition.toIndex == clip) return false;
   return std::ranges::all_of(transition.when, [&](const FloatCondition& condition) {
-    return condition.HoldsFor(GetFloat(condition.parameter));
+    return condition.HoldsFor(FloatAt(floats_, condition.index));
   });
 }
 
