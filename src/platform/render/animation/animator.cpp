@@ -9,7 +9,14 @@
 
 namespace {
 
+// What SetController lets go of may still be in use further up the stack, by the Advance or the
+// ShowPose whose event or hook called it. It stays until the animators' next round.
+struct RetiredAnimation {
+  std::vector<std::shared_ptr<const void>> items;
+};
+
 void RunAnimators() {
+  PerRun<RetiredAnimation>().items.clear();
   Roster<Animator>::ForEach([](Animator& animator) {
     animator.Advance(animator.unscaled ? Time::RealDelta() : Time::Delta());
   });
@@ -39,11 +46,13 @@ void Send(const ClipEvent& event, Ref<SceneObject> receiver) {
 }  // namespace
 
 void Animator::SetController(AnimatorControllerPtr controller) {
+  std::vector<std::shared_ptr<const void>>& retired = PerRun<RetiredAnimation>().items;
   if (const auto pose = std::exchange(pose_, nullptr)) {
+    retired.push_back(pose);
     pose->BeginBlend(0);
     pose->Show(nullptr, 0);
   }
-  controller_ = std::move(controller);
+  retired.push_back(std::exchange(controller_, std::move(controller)));
   Forget();
   ShowPose();
 }
@@ -140,9 +149,7 @@ void Animator::Enter(const Clip* clip) {
 }
 
 void Animator::Advance(float seconds) {
-  // An event's handler may swap the controller.
-  const AnimatorControllerPtr keep = controller_;
-  if (!keep) return;
+  if (!controller_) return;
   BeginIfNew();
   TakeTransition();
 
@@ -212,9 +219,7 @@ void Animator::ShowPose() {
 
   const bool wraps = clip_ && clip_->loop;
   const double time = wraps ? time_ - std::floor(time_) : std::min(time_, 1.0);
-  // Activating a part runs hooks, which may swap the controller.
-  const auto keep = std::pair(controller_, pose_);
-  keep.second->Show(clip_, static_cast<float>(reversed_ ? 1 - time : time));
+  pose_->Show(clip_, static_cast<float>(reversed_ ? 1 - time : time));
 }
 
 void Animator::Bind(Binder& bind) {
