@@ -33,7 +33,8 @@ std::optional<size_t> IndexIn(const std::vector<std::string>& names, std::string
 }
 
 // A parameter that has not been set yet is 0.
-float FloatAt(const std::vector<float>& floats, size_t index) {
+template <class Floats>
+float FloatAt(const Floats& floats, size_t index) {
   return index < floats.size() ? floats[index] : 0;
 }
 

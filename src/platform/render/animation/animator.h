@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
 #include "platform/engine/component.h"
 
 class AnimatorController;
@@ -70,8 +72,8 @@ class Animator : public Component {
   AnimatorControllerPtr controller_;
   std::shared_ptr<Pose> pose_;
   // By the controller's own lists; they grow to them when they are first set.
-  std::vector<bool> triggers_;
-  std::vector<float> floats_;
+  boost::container::small_vector<bool, 8> triggers_;
+  boost::container::small_vector<float, 4> floats_;
   std::vector<std::pair<std::string, float>> otherFloats_;  // that no transition tests
 
   const Clip* clip_ = nullptr;
