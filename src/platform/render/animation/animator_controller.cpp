@@ -171,6 +171,9 @@ Clip AnimatorController::ReadClip(Element element, const FieldContext& context, 
     }
   }
   std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
+  for (size_t i = 1; i < clip.tracks.size(); ++i) {
+    clip.tracks[i].timedAsPrevious = clip.tracks[i].IsTimedAs(clip.tracks[i - 1]);
+  }
   return clip;
 }
 

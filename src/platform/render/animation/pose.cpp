@@ -6,13 +6,19 @@ namespace {
 
 using Kind = AnimatedProperty::Kind;
 
+float LocalTime(const Track& track, float time, bool loop) {
+  time -= track.offset;
+  return loop && time < 0 ? time - std::floor(time) : time;
+}
+
 }  // namespace
 
 Pose::Pose(SceneObject& root, const std::vector<AnimatedProperty>& properties) {
   parts_.reserve(properties.size());
   for (const AnimatedProperty& property : properties) {
     Part& part = parts_.emplace_back(Channel(root, property));
-    if (!part.channel.IsLive()) continue;
+    part.lacking = !part.channel.IsLive();
+    if (part.lacking) continue;
     part.rest = part.channel.Read();
     part.shown = part.rest;
     if (property.kind == Kind::kSprite) part.restSprite = part.channel.ReadSprite();
@@ -31,28 +37,34 @@ void Pose::Show(const Clip* clip, float time) {
     part.wantedSprite = &part.restSprite;
     part.tracked = false;
   }
-  if (clip) {
-    for (const Track& track : clip->tracks) Sample(track, time, clip->loop);
-  }
+  if (clip) SampleTracks(*clip, time);
   for (Part& part : parts_) {
     if ((part.tracked || !part.atRest) && part.channel.IsLive()) Write(part);
   }
 }
 
-void Pose::Sample(const Track& track, float time, bool loop) {
-  Part& part = parts_[track.channel];
-  if (!part.channel.IsLive()) return;
+void Pose::SampleTracks(const Clip& clip, float time) {
+  // Tracks that are timed alike mostly come one after another, as the paths of one element do.
+  std::optional<Track::Place> place;
+  for (const Track& track : clip.tracks) {
+    if (!track.timedAsPrevious) place.reset();
+    if (parts_[track.channel].lacking) continue;
+    if (!place) place = track.Locate(LocalTime(track, time, clip.loop));
+    Sample(track, *place);
+  }
+}
 
-  time -= track.offset;
-  if (loop && time < 0) time -= std::floor(time);
-  const Vec4 value = track.Sample(time);
+void Pose::Sample(const Track& track, Track::Place place) {
+  Part& part = parts_[track.channel];
+  const Vec4 value = track.ValueAt(place);
   part.tracked = true;
-  if (track.property.kind == Kind::kSprite) {
+  const Kind kind = part.channel.GetKind();
+  if (kind == Kind::kSprite) {
     part.wantedSprite = &track.sprites[static_cast<size_t>(value.x)];
   } else if (!track.relative) {
     part.wanted = value;
   } else {
-    part.wanted = track.property.kind == Kind::kScale ? part.wanted * value : part.wanted + value;
+    part.wanted = kind == Kind::kScale ? part.wanted * value : part.wanted + value;
   }
 }
 

@@ -25,11 +25,13 @@ class Pose {
     Vec4 blendFrom{0};
     SpritePtr restSprite;
     const SpritePtr* wantedSprite = nullptr;
+    bool lacking = false;  // from the figure, from the start; a part lost later is skipped too
     bool tracked = false;  // by the clip that is being shown
     bool atRest = true;
   };
 
-  void Sample(const Track& track, float time, bool loop);
+  void SampleTracks(const Clip& clip, float time);
+  void Sample(const Track& track, Track::Place place);
   void Write(Part& part) const;
 
   std::vector<Part> parts_;
