@@ -32,14 +32,16 @@ void Pose::BeginBlend(float seconds) {
 }
 
 void Pose::Show(const Clip* clip, float time) {
-  for (Part& part : parts_) {
-    part.wanted = part.rest;
-    part.wantedSprite = &part.restSprite;
-    part.tracked = false;
-  }
+  ++shows_;
   if (clip) SampleTracks(*clip, time);
   for (Part& part : parts_) {
-    if ((part.tracked || !part.atRest) && part.channel.IsLive()) Write(part);
+    const bool tracked = part.sampled == shows_;
+    if (!tracked) {
+      if (part.atRest) continue;
+      part.wanted = part.rest;
+      part.wantedSprite = &part.restSprite;
+    }
+    if (part.channel.IsLive()) Write(part, tracked);
   }
 }
 
@@ -57,7 +59,11 @@ void Pose::SampleTracks(const Clip& clip, float time) {
 void Pose::Sample(const Track& track, Track::Place place) {
   Part& part = parts_[track.channel];
   const Vec4 value = track.ValueAt(place);
-  part.tracked = true;
+  if (part.sampled != shows_) {
+    part.sampled = shows_;
+    part.wanted = part.rest;
+    part.wantedSprite = &part.restSprite;
+  }
   const Kind kind = part.channel.GetKind();
   if (kind == Kind::kSprite) {
     part.wantedSprite = &track.sprites[static_cast<size_t>(value.x)];
@@ -68,10 +74,10 @@ void Pose::Sample(const Track& track, Track::Place place) {
   }
 }
 
-void Pose::Write(Part& part) const {
+void Pose::Write(Part& part, bool tracked) const {
   const Kind kind = part.channel.GetKind();
   const bool blending = blendLeft_ > 0 && kind != Kind::kActive;
-  part.atRest = !part.tracked && !blending;
+  part.atRest = !tracked && !blending;
   if (kind == Kind::kSprite) return part.channel.WriteSprite(*part.wantedSprite);
 
   part.shown = blending ? Mix(part.wanted, part.blendFrom, blendLeft_ / blendLength_) : part.wanted;

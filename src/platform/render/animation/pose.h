@@ -26,15 +26,16 @@ class Pose {
     SpritePtr restSprite;
     const SpritePtr* wantedSprite = nullptr;
     bool lacking = false;  // from the figure, from the start; a part lost later is skipped too
-    bool tracked = false;  // by the clip that is being shown
     bool atRest = true;
+    uint64_t sampled = 0;  // the number of the last Show in which a track of its clip drove it
   };
 
   void SampleTracks(const Clip& clip, float time);
   void Sample(const Track& track, Track::Place place);
-  void Write(Part& part) const;
+  void Write(Part& part, bool tracked) const;
 
   std::vector<Part> parts_;
+  uint64_t shows_ = 0;
   float blendLength_ = 0;
   float blendLeft_ = 0;
 };
