@@ -95,6 +95,7 @@ void Animator::SetTriggerTo(const std::string& name, bool set) {
   if (!index) return;
   triggers_.resize(controller_->triggers.size());
   triggers_[*index] = set;
+  settled_ = false;
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
@@ -102,6 +103,7 @@ void Animator::SetFloat(const std::string& name, float value) {
   if (const auto index = controller_ ? IndexIn(controller_->floats, name) : std::nullopt) {
     floats_.resize(controller_->floats.size());
     floats_[*index] = value;
+    settled_ = false;
   } else if (other != otherFloats_.end()) {
     other->second = value;
   } else {
@@ -147,6 +149,7 @@ void Animator::Enter(const Clip* clip) {
   time_ = 0;
   eventsSent_ = 0;
   ++entries_;
+  settled_ = false;
 }
 
 void Animator::Advance(float seconds) {
@@ -168,7 +171,10 @@ float Animator::RunClip(float seconds) {
   if (!reversed_ && !SendEventsUntil(stop)) return 0;
 
   time_ = stop;
-  if (reachesEnd) TakeTransition();
+  if (reachesEnd) {
+    settled_ = false;
+    TakeTransition();
+  }
   return static_cast<float>((goal - stop) / rate);
 }
 
@@ -188,7 +194,7 @@ bool Animator::SendEventsUntil(double time) {
 }
 
 bool Animator::TakeTransition() {
-  if (reversed_) return false;
+  if (reversed_ || settled_) return false;
   const size_t clip = clip_ ? controller_->IndexOf(*clip_) : kNoClip;
   for (const size_t exit : clip_ ? clip_->exits : controller_->exitsFromNone) {
     const Transition& transition = controller_->transitions[exit];
@@ -197,7 +203,8 @@ bool Animator::TakeTransition() {
     Enter(&controller_->clips[transition.toIndex]);
     return true;
   }
-  if (!clip_ || time_ < 1 || clip_->loop || clip_->nextIndex == kNoClip) return false;
+  settled_ = !clip_ || time_ < 1 || clip_->loop || clip_->nextIndex == kNoClip;
+  if (settled_) return false;
   Enter(&controller_->clips[clip_->nextIndex]);
   return true;
 }

@@ -82,4 +82,6 @@ class Animator : public Component {
   double time_ = 0;        // in lengths of the clip, since it was entered
   size_t eventsSent_ = 0;  // since then, over all rounds
   int entries_ = 0;        // tells whether an event's handler has changed the clip
+  // No transition can be taken until a parameter, the clip or the clip's first end comes.
+  bool settled_ = false;
 };
