@@ -50,14 +50,14 @@ void Pose::SampleTracks(const Clip& clip, float time) {
   std::optional<Track::Place> place;
   for (const Track& track : clip.tracks) {
     if (!track.timedAsPrevious) place.reset();
-    if (parts_[track.channel].lacking) continue;
+    Part& part = parts_[track.channel];
+    if (part.lacking) continue;
     if (!place) place = track.Locate(LocalTime(track, time, clip.loop));
-    Sample(track, *place);
+    Sample(part, track, *place);
   }
 }
 
-void Pose::Sample(const Track& track, Track::Place place) {
-  Part& part = parts_[track.channel];
+void Pose::Sample(Part& part, const Track& track, Track::Place place) {
   const Vec4 value = track.ValueAt(place);
   if (part.sampled != shows_) {
     part.sampled = shows_;

@@ -31,7 +31,7 @@ class Pose {
   };
 
   void SampleTracks(const Clip& clip, float time);
-  void Sample(const Track& track, Track::Place place);
+  void Sample(Part& part, const Track& track, Track::Place place);
   void Write(Part& part, bool tracked) const;
 
   std::vector<Part> parts_;
