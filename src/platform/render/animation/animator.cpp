@@ -99,15 +99,17 @@ void Animator::SetTriggerTo(const std::string& name, bool set) {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-  const auto other = std::ranges::find(otherFloats_, name, &NamedFloat::first);
   if (const auto index = controller_ ? IndexIn(controller_->floats, name) : std::nullopt) {
     floats_.resize(controller_->floats.size());
     floats_[*index] = value;
     settled_ = false;
-  } else if (other != otherFloats_.end()) {
-    other->second = value;
-  } else {
+    return;
+  }
+  const auto other = std::ranges::find(otherFloats_, name, &NamedFloat::first);
+  if (other == otherFloats_.end()) {
     otherFloats_.emplace_back(name, value);
+  } else {
+    other->second = value;
   }
 }
 

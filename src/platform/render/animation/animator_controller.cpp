@@ -217,24 +217,26 @@ void AnimatorController::NumberNames() {
   const auto index = [&](std::string_view name) { return IndexOf(*Find(name)); };
   floats.clear();
   triggers.clear();
-  exitsFromNone.clear();
-  for (Clip& clip : clips) {
-    clip.nextIndex = clip.next.empty() ? kNoClip : index(clip.next);
-    clip.exits.clear();
-  }
-  for (size_t i = 0; i < transitions.size(); ++i) {
-    Transition& transition = transitions[i];
-    if (transition.from.empty()) exitsFromNone.push_back(i);
-    for (Clip& clip : clips) {
-      if (transition.from.empty() || std::ranges::count(transition.from, clip.name)) {
-        clip.exits.push_back(i);
-      }
-    }
+  for (Clip& clip : clips) clip.nextIndex = clip.next.empty() ? kNoClip : index(clip.next);
+  for (Transition& transition : transitions) {
     transition.toIndex = index(transition.to);
     transition.triggerIndex.reset();
     if (!transition.trigger.empty()) transition.triggerIndex = Number(triggers, transition.trigger);
     for (FloatCondition& condition : transition.when) {
       condition.index = Number(floats, condition.parameter);
+    }
+  }
+  ListExits();
+}
+
+void AnimatorController::ListExits() {
+  exitsFromNone.clear();
+  for (Clip& clip : clips) clip.exits.clear();
+  for (size_t i = 0; i < transitions.size(); ++i) {
+    const std::vector<std::string>& from = transitions[i].from;
+    if (from.empty()) exitsFromNone.push_back(i);
+    for (Clip& clip : clips) {
+      if (from.empty() || std::ranges::count(from, clip.name)) clip.exits.push_back(i);
     }
   }
 }

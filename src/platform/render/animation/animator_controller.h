@@ -26,7 +26,7 @@ struct Clip {
   std::vector<ClipEvent> events;  // in the order of their times
   // Found by name once the controller is read.
   size_t nextIndex = kNoClip;
-  std::vector<size_t> exits;  // the transitions that may leave the clip, in their order
+  std::vector<size_t> exits;  // those of the transitions that may leave the clip
 };
 
 // A test of a float parameter. In a template: "speed above 0" or "speed below 0.1".
@@ -67,7 +67,7 @@ class AnimatorController {
   std::vector<Clip> clips;
   std::vector<Transition> transitions;
   std::vector<AnimatedProperty> properties;  // everything that any clip drives
-  std::vector<size_t> exitsFromNone;         // the transitions without from
+  std::vector<size_t> exitsFromNone;         // those of the transitions without from
   // The parameters that the transitions test, in the order in which an animator keeps them.
   std::vector<std::string> floats;
   std::vector<std::string> triggers;
@@ -79,6 +79,7 @@ class AnimatorController {
   void CheckNames(const Element& element) const;
   void NumberProperties();
   void NumberNames();
+  void ListExits();
 
   std::string start_;
 };
