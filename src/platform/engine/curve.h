@@ -16,6 +16,7 @@ class Curve {
   explicit Curve(std::string_view text);
 
   float operator()(float t) const;
+  bool operator==(const Curve&) const = default;
   // Moves the last key to this time, where the keys still rise to it. A named easing keeps its end.
   void EndAt(float time);
 

@@ -108,6 +108,21 @@ TEST_F(AnimatorTest, KeysFollowTheirTimesAndEasings) {
   }
 }
 
+TEST_F(AnimatorTest, TracksAtTheSameTimesKeepTheirOwnEasingsDelaysAndValues) {
+  MakeFigure(R"(
+    <clip name="x" length="2">
+      <track path="Arm" rotation="0, 8 easeInQuad"/>
+      <track path="Missing" rotation="0, 8"/>
+      <track path="Body" rotation="0, 8" scale="1, 5"/>
+      <track rotation="0, 8" offset="0.5"/>
+    </clip>)");
+  PlayFor("x", 1);
+  EXPECT_FLOAT_EQ(arm_->Rotation(), 2);
+  EXPECT_FLOAT_EQ(body_->Rotation(), 4);
+  EXPECT_FLOAT_EQ(body_->LocalScale().x, 3);
+  EXPECT_FLOAT_EQ(animator_->Owner().Rotation(), 2);
+}
+
 TEST_F(AnimatorTest, DrivesLooksAndBoundFields) {
   Spawn("<object><Camera/></object>");
   MakeFigure(R"(
@@ -139,6 +154,29 @@ TEST_F(AnimatorTest, BlendsIntoACopiedClip) {
   EXPECT_FLOAT_EQ(arm_->Rotation(), 30);
   animator_->Advance(0.1f);
   EXPECT_FLOAT_EQ(arm_->Rotation(), 10);
+}
+
+TEST_F(AnimatorTest, ACopiedClipLeavesByTheTransitionsFromItsOwnName) {
+  MakeFigure(R"(<clip name="x" from="#idle"/><transition from="x" to="run" trigger="go"/>)");
+  animator_->SetFloat("speed", 1);
+  animator_->SetTrigger("attack");
+  PlayFor("x", 0.5f);
+  EXPECT_EQ(animator_->State(), "x");
+  EXPECT_FLOAT_EQ(arm_->Rotation(), 50);
+
+  animator_->SetTrigger("go");
+  animator_->Advance(0.1f);
+  EXPECT_EQ(animator_->State(), "run");
+}
+
+TEST_F(AnimatorTest, ATransitionAtTheEndWaitsUntilTheClipHasPlayedOnce) {
+  MakeFigure(R"(
+    <clip name="x" length="0.5" loop="true"/>
+    <transition from="x" to="hurt" atEnd="true"/>)");
+  PlayFor("x", 0.3f);
+  EXPECT_EQ(animator_->State(), "x");
+  animator_->Advance(0.3f);
+  EXPECT_EQ(animator_->State(), "hurt");
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsUntilItIsUsedUpOrReset) {
@@ -188,6 +226,16 @@ TEST_F(AnimatorTest, AnInterruptedClipSendsNoMoreEvents) {
     PlayFor("attack", 1);
     EXPECT_EQ(last, "hit");
   }
+}
+
+TEST_F(AnimatorTest, GoesOnWithoutAPartThatIsLost) {
+  MakeFigure(R"(<clip name="x" loop="true"><track path="Arm, Body" rotation="0, 8"/></clip>)");
+  PlayFor("x", 0.25f);
+  arm_->Destroy();
+  RunFrames();
+  animator_->Advance(0.25f);
+  EXPECT_FALSE(arm_);
+  EXPECT_FLOAT_EQ(body_->Rotation(), 8 * animator_->NormalizedTime());
 }
 
 TEST_F(AnimatorTest, FollowsItsSpeedAndItsClock) {

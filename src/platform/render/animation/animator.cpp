@@ -9,13 +9,34 @@
 
 namespace {
 
+// What SetController lets go of may still be in use further up the stack, by the Advance or the
+// ShowPose whose event or hook called it. It stays until the animators' next round.
+struct RetiredAnimation {
+  std::vector<std::shared_ptr<const void>> items;
+};
+
 void RunAnimators() {
+  PerRun<RetiredAnimation>().items.clear();
   Roster<Animator>::ForEach([](Animator& animator) {
     animator.Advance(animator.unscaled ? Time::RealDelta() : Time::Delta());
   });
 }
 
 REGISTER_SYSTEM(Phase::kAnimation, RunAnimators);
+
+using NamedFloat = std::pair<std::string, float>;
+
+std::optional<size_t> IndexIn(const std::vector<std::string>& names, std::string_view name) {
+  const auto found = std::ranges::find(names, name);
+  if (found == names.end()) return std::nullopt;
+  return static_cast<size_t>(found - names.begin());
+}
+
+// A parameter that has not been set yet is 0.
+template <class Floats>
+float FloatAt(const Floats& floats, size_t index) {
+  return index < floats.size() ? floats[index] : 0;
+}
 
 void Send(const ClipEvent& event, Ref<SceneObject> receiver) {
   while (receiver && !receiver->SendMessage(event.method, event.argument)) {
@@ -26,11 +47,13 @@ void Send(const ClipEvent& event, Ref<SceneObject> receiver) {
 }  // namespace
 
 void Animator::SetController(AnimatorControllerPtr controller) {
+  std::vector<std::shared_ptr<const void>>& retired = PerRun<RetiredAnimation>().items;
   if (const auto pose = std::exchange(pose_, nullptr)) {
+    retired.push_back(pose);
     pose->BeginBlend(0);
     pose->Show(nullptr, 0);
   }
-  controller_ = std::move(controller);
+  retired.push_back(std::exchange(controller_, std::move(controller)));
   Forget();
   ShowPose();
 }
@@ -67,9 +90,35 @@ float Animator::ClipLength(std::string_view state) const {
   return clip ? clip->length / clip->speed : 0;
 }
 
+void Animator::SetTriggerTo(const std::string& name, bool set) {
+  const auto index = controller_ ? IndexIn(controller_->triggers, name) : std::nullopt;
+  if (!index) return;
+  triggers_.resize(controller_->triggers.size());
+  triggers_[*index] = set;
+  settled_ = false;
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+  if (const auto index = controller_ ? IndexIn(controller_->floats, name) : std::nullopt) {
+    floats_.resize(controller_->floats.size());
+    floats_[*index] = value;
+    settled_ = false;
+    return;
+  }
+  const auto other = std::ranges::find(otherFloats_, name, &NamedFloat::first);
+  if (other == otherFloats_.end()) {
+    otherFloats_.emplace_back(name, value);
+  } else {
+    other->second = value;
+  }
+}
+
 float Animator::GetFloat(const std::string& name) const {
-  const auto entry = floats_.find(name);
-  return entry == floats_.end() ? 0 : entry->second;
+  if (const auto index = controller_ ? IndexIn(controller_->floats, name) : std::nullopt) {
+    return FloatAt(floats_, *index);
+  }
+  const auto other = std::ranges::find(otherFloats_, name, &NamedFloat::first);
+  return other == otherFloats_.end() ? 0 : other->second;
 }
 
 void Animator::OnEnable() {
@@ -87,6 +136,7 @@ void Animator::Forget() {
   begun_ = false;
   triggers_.clear();
   floats_.clear();
+  otherFloats_.clear();
 }
 
 void Animator::BeginIfNew() {
@@ -101,12 +151,11 @@ void Animator::Enter(const Clip* clip) {
   time_ = 0;
   eventsSent_ = 0;
   ++entries_;
+  settled_ = false;
 }
 
 void Animator::Advance(float seconds) {
-  // An event's handler may swap the controller.
-  const AnimatorControllerPtr keep = controller_;
-  if (!keep) return;
+  if (!controller_) return;
   BeginIfNew();
   TakeTransition();
 
@@ -124,7 +173,10 @@ float Animator::RunClip(float seconds) {
   if (!reversed_ && !SendEventsUntil(stop)) return 0;
 
   time_ = stop;
-  if (reachesEnd) TakeTransition();
+  if (reachesEnd) {
+    settled_ = false;
+    TakeTransition();
+  }
   return static_cast<float>((goal - stop) / rate);
 }
 
@@ -144,26 +196,29 @@ bool Animator::SendEventsUntil(double time) {
 }
 
 bool Animator::TakeTransition() {
-  if (reversed_) return false;
-  for (const Transition& transition : controller_->transitions) {
-    if (!Allows(transition)) continue;
-    triggers_.erase(transition.trigger);
-    Enter(controller_->Find(transition.to));
+  if (reversed_ || settled_) return false;
+  const size_t clip = clip_ ? controller_->IndexOf(*clip_) : kNoClip;
+  for (const size_t exit : clip_ ? clip_->exits : controller_->exitsFromNone) {
+    const Transition& transition = controller_->transitions[exit];
+    if (!Allows(transition, clip)) continue;
+    if (transition.triggerIndex) triggers_[*transition.triggerIndex] = false;
+    Enter(&controller_->clips[transition.toIndex]);
     return true;
   }
-  if (!clip_ || time_ < 1 || clip_->loop || clip_->next.empty()) return false;
-  Enter(controller_->Find(clip_->next));
+  settled_ = !clip_ || time_ < 1 || clip_->loop || clip_->nextIndex == kNoClip;
+  if (settled_) return false;
+  Enter(&controller_->clips[clip_->nextIndex]);
   return true;
 }
 
-bool Animator::Allows(const Transition& transition) const {
-  if (!transition.trigger.empty() && !triggers_.contains(transition.trigger)) return false;
+bool Animator::Allows(const Transition& transition, size_t clip) const {
+  const std::optional<size_t> trigger = transition.triggerIndex;
+  if (trigger && (*trigger >= triggers_.size() || !triggers_[*trigger])) return false;
   if (transition.atEnd && time_ < 1) return false;
-  if (!transition.from.empty() && !std::ranges::count(transition.from, State())) return false;
   // A condition that stays true must not restart its clip in every frame.
-  if (transition.trigger.empty() && !transition.atEnd && transition.to == State()) return false;
+  if (!trigger && !transition.atEnd && transition.toIndex == clip) return false;
   return std::ranges::all_of(transition.when, [&](const FloatCondition& condition) {
-    return condition.HoldsFor(GetFloat(condition.parameter));
+    return condition.HoldsFor(FloatAt(floats_, condition.index));
   });
 }
 
@@ -174,9 +229,7 @@ void Animator::ShowPose() {
 
   const bool wraps = clip_ && clip_->loop;
   const double time = wraps ? time_ - std::floor(time_) : std::min(time_, 1.0);
-  // Activating a part runs hooks, which may swap the controller.
-  const auto keep = std::pair(controller_, pose_);
-  keep.second->Show(clip_, static_cast<float>(reversed_ ? 1 - time : time));
+  pose_->Show(clip_, static_cast<float>(reversed_ ? 1 - time : time));
 }
 
 void Animator::Bind(Binder& bind) {

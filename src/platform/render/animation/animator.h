@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-#include <set>
+#include <boost/container/small_vector.hpp>
 
 #include "platform/engine/component.h"
 
@@ -39,9 +38,10 @@ class Animator : public Component {
   // How many times the current clip has played. It grows past 1, whether the clip loops or not.
   float NormalizedTime() const { return static_cast<float>(time_); }
 
-  void SetTrigger(const std::string& name) { triggers_.insert(name); }
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
-  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+  // A trigger that no transition uses is not kept.
+  void SetTrigger(const std::string& name) { SetTriggerTo(name, true); }
+  void ResetTrigger(const std::string& name) { SetTriggerTo(name, false); }
+  void SetFloat(const std::string& name, float value);
   float GetFloat(const std::string& name) const;
 
   // Runs on by that much time. The engine does so once a frame.
@@ -60,8 +60,9 @@ class Animator : public Component {
   void BeginIfNew();
   void Jump(const std::string& state, bool reversed);
   void Enter(const Clip* clip);
+  void SetTriggerTo(const std::string& name, bool set);
   bool TakeTransition();
-  bool Allows(const Transition& transition) const;
+  bool Allows(const Transition& transition, size_t clip) const;
   // Stops at the clip's first end, and gives the seconds that are left then.
   float RunClip(float seconds);
   // Says whether the clip is still playing afterwards.
@@ -70,8 +71,10 @@ class Animator : public Component {
 
   AnimatorControllerPtr controller_;
   std::shared_ptr<Pose> pose_;
-  std::set<std::string> triggers_;
-  std::map<std::string, float> floats_;
+  // By the controller's own lists; they grow to them when they are first set.
+  boost::container::small_vector<bool, 8> triggers_;
+  boost::container::small_vector<float, 4> floats_;
+  std::vector<std::pair<std::string, float>> otherFloats_;  // that no transition tests
 
   const Clip* clip_ = nullptr;
   bool begun_ = false;
@@ -79,4 +82,6 @@ class Animator : public Component {
   double time_ = 0;        // in lengths of the clip, since it was entered
   size_t eventsSent_ = 0;  // since then, over all rounds
   int entries_ = 0;        // tells whether an event's handler has changed the clip
+  // No transition can be taken until a parameter, the clip or the clip's first end comes.
+  bool settled_ = false;
 };

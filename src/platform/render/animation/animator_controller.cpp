@@ -18,7 +18,7 @@ void ParseField(FloatCondition& field, std::string_view text, const FieldContext
 namespace {
 
 constexpr int kDeepestNesting = 16;
-constexpr std::string_view kNoClip = "none";
+constexpr std::string_view kNoStart = "none";
 
 struct ControllerAttributes {
   void Bind(Binder& bind) {
@@ -92,6 +92,14 @@ auto LookUp(const Element& element, Look look) {
   }
 }
 
+// The index of a name in the list, which gains it if it is new.
+size_t Number(std::vector<std::string>& names, const std::string& name) {
+  const auto found = std::ranges::find(names, name);
+  if (found != names.end()) return static_cast<size_t>(found - names.begin());
+  names.push_back(name);
+  return names.size() - 1;
+}
+
 }  // namespace
 
 AnimatorController::AnimatorController(const Element& element, const FieldContext& context,
@@ -107,6 +115,7 @@ AnimatorController::AnimatorController(const Element& element, const FieldContex
   ReadChildren(element, context, depth);
   CheckNames(element);
   NumberProperties();
+  NumberNames();
 }
 
 AnimatorController AnimatorController::Load(std::string_view path, const FieldContext& context,
@@ -162,6 +171,9 @@ Clip AnimatorController::ReadClip(Element element, const FieldContext& context, 
     }
   }
   std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
+  for (size_t i = 1; i < clip.tracks.size(); ++i) {
+    clip.tracks[i].timedAsPrevious = clip.tracks[i].IsTimedAs(clip.tracks[i - 1]);
+  }
   return clip;
 }
 
@@ -181,7 +193,7 @@ void AnimatorController::CheckNames(const Element& element) const {
   const auto check = [&](std::string_view name) {
     if (!Find(name)) element.Fail(fmt::format("there is no clip \"{}\"", name));
   };
-  if (!start_.empty() && start_ != kNoClip) check(start_);
+  if (!start_.empty() && start_ != kNoStart) check(start_);
   for (const Clip& clip : clips) {
     if (!clip.next.empty()) check(clip.next);
   }
@@ -197,6 +209,34 @@ void AnimatorController::NumberProperties() {
     for (Track& track : clip.tracks) {
       track.channel = std::ranges::find(properties, track.property) - properties.begin();
       if (track.channel == properties.size()) properties.push_back(track.property);
+    }
+  }
+}
+
+void AnimatorController::NumberNames() {
+  const auto index = [&](std::string_view name) { return IndexOf(*Find(name)); };
+  floats.clear();
+  triggers.clear();
+  for (Clip& clip : clips) clip.nextIndex = clip.next.empty() ? kNoClip : index(clip.next);
+  for (Transition& transition : transitions) {
+    transition.toIndex = index(transition.to);
+    transition.triggerIndex.reset();
+    if (!transition.trigger.empty()) transition.triggerIndex = Number(triggers, transition.trigger);
+    for (FloatCondition& condition : transition.when) {
+      condition.index = Number(floats, condition.parameter);
+    }
+  }
+  ListExits();
+}
+
+void AnimatorController::ListExits() {
+  exitsFromNone.clear();
+  for (Clip& clip : clips) clip.exits.clear();
+  for (size_t i = 0; i < transitions.size(); ++i) {
+    const std::vector<std::string>& from = transitions[i].from;
+    if (from.empty()) exitsFromNone.push_back(i);
+    for (Clip& clip : clips) {
+      if (from.empty() || std::ranges::count(from, clip.name)) clip.exits.push_back(i);
     }
   }
 }

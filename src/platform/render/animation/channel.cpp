@@ -29,13 +29,18 @@ Channel::Channel(SceneObject& root, const AnimatedProperty& property) : kind_(pr
   if (kind_ == Kind::kField) {
     FindField(*object, property);
   } else if (kind_ == Kind::kAlpha) {
-    target_ = object->GetOrAdd<AnimatedAlpha>();
+    SetTarget(object->GetOrAdd<AnimatedAlpha>().Get());
   } else if (kind_ == Kind::kSprite) {
-    target_ = object->Get<SpriteRenderer>();
-    if (!target_) target_ = object->Get<UISprite>();
+    renderer_ = object->Get<SpriteRenderer>().Get();
+    SetTarget(renderer_ ? static_cast<Entity*>(renderer_) : object->Get<UISprite>().Get());
   } else {
-    target_ = object;
+    SetTarget(object.Get());
   }
+}
+
+void Channel::SetTarget(Entity* target) {
+  target_ = target;
+  object_ = target;
 }
 
 void Channel::FindField(const SceneObject& object, const AnimatedProperty& property) {
@@ -43,7 +48,7 @@ void Channel::FindField(const SceneObject& object, const AnimatedProperty& prope
     if (!property.component.empty() && component->TypeName() != property.component) continue;
     for (const BoundField& field : Binder::FieldsOf(*component)) {
       if (field.name != property.field || !FieldValue::For(*field.type)) continue;
-      target_ = component.get();
+      SetTarget(component.get());
       field_ = field.value;
       fieldValue_ = FieldValue::For(*field.type);
       return;
@@ -92,14 +97,14 @@ void Channel::Write(Vec4 value) const {
 }
 
 SpritePtr Channel::ReadSprite() const {
-  const auto renderer = target_.As<SpriteRenderer>();
-  return renderer ? renderer->sprite : Target<UISprite>().GetSprite();
+  return renderer_ ? renderer_->sprite : Target<UISprite>().GetSprite();
 }
 
+// Most frames show the sprite that is there already.
 void Channel::WriteSprite(const SpritePtr& sprite) const {
-  if (const auto renderer = target_.As<SpriteRenderer>()) {
-    renderer->sprite = sprite;
-  } else {
+  if (renderer_) {
+    if (renderer_->sprite != sprite) renderer_->sprite = sprite;
+  } else if (Target<UISprite>().GetSprite() != sprite) {
     Target<UISprite>().SetSprite(sprite);
   }
 }

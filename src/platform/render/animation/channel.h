@@ -3,6 +3,7 @@
 #include "platform/engine/component.h"
 #include "platform/render/animation/track.h"
 
+class SpriteRenderer;
 struct FieldValue;
 
 // Reads and writes one animated property of a live object.
@@ -14,6 +15,7 @@ class Channel {
   bool IsLive() const { return bool(target_); }
   AnimatedProperty::Kind GetKind() const { return kind_; }
 
+  // These need a live part.
   Vec4 Read() const;
   void Write(Vec4 value) const;
   SpritePtr ReadSprite() const;
@@ -21,13 +23,16 @@ class Channel {
 
  private:
   void FindField(const SceneObject& object, const AnimatedProperty& property);
+  void SetTarget(Entity* target);
   template <class T>
   T& Target() const {
-    return static_cast<T&>(*target_);
+    return static_cast<T&>(*object_);
   }
 
   AnimatedProperty::Kind kind_;
   Ref<Entity> target_;
-  void* field_ = nullptr;  // within the target
+  Entity* object_ = nullptr;            // the target, for a caller that has seen it live
+  SpriteRenderer* renderer_ = nullptr;  // the target of a sprite, unless it is a UISprite
+  void* field_ = nullptr;               // within the target
   const FieldValue* fieldValue_ = nullptr;
 };

@@ -25,14 +25,17 @@ class Pose {
     Vec4 blendFrom{0};
     SpritePtr restSprite;
     const SpritePtr* wantedSprite = nullptr;
-    bool tracked = false;  // by the clip that is being shown
+    bool lacking = false;  // from the figure, from the start; a part lost later is skipped too
     bool atRest = true;
+    uint64_t sampled = 0;  // the number of the last Show in which a track of its clip drove it
   };
 
-  void Sample(const Track& track, float time, bool loop);
-  void Write(Part& part) const;
+  void SampleTracks(const Clip& clip, float time);
+  void Sample(Part& part, const Track& track, Track::Place place);
+  void Write(Part& part, bool tracked) const;
 
   std::vector<Part> parts_;
+  uint64_t shows_ = 0;
   float blendLength_ = 0;
   float blendLeft_ = 0;
 };

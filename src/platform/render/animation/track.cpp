@@ -70,7 +70,7 @@ struct TrackReader {
   }
 
   Track ReadFrames(std::string_view path) const {
-    Track track{.property{.kind = Kind::kSprite}, .sprites = context.assets.LoadSprites(path)};
+    Track track{.sprites = context.assets.LoadSprites(path), .property{.kind = Kind::kSprite}};
     if (track.sprites.empty()) throw std::invalid_argument("there is no such sheet");
     const auto count = static_cast<float>(track.sprites.size());
     for (float frame = 0; frame < count; ++frame) {
@@ -137,16 +137,23 @@ struct TrackReader {
 
 }  // namespace
 
-Vec4 Track::Sample(float time) const {
-  if (time < keys.front().time) return keys.front().value;
+Track::Place Track::Locate(float time) const {
+  if (time < keys.front().time) return {};
   for (size_t i = 1; i < keys.size(); ++i) {
     const Key& from = keys[i - 1];
     const Key& to = keys[i];
     if (time >= to.time) continue;
-    if (to.step) return from.value;
-    return Mix(from.value, to.value, to.ease((time - from.time) / (to.time - from.time)));
+    if (to.step) return {i - 1};
+    return {i, true, to.ease((time - from.time) / (to.time - from.time))};
   }
-  return keys.back().value;
+  return {keys.size() - 1};
+}
+
+bool Track::IsTimedAs(const Track& other) const {
+  return offset == other.offset &&
+         std::ranges::equal(keys, other.keys, [](const Key& a, const Key& b) {
+           return a.time == b.time && a.step == b.step && a.ease == b.ease;
+         });
 }
 
 std::vector<Track> ReadTracks(Element element, float clipLength, std::string_view clipEase,

@@ -31,14 +31,29 @@ struct Track {
     bool step = false;
   };
 
-  Vec4 Sample(float time) const;
+  // Where a time falls: on one key, or eased from the key before it to it.
+  struct Place {
+    size_t key = 0;
+    bool between = false;
+    float weight = 0;
+  };
 
-  AnimatedProperty property;
+  Place Locate(float time) const;
+  Vec4 ValueAt(Place place) const {
+    if (!place.between) return keys[place.key].value;
+    return Mix(keys[place.key - 1].value, keys[place.key].value, place.weight);
+  }
+  // Keys at the same times, with the same easings, fall at the same places.
+  bool IsTimedAs(const Track& other) const;
+
+  // What a pose reads in every frame comes first.
   size_t channel = 0;  // the property's index in the controller
   bool relative = false;
+  bool timedAsPrevious = false;  // as the track before it in its clip
   float offset = 0;
   std::vector<Key> keys;
   std::vector<SpritePtr> sprites;  // a sprite key's value is an index into these
+  AnimatedProperty property;
 };
 
 // The tracks of one <track> element, one for each of its paths and properties. Throws LoadError.
