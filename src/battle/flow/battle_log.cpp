@@ -84,14 +84,20 @@ void BattleLog::StoreProgress() {
 }
 
 void BattleLog::TemporarySave() {
-  StoreProgress();
-  cds_->AddData(kPhases, previousSpawnsCompletCount_);
+  StoreTemporary();
   cds_->Save();
 }
 
+void BattleLog::StoreTemporary() {
+  StoreProgress();
+  cds_->AddData(kPhases, previousSpawnsCompletCount_);
+}
+
+// The file is written beside the game's loop, so that no frame of the battle waits for the disk.
 Task BattleLog::IntervalLog() {
   while (bLogStart) {
-    TemporarySave();
+    StoreTemporary();
+    cds_->SaveSoon();
     co_await WaitSeconds(kSaveInterval);
   }
 }

@@ -36,6 +36,7 @@ class BattleLog : public Component {
   void OnDestroy() override;
   void CreateLogData();
   void StoreProgress();
+  void StoreTemporary();
   Task IntervalLog();
 
   std::optional<CDS> cds_;

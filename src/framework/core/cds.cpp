@@ -24,6 +24,11 @@ void CDS::Save() {
   SaveFile(fileName_).Update(saveData_);
 }
 
+void CDS::SaveSoon() {
+  if (saveData_.empty()) saveData_["exist"] = "on";
+  SaveFile(fileName_).UpdateSoon(saveData_);
+}
+
 bool CDS::Load() {
   const auto stored = SaveFile(fileName_).Read();
   if (!stored) return false;

@@ -36,6 +36,8 @@ class CDS {
 
   // Keys that only the file has stay in it.
   void Save();
+  // Saves without waiting for the disk, for a save that comes while the game plays.
+  void SaveSoon();
   // Keys that are already in memory keep their value. False when there is no file.
   bool Load();
   bool CheckDataFileExists() const;

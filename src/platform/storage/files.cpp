@@ -9,6 +9,8 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/storage/background_writes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,5 +61,6 @@ fs::path DataFolder() {
 }
 
 void SetDataFolder(const fs::path& folder) {
+  background_writes::Wait();
   chosenDataFolder = folder;
 }

@@ -1,6 +1,7 @@
 #include "platform/storage/save_file.h"
 
 #include "platform/json/json.h"
+#include "platform/storage/background_writes.h"
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
 
@@ -10,21 +11,36 @@ std::string FileName(std::string_view name) {
   return ReplaceAll(ReplaceAll(name, "%", "%25"), "/", "%2F") + ".json";
 }
 
+std::optional<SaveFile::Entries> ReadEntries(const std::filesystem::path& path) {
+  const auto text = ReadFile(path);
+  return text ? json::TryRead<SaveFile::Entries>(*text) : std::nullopt;
+}
+
+void Merge(const std::filesystem::path& path, const SaveFile::Entries& entries) {
+  SaveFile::Entries merged = ReadEntries(path).value_or(SaveFile::Entries());
+  for (const auto& [key, value] : entries) merged[key] = value;
+  ReplaceFile(path, json::Write(merged));
+}
+
 }  // namespace
 
 SaveFile::SaveFile(std::string_view name) : path_(DataFolder() / "saves" / FileName(name)) {}
 
 std::optional<SaveFile::Entries> SaveFile::Read() const {
-  const auto text = ReadFile(path_);
-  return text ? json::TryRead<Entries>(*text) : std::nullopt;
+  background_writes::Wait();
+  return ReadEntries(path_);
 }
 
 void SaveFile::Update(const Entries& entries) const {
-  Entries merged = Read().value_or(Entries());
-  for (const auto& [key, value] : entries) merged[key] = value;
-  ReplaceFile(path_, json::Write(merged));
+  background_writes::Wait();
+  Merge(path_, entries);
+}
+
+void SaveFile::UpdateSoon(Entries entries) const {
+  background_writes::Post([path = path_, entries = std::move(entries)] { Merge(path, entries); });
 }
 
 void SaveFile::Delete() const {
+  background_writes::Wait();
   std::filesystem::remove(path_);
 }

@@ -8,7 +8,7 @@
 #include "platform/text/ordered_map.h"
 
 // A named file of string values under string keys, in the data folder. A file that cannot be read
-// counts as absent.
+// counts as absent. Every call sees the updates asked for before it, even those still being made.
 class SaveFile {
  public:
   using Entries = OrderedMap<std::string, std::string>;
@@ -20,6 +20,9 @@ class SaveFile {
   std::optional<Entries> Read() const;
   // Sets these keys in one atomic step. The file's other keys stay.
   void Update(const Entries& entries) const;
+  // The same update, made by the thread that writes in the background, for saves that come while
+  // the game plays. Throws what an earlier one failed with.
+  void UpdateSoon(Entries entries) const;
   void Delete() const;
 
   const std::filesystem::path& Path() const { return path_; }

@@ -28,6 +28,25 @@ TEST_F(Storage, SaveFileMergesKeysAndReadsDamageAsAbsent) {
   EXPECT_EQ(file.Read(), SaveFile::Entries({{"se", "0"}}));
 }
 
+TEST_F(Storage, UpdatesMadeSoonAreReadInOrderAndTheirFailureIsThrownOnce) {
+  const SaveFile file("battle");
+  for (int i = 0; i < 50; ++i)
+    file.UpdateSoon({{"time", std::to_string(i)}, {std::to_string(i), "x"}});
+  const auto read = file.Read();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->size(), 51);
+  EXPECT_EQ(read->at("time"), "49");
+
+  const SaveFile stuck("stuck");
+  std::filesystem::create_directories(stuck.Path() / "in the way");
+  stuck.UpdateSoon({{"a", "1"}});
+  EXPECT_FALSE(stuck.Exists());
+  EXPECT_THROW(file.UpdateSoon({{"time", "50"}}), std::filesystem::filesystem_error);
+  file.UpdateSoon({{"time", "51"}});
+  EXPECT_NO_THROW(file.Update({{"end", "1"}}));
+  EXPECT_EQ(file.Read()->at("time"), "51");
+}
+
 TEST_F(Storage, PreferenceOfAnotherTypeGivesTheFallback) {
   Preferences::SetString("text", "3");
   Preferences::SetFloat("speed", 2);
