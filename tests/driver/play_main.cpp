@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"
+#include "platform/storage/background_writes.h"
 #include "platform/storage/files.h"
 #include "platform/time/device_clock.h"
 #include "support/folders.h"
@@ -80,8 +81,12 @@ Script LoadPending(int file) {
   return script;
 }
 
-// Nothing is flushed or closed in good order: the game is to cope with being killed.
+// Nothing is flushed or closed in good order: the game is to cope with being killed. Only the
+// files that the game has handed to its writing thread are waited for: in real time they are
+// written within milliseconds, but the virtual clock can run a second of play in less, and a run
+// is to be the same every time.
 [[noreturn]] void RestartProcess(const Options& options, const Driver& driver) {
+  background_writes::Wait();
   std::vector<std::string> arguments = {
       "lantern-lane-play",
       "--data-dir=" + options.dataDir,
