@@ -64,6 +64,25 @@ TEST_F(TextureStoreTest, ALargePictureThatFindsItsPageAgainLetsGoOfItsPixels) {
   EXPECT_FALSE(again->IsDecoded());
 }
 
+// A large picture that stays loaded but goes undrawn lets go of its page after a while, and is
+// uploaded again from its PNG, which it decodes and gives up, when next drawn. One drawn every
+// frame keeps its page, and what the game reads of it stays decoded beside it.
+TEST_F(TextureStoreTest, ALargePictureLeftUndrawnLetsGoOfItsPageUntilDrawnAgain) {
+  const PicturePtr drawn = Picture::FromPng(Picture(1100, 50, Pixel{9, 9, 9, 255}).ToPng());
+  const PicturePtr idle = Picture::FromPng(Picture(1100, 50).ToPng());
+  PlacedOn(idle);
+  for (int frame = 0; frame < 1000; ++frame) {
+    store_.Sweep();
+    PlacedOn(drawn);
+  }
+  for (const PicturePtr& each : {drawn, idle}) {
+    each->GetPixel(0, 0);
+    ASSERT_NE(PlacedOn(each), nullptr);
+  }
+  EXPECT_TRUE(drawn->IsDecoded());
+  EXPECT_FALSE(idle->IsDecoded());
+}
+
 // A PNG that turns out to be damaged only as it is read is drawn blank, and told of, whether it is
 // read whole or halved as it is read, and whether by a worker or on the spot.
 TEST_F(TextureStoreTest, DrawsADamagedPngBlankAndTellsOfIt) {

@@ -42,6 +42,10 @@ constexpr size_t kLeastPixelsForWorkers = 256 * 256;
 // Large pictures that were let go keep their own pages up to this much, so that going back to a
 // scene finds its backgrounds and maps without decoding them again.
 constexpr size_t kMostSpareBytes = 16 * 1024 * 1024;
+// A large picture that stays loaded but is not drawn for this many frames lets go of its own page,
+// and is uploaded again when it is next drawn. A picture drawn full size only now and then would
+// otherwise hold a page that it is mostly drawn without.
+constexpr std::uint64_t kMostIdleFrames = 600;
 
 // Halving rounds up.
 int Halved(int side, int times) {
@@ -222,6 +226,13 @@ struct TextureStore::Page {
 
 namespace {
 
+// The picture placed on the page finds it without a texture, and uploads it again.
+bool LetGoIfIdle(TextureStore::Page& page, std::uint64_t frame) {
+  if (page.lastDrawn + kMostIdleFrames >= frame) return false;
+  page.texture.reset();
+  return true;
+}
+
 std::shared_ptr<void> Lease(const std::shared_ptr<TextureStore::Page>& page, const Picture& picture,
                             int level) {
   const size_t area = size_t(Halved(picture.PixelWidth(), level) + 2) *
@@ -396,7 +407,7 @@ void TextureStore::Sweep() {
   ++frame_;
   std::vector<std::shared_ptr<Page>> unused;
   std::erase_if(pages_, [&](auto& page) {
-    if (page.use_count() > 1) return false;
+    if (page.use_count() > 1) return page->contentKey && LetGoIfIdle(*page, frame_);
     if (page->contentKey) unused.push_back(page);
     return true;
   });
