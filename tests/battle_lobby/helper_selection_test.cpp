@@ -8,7 +8,9 @@
 #include "network/models/keys.h"
 #include "network/records/api_command.h"
 #include "network/records/friend_records.h"
+#include "network/records/player_records.h"
 #include "rules/content/friend_function.h"
+#include "rules/player/player_function.h"
 
 namespace {
 
@@ -24,6 +26,18 @@ class HelperSelectionTest : public BattleLobbyTest {
     UserInfoManager::Instance().SetHelperList({std::make_shared<HelperInfo>(helpers.field.at(0))});
     OpenLobby();
     Play("tap SideKickButton\nwait 0.5");
+  }
+
+  // A player whom this one has made a friend.
+  std::string AddFriend(const std::string& nickname) {
+    const std::string id = SignInAs(nickname).player_id;
+    Ask<APIPlayerRegistRes>(APICommand::PLAYER_REGIST, PlayerFunction::player_regist,
+                            {{}, nickname});
+    LoadProfile();  // which signs in as this device's own player again
+    Ask<APIFriendRequestRes>(APICommand::FRIEND_REQUEST, FriendFunction::friend_request,
+                             {{}, id, APIFriendRequestReq::ID});
+    LoadProfile();
+    return id;
   }
 
   static std::string Chosen() {
@@ -69,6 +83,19 @@ TEST_F(HelperSelectionTest, ASideKickCostsCoinsAndThenRests) {
   Play("tap SideKickButton\nwait 0.5\nexpect text \"23:59\"");
   Play(kWatchVideo);
   EXPECT_EQ(HelperRest::SideKickMinutesLeft(helper), 0);
+}
+
+// The server would take a former friend for a side-kick, and charge for them.
+TEST_F(HelperSelectionTest, AFriendRemovedFromTheirTeamLeavesTheHelpers) {
+  const std::string removed = AddFriend("ほたる");
+  OpenLobby();
+  Play("tap FriendRow/Check");
+  ASSERT_EQ(Chosen(), removed);
+  Play(
+      "tap FriendRow/Info\nkeep-tapping FarewellButton until dialog DefaultYesNo\n"
+      "keep-tapping DefaultYesNo/Yes until not dialog FriendTeamInfoDlg\n"
+      "until not text \"ほたる\"\nexpect tappable NPC1");
+  EXPECT_EQ(Chosen(), "");
 }
 
 TEST_F(HelperSelectionTest, TooFewCoinsLeaveTheSideKickUnchosen) {

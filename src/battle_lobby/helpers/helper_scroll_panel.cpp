@@ -108,6 +108,13 @@ void HelperScrollPanel::InitFriendHelperScrollView() {
   LayOutRows();
 }
 
+// A row left behind would offer a former friend for free, and the server would charge them as a
+// side-kick.
+void HelperScrollPanel::RefreshFriends() {
+  if (Owner().FindDescendant("FriendButton")->Get<UIToggle>()->Value())
+    InitFriendHelperScrollView();
+}
+
 void HelperScrollPanel::InitSideKickHelperScrollView() {
   CLog::Log("InitSideKickHelperScrollView");
   Reset();

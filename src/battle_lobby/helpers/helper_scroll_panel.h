@@ -17,6 +17,8 @@ class HelperScrollPanel : public Component {
   void InitFriendHelperScrollView();
   void InitSideKickHelperScrollView();
   void InitTeamEditScrollView();
+  // Lists the friends anew when their tab is open, after one of them has been removed.
+  void RefreshFriends();
 
   void OnGroupSelectButtonClick(int teamNumber);
   void OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& teamUnitList,

@@ -1,5 +1,6 @@
 #include "units/friends/friend_team_info_panel.h"
 
+#include "battle_lobby/helpers/helper_scroll_panel.h"
 #include "battle_lobby/pvp/pvp_battle_team_scroll_panel.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/core/clog.h"
@@ -121,9 +122,11 @@ void FriendTeamInfoPanel::DeleteFriendMsgBoxCallback(const std::string& buttonId
 void FriendTeamInfoPanel::ResponstFriendDelete() {
   if (!IsDestroyed()) Close(true);
   RefreshFriendScreen();
-  // The friend battle's lobby offers its opponents from the same list, and must not offer this one.
+  // The lobbies offer their opponents and helpers from the same list, and must not offer this one.
   const Ref<PvpBattleTeamScrollPanel> opponents = Scene::FindFirst<PvpBattleTeamScrollPanel>();
   if (opponents) opponents->InitScrollView();
+  const Ref<HelperScrollPanel> helpers = Scene::FindFirst<HelperScrollPanel>();
+  if (helpers) helpers->RefreshFriends();
 }
 
 void FriendTeamInfoPanel::Bind(Binder& bind) {
