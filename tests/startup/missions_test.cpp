@@ -239,3 +239,18 @@ TEST_F(MissionScreenTest, TwelveTiersFillTwoPagesOfTheClearedList) {
   Open("PreviousPage");
   Play("expect object Mission1\n expect not object Mission12\n expect not object PreviousPage");
 }
+
+// A list that shrank to a few rows stops dragging; when a new day fills it again, it drags again.
+TEST_F(MissionScreenTest, ADayThatRefillsTheListLetsItDragAgain) {
+  Play(fmt::format("clock +{}", kToSaturdayMidnight));
+  Open("MissionButton");
+  Open("MissionPopupPanel/Close");  // the day's counting starts at this look
+  SetMissions<DailyMission>("COIN", 6);
+  Open("MissionButton");
+  Open("ReceiveAll");
+  Dismiss("MissionAllGetDlg");
+  Play("expect not object DailyPage/Mission1\n until object DailyPage/Mission6 300\n wait 1");
+  const float before = Scene::Find("Mission6")->Position().y;
+  Play("drag Mission4 Mission1\n wait 1");
+  EXPECT_GT(Scene::Find("Mission6")->Position().y, before);
+}
