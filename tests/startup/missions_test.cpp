@@ -254,3 +254,17 @@ TEST_F(MissionScreenTest, ADayThatRefillsTheListLetsItDragAgain) {
   Play("drag Mission4 Mission1\n wait 1");
   EXPECT_GT(Scene::Find("Mission6")->Position().y, before);
 }
+
+// The backend keeps a receipt's time in UTC; the list dates it in the player's zone, +09:00 here.
+TEST_F(MissionScreenTest, TheClearedListDatesAReceiptInTheLocalDay) {
+  NormalMission table;
+  table.fields = {{1, "gacha", 1, "COIN", 0, 10, "テスト"},
+                  {2, "login", 9, "COIN", 0, 10, "テスト"}};
+  SetTitleData(NormalMission::kKey, json::Write(table));
+  MissionReward taken{{{1, "NORMAL_MISSION", "2026-04-15 20:00:00"}}};
+  Play("record mission_reward " + json::Write(taken));
+  Open("MissionButton");
+  Open("NormalTab");
+  Open("Cleared");
+  Play("expect text \"達成日：2026年4月16日\"");
+}
