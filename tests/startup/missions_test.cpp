@@ -268,3 +268,24 @@ TEST_F(MissionScreenTest, TheClearedListDatesAReceiptInTheLocalDay) {
   Open("Cleared");
   Play("expect text \"達成日：2026年4月16日\"");
 }
+
+// Paging back from a short page of the cleared list, the full page drags again.
+TEST_F(MissionScreenTest, TheClearedListDragsAgainBackFromAShortPage) {
+  constexpr int kTiers = 12;
+  NormalMission table;
+  MissionReward taken;
+  for (int id = 1; id <= kTiers; ++id) {
+    table.fields.push_back({id, "gacha", id, "COIN", 0, 10, "テスト"});
+    taken.field.push_back({id, "NORMAL_MISSION", "2026-04-15 03:00:00"});
+  }
+  SetTitleData(NormalMission::kKey, json::Write(table));
+  Play("record mission_reward " + json::Write(taken));
+  Open("MissionButton");
+  Open("NormalTab");
+  Open("Cleared");
+  Open("NextPage");
+  Open("PreviousPage");
+  const float before = Scene::Find("Mission10")->Position().y;
+  Play("drag Mission4 Mission1\n wait 1");
+  EXPECT_GT(Scene::Find("Mission10")->Position().y, before);
+}
