@@ -239,3 +239,53 @@ TEST_F(MissionScreenTest, TwelveTiersFillTwoPagesOfTheClearedList) {
   Open("PreviousPage");
   Play("expect object Mission1\n expect not object Mission12\n expect not object PreviousPage");
 }
+
+// A list that shrank to a few rows stops dragging; when a new day fills it again, it drags again.
+TEST_F(MissionScreenTest, ADayThatRefillsTheListLetsItDragAgain) {
+  Play(fmt::format("clock +{}", kToSaturdayMidnight));
+  Open("MissionButton");
+  Open("MissionPopupPanel/Close");  // the day's counting starts at this look
+  SetMissions<DailyMission>("COIN", 6);
+  Open("MissionButton");
+  Open("ReceiveAll");
+  Dismiss("MissionAllGetDlg");
+  Play("expect not object DailyPage/Mission1\n until object DailyPage/Mission6 300\n wait 1");
+  const float before = Scene::Find("Mission6")->Position().y;
+  Play("drag Mission4 Mission1\n wait 1");
+  EXPECT_GT(Scene::Find("Mission6")->Position().y, before);
+}
+
+// The backend keeps a receipt's time in UTC; the list dates it in the player's zone, +09:00 here.
+TEST_F(MissionScreenTest, TheClearedListDatesAReceiptInTheLocalDay) {
+  NormalMission table;
+  table.fields = {{1, "gacha", 1, "COIN", 0, 10, "テスト"},
+                  {2, "login", 9, "COIN", 0, 10, "テスト"}};
+  SetTitleData(NormalMission::kKey, json::Write(table));
+  MissionReward taken{{{1, "NORMAL_MISSION", "2026-04-15 20:00:00"}}};
+  Play("record mission_reward " + json::Write(taken));
+  Open("MissionButton");
+  Open("NormalTab");
+  Open("Cleared");
+  Play("expect text \"達成日：2026年4月16日\"");
+}
+
+// Paging back from a short page of the cleared list, the full page drags again.
+TEST_F(MissionScreenTest, TheClearedListDragsAgainBackFromAShortPage) {
+  constexpr int kTiers = 12;
+  NormalMission table;
+  MissionReward taken;
+  for (int id = 1; id <= kTiers; ++id) {
+    table.fields.push_back({id, "gacha", id, "COIN", 0, 10, "テスト"});
+    taken.field.push_back({id, "NORMAL_MISSION", "2026-04-15 03:00:00"});
+  }
+  SetTitleData(NormalMission::kKey, json::Write(table));
+  Play("record mission_reward " + json::Write(taken));
+  Open("MissionButton");
+  Open("NormalTab");
+  Open("Cleared");
+  Open("NextPage");
+  Open("PreviousPage");
+  const float before = Scene::Find("Mission10")->Position().y;
+  Play("drag Mission4 Mission1\n wait 1");
+  EXPECT_GT(Scene::Find("Mission10")->Position().y, before);
+}

@@ -102,7 +102,12 @@ void MissionPage::RespawnMissionItems() {
   }
   grid_->Reposition();
   scrollView_->ResetPosition();
-  if (RowCount() < kFewestRowsToDrag) TurnOffDragScrollAll();
+  // A list that had shrunk stopped dragging; a new day or week may fill it again.
+  if (RowCount() < kFewestRowsToDrag) {
+    TurnOffDragScrollAll();
+  } else {
+    TurnOnDragScrollAll();
+  }
   completeSprite->SetActive(RowCount() == 0);
 }
 

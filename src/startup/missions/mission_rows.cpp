@@ -148,10 +148,11 @@ void MissionItem::Bind(Binder& bind) {
   BIND_METHOD(OnAccept);
 }
 
+// The backend keeps the time in UTC; the date is the one the player saw.
 void NormalMissionClearItem::SetData(const MissionItemInfo::Normal& mission) {
   ShowMission(mission);
   timeCompleteLabel_->SetText(
-      DateTime::Parse(mission.complete_time).ToString("達成日：yyyy年M月d日"));
+      DateTime::Parse(mission.complete_time).ToLocal().ToString("達成日：yyyy年M月d日"));
 }
 
 void NormalMissionClearItem::Bind(Binder& bind) {

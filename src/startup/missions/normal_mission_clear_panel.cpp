@@ -85,8 +85,17 @@ class NormalMissionClearPanel : public DialogBase {
     rightArrowBtn->SetActive(range.hasNext);
     grid_->Reposition();
     scrollView_->ResetPosition();
-    const bool drags = grid_->Items().size() >= kFewestRowsToDrag;
-    if (!drags) TurnOffDragScrollAll();
+    // A short page stops the dragging, and a full one after it starts it again.
+    if (grid_->Items().size() >= kFewestRowsToDrag) {
+      TurnOnDragScrollAll();
+    } else {
+      TurnOffDragScrollAll();
+    }
+  }
+
+  void TurnOnDragScrollAll() {
+    verticalSlider->SetActive(true);
+    scrollView_->draggable = true;
   }
 
   void TurnOffDragScrollAll() {
