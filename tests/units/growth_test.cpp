@@ -8,6 +8,7 @@
 #include "network/models/keys.h"
 #include "network/models/unit_models.h"
 #include "network/shared/template_text.h"
+#include "platform/ui/ui_label.h"
 #include "platform/ui/ui_texture.h"
 #include "support/player_test.h"
 #include "units/combine/combine_unit_container.h"
@@ -16,6 +17,7 @@
 #include "units/combine/inventory_unit_for_combine.h"
 #include "units/detail/unit_info_panel.h"
 #include "units/panels/character_icon_helper.h"
+#include "units/power_up/power_up_unit_main_panel.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ class GrowthTest : public PlayerTest {
   static CombineUnitSceneManager& Combining() { return CombineUnitSceneManager::Instance(); }
   static size_t Chosen() {
     return Combining().combineUnitContainer->GetCombineUnitDataList().size();
+  }
+  static std::string LabelText(const Component& page, std::string_view name) {
+    return page.Owner().FindDescendant(name)->Get<UILabel>()->Text();
   }
   static size_t Listed() {
     return Combining().mainPanel->Owner().GetAllInChildren<InventoryUnitForCombine>().size();
@@ -148,6 +153,25 @@ TEST_F(GrowthTest, AUnitAtItsCapCannotBeRaised) {
   Play("wait 1\ntap \"OK\"\nwait 0.5");
   OpenUnitDetails(Target(), nullptr, nullptr);
   Play("wait 1\nexpect text \"100%\"\nexpect object LevelUp\nexpect not tappable LevelUp");
+}
+
+// As the currency bar has them.
+TEST_F(GrowthTest, CoinAmountsAreGroupedByThousands) {
+  Give(3, 12345);
+  // A level that lacks 1234 experience.
+  const std::vector<int>& table = UnitInfoManager::Instance().GetUnitExpTable();
+  size_t level = 1;
+  while (table.at(level) - table.at(level - 1) <= 1234) ++level;
+  Target()->Exp = table.at(level) - 1234;
+  User().GetMyInventoryUnit(2)->Level = 3;
+  User().GetMyInventoryUnit(3)->Level = 12;
+  Open(COMBINE_UNIT_SCENE);
+  EXPECT_EQ(LabelText(*Combining().powerupPanel, "Held"), "12,345");
+  EXPECT_EQ(LabelText(*Combining().powerupPanel, "Price"), "1,234");
+
+  Play("tap MaterialTab\nwait 1\ntap combine_not_equip_unit_slot_0");
+  Play("tap combine_not_equip_unit_slot_1");
+  EXPECT_EQ(LabelText(*Combining().mainPanel, "Price"), "1,500");
 }
 
 TEST_F(GrowthTest, TheBoosterBuysAHundredExperienceForSixtySeven) {

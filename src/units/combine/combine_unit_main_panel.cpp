@@ -98,7 +98,7 @@ void CombineUnitMainPanel::UpdateCombineStatusInfo() {
   const UnitInfo& master = UnitInfoManager::Instance().RequireUnitInfo(CombineTarget()->UnitId);
   currentMoveSpeedLabel->SetText(FormatText("{0:N2}", master.move_speed));
   currentAttackSpeedLabel->SetText(FormatText("{0:N2}", master.attack_speed_per_sec));
-  combinePriceLabel->SetText(std::to_string(combineUnitContainer->GetCombinePriceAll()));
+  combinePriceLabel->SetText(GroupDigits(combineUnitContainer->GetCombinePriceAll()));
 }
 
 void CombineUnitMainPanel::Combine() {

@@ -104,7 +104,7 @@ void PowerUpUnitMainPanel::UpdateCombineStatusInfo() {
 }
 
 void PowerUpUnitMainPanel::ShowOffer(bool atMax) {
-  totalCoinLabel->SetText(std::to_string(lastMeans_.totalCoin));
+  totalCoinLabel->SetText(GroupDigits(lastMeans_.totalCoin));
   boosterItemUsingObject->SetActive(IsBoost());
   boosterItemUnuseObject->SetActive(!IsBoost());
   boosterItemUsingLabel->Owner().SetActive(!atMax);
@@ -116,7 +116,7 @@ void PowerUpUnitMainPanel::ShowOffer(bool atMax) {
 
   const int start = ExpAt(TargetLevel());
   const int saving = LackingExp(addLevel) - CalculatedBoostedRequiredCoin(LackingExp(addLevel));
-  consumeCoinLabel->SetText(std::to_string(coin_required));
+  consumeCoinLabel->SetText(GroupDigits(coin_required));
   levelUpCountLabel->SetText(std::to_string(addLevel));
   currentExpLabel->SetText(
       FormatText("{0}/{1}", CombineTarget()->Exp - start, ExpAt(TargetLevel() + 1) - start));
