@@ -9,6 +9,7 @@
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/sides/enemy_controller.h"
 #include "battle/sides/player_controller.h"
+#include "battle/skills/skill_animation_controller.h"
 #include "battle/stage/background_manager.h"
 #include "battle/units/tower_unit.h"
 #include "battle/units/unit_manager.h"
@@ -76,6 +77,7 @@ void GameManager::Start() {
 void GameManager::GameStart() {
   limitTimeLabel_->Owner().SetActive(false);
   Tween::StopAll();
+  SkillAnimationController::ForgetShows();
   GlobalSceneDataManager::Instance().playingSide = playingSide;
   continueCount = 0;
   const bool isEvent = BattleType() == Define::BattleType::EVENT;

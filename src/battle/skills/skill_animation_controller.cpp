@@ -59,6 +59,10 @@ void SkillAnimationController::ResumeGame() {
   TimeScaleController::RestoreTimeScale(TimeScaleController::kCinematic);
 }
 
+void SkillAnimationController::ForgetShows() {
+  ShowsOnScreen() = 0;
+}
+
 void SkillAnimationController::InitVars() {
   Owner().SetPosition(Vec3(Camera::Main()->Owner().Position().x, kShowY, 0));
   destAnimation = Owner().Position() + kRise;

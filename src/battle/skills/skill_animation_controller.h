@@ -17,6 +17,8 @@ class SkillAnimationController : public Component {
   // one stop of the clock.
   static void PauseGame();
   static void ResumeGame();
+  // A battle opens with no show on screen, even when the last one ended while shows were still up.
+  static void ForgetShows();
 
   // Does nothing after the first time.
   void StartAnimation();

@@ -81,6 +81,20 @@ TEST_F(BattleItemTest, AfterFourShowsTheNextTwoStandTogetherInTheMiddle) {
               Scene::Find("Freeze_Skill(Clone)")->Position().x, 0.01);
 }
 
+// A battle that ends while a show is still on screen leaves no count of it behind.
+TEST_F(BattleItemTest, ShowsOfTheNextBattleStepAsideAsIfTheyWereTheFirst) {
+  UseWithShow("skill1");
+  FellTower(Enemies());
+  Play("wait 2");
+  EnterBattle();
+  for (int item = 1; item <= 5; ++item) UserInfoManager::Instance().SetItemsUser(item, 1);
+
+  for (const char* button : {"skill1", "skill2", "skill5"}) UseWithShow(button);
+  const float center = Scene::Find("Invencible_Skill(Clone)")->Position().x;
+  EXPECT_NEAR(Scene::Find("Freeze_Skill(Clone)")->Position().x, center - 4.5, 0.01);
+  EXPECT_NEAR(Scene::Find("SlowDown_Skill(Clone)")->Position().x, center + 4.5, 0.01);
+}
+
 TEST_F(BattleItemTest, InvincibilityWithoutItsShowActsAtOnceAndLocksTheButtonMeanwhile) {
   const MoveableUnit& fox = Stand(Players(), 2);
   const Ref<UIButton> button = Scene::Find("skill5")->Get<UIButton>();
