@@ -127,6 +127,11 @@ TEST_F(RulesPlayer, StaminaIsWrittenOnlyWhenItHasRecovered) {
   EXPECT_EQ(Get("heart"), "4");
   EXPECT_EQ(Code(PlayerFunction::player_heart), 0);
   EXPECT_THAT(writes_, IsEmpty());
+  EXPECT_THAT(
+      Rows(PlayerFunction::player_heart),
+      testing::MatchesRegex("\\[\\{'heart':4,'raid_heart':[0-9]+,'next_recovery_sec':[0-9]+,"
+                            "'raid_next_recovery_sec':[0-9]+\\}\\]"))
+      << "the counts come first";
 }
 
 TEST_F(RulesPlayer, TheCurrenciesFollowTheProfile) {

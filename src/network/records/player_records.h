@@ -45,11 +45,11 @@ BOOST_DESCRIBE_STRUCT(Login, (),
 // Both kinds of stamina, recovered up to now.
 struct Stamina {
   int heart = 0;
-  int next_recovery_sec = 0;
   int raid_heart = 0;
+  int next_recovery_sec = 0;
   int raid_next_recovery_sec = 0;
 };
-BOOST_DESCRIBE_STRUCT(Stamina, (), (heart, next_recovery_sec, raid_heart, raid_next_recovery_sec))
+BOOST_DESCRIBE_STRUCT(Stamina, (), (heart, raid_heart, next_recovery_sec, raid_next_recovery_sec))
 
 // A running booster.
 struct ActiveBooster {

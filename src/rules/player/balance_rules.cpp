@@ -36,8 +36,8 @@ RuleTask PlayerFunction::player_heart(APIPlayerHeartReq, BackendService& service
   const auto raidHearts = PlayerUtility::raid_heart_recovery(record, now);
   if (record != stored) co_await Write(record);
   co_return service.Row(rows::Stamina{.heart = hearts.count,
-                                      .next_recovery_sec = hearts.secondsToNext,
                                       .raid_heart = raidHearts.count,
+                                      .next_recovery_sec = hearts.secondsToNext,
                                       .raid_next_recovery_sec = raidHearts.secondsToNext});
 }
 
