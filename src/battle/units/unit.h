@@ -61,6 +61,7 @@ class Unit : public Component {
   void SetSpriteColor(Color color);
   // Blinks until it is stopped, whatever the time.
   void BlinkEffect(float time, float timeGapBlink);
+  // Stops the blink alone, so that a knock-back or a death slide under way still ends.
   void StopBlinkEffect();
   void ShowDestroyEffect();
 
