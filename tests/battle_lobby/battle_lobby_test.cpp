@@ -124,6 +124,22 @@ TEST_F(BattleLobbyTest, PagingToATeamEquipsItAndAnEmptyOneIsRefused) {
   AwaitSendOff();
 }
 
+// Paging equips the team, which the helper tabs then hide but do not change.
+TEST_F(BattleLobbyTest, AnEmptyTeamIsRefusedBehindTheHelperTabs) {
+  UserInfoManager& user = UserInfoManager::Instance();
+  user.AddMyTeam(std::make_shared<PlayerTeamData>());
+  OpenLobby();
+  Play("tap TeamButton\nwait 1\ntap GroupButtons/" + std::to_string(user.GetMyTeamCount()) +
+       "\nwait 1\ntap FriendButton\nwait 1");
+  for (const std::string button : {"StartButton", "BackButton"}) {
+    Play("tap " + button +
+         "\nuntil text \"グループを編成してね\"\n"
+         "keep-tapping DefaultOk/Ok until not dialog DefaultOk");
+  }
+  Play("wait 1\nexpect scene BattleLobby");
+  EXPECT_EQ(CountSent("stage_battle_start"), 0);
+}
+
 TEST_F(BattleLobbyTest, TheCompactChooserEquipsAndSavesTeams) {
   UserInfoManager& user = UserInfoManager::Instance();
   const TeamDataPtr team = user.GetMyTeam();

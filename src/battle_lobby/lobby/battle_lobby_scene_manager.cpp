@@ -154,8 +154,10 @@ void BattleLobbySceneManager::UnSelectedHelpItem() {
     item->DeselectItem();
 }
 
+// Paging through the rows equips the team, and it stays equipped when the player turns to
+// another tab, so the rows are checked whenever they have been made.
 bool BattleLobbySceneManager::EquipShownTeam() {
-  if (!teamCenterGrid->Owner().IsActive() || !teamCenterGrid->CenteredObject()) return true;
+  if (!teamCenterGrid->CenteredObject()) return true;
 
   const auto row = teamCenterGrid->CenteredObject()->Get<EditPlayerTeamForBattleLobby>();
   if (row->IsAllUnitEmpty()) {

@@ -59,7 +59,7 @@ class BattleLobbySceneManager : public Singleton<BattleLobbySceneManager>,
 
   void ShowLayout();
   void SetBackground(const std::string& name);
-  // False, after telling the player, when the team on show has no units.
+  // False, after telling the player, when the chosen team row has no units.
   bool EquipShownTeam();
   void Leave(bool directHome);
 
