@@ -7,6 +7,7 @@
 #include "platform/engine/template.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/device_clock.h"
+#include "platform/ui/ui_label.h"
 #include "startup/lobby/lobby_event_stage_button.h"
 #include "startup/lobby/lobby_main_panel.h"
 #include "startup/lobby/lobby_player_team_item.h"
@@ -121,6 +122,18 @@ TEST_F(LobbyTest, ThePassShowsDaysAndThenHours) {
   }
   User().RemainMonthlyTicketSec = 0;
   Play("until not object Vip 1");
+}
+
+TEST_F(LobbyTest, TheMenuNeverShowsLessThanNoSpareStamina) {
+  const std::pair<int, std::string> cases[] = {{3, "0"}, {5, "0"}, {8, "3"}};
+  for (const auto& [heart, spare] : cases) {
+    User().Heart = heart;
+    User().LeftHeartChargeSec = 600;
+    Reopen();
+    Play("tap MenuButton\n wait 1");
+    ASSERT_EQ(User().Heart, heart);
+    EXPECT_EQ(Scene::Find("Spare")->Get<UILabel>()->Text(), spare) << heart;
+  }
 }
 
 TEST_F(LobbyTest, InputIsBlockedUntilTheEventListOpens) {

@@ -61,7 +61,7 @@ class LobbyBoosterShopButton : public LobbyButton {
 };
 REGISTER_COMPONENT(LobbyBoosterShopButton);
 
-// Shows how far the stamina lies above what recovers by itself.
+// Shows how far the stamina lies above what recovers by itself; below that, there is none to spare.
 class LivesButtonController : public Component {
  public:
   void ShowPanel() { DialogManager::Instance().AddDialog("LivesPanel"); }
@@ -76,7 +76,9 @@ class LivesButtonController : public Component {
  private:
   static constexpr int kFullStamina = 5;
 
-  void Start() override { UpdateLifesUI(UserInfoManager::Instance().Heart - kFullStamina); }
+  void Start() override {
+    UpdateLifesUI(std::max(0, UserInfoManager::Instance().Heart - kFullStamina));
+  }
 
   Ref<UILabel> label;
 };
