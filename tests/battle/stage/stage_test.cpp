@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "battle/stage/background_manager.h"
 #include "battle/stage/camera_controller.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/sprite.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -51,6 +54,26 @@ TEST_F(StageTest, EveryGlideCallsItsOwnCallbackOnce) {
   RunSeconds(2);
   EXPECT_EQ(calls, "all right ");
   EXPECT_TRUE(camera.stopForceMovement_);
+}
+
+// The tile under every piece of the backdrop whose sprite's name starts so.
+std::vector<int> TilesOf(std::string_view prefix) {
+  constexpr float kStep = 3.2f - 0.0157f;
+  std::vector<int> tiles;
+  for (const Ref<SceneObject>& piece : Scene::FindFirst<BackgroundManager>()->Owner().Children()) {
+    if (!piece->Get<SpriteRenderer>()->sprite->name.starts_with(prefix)) continue;
+    tiles.push_back(static_cast<int>(std::lround(piece->Position().x / kStep)));
+  }
+  return tiles;
+}
+
+TEST_F(StageTest, AShortStageStillHasEightTilesAndNoSkiesSideBySide) {
+  waves_.stageSize_ = 0;
+  EnterBattle();
+  EXPECT_THAT(TilesOf("layer0"), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+  const std::vector<int> skies = TilesOf("layer1_");
+  EXPECT_FALSE(skies.empty());
+  for (const int tile : skies) EXPECT_EQ(std::ranges::count(skies, tile + 1), 0) << tile;
 }
 
 TEST(ColorBackgroundTest, ReadsAndRepeatsAnEdge) {
