@@ -18,6 +18,8 @@ RuleTask FriendFunction::friend_request(APIFriendRequestReq request, BackendServ
   return RunFunction(BackendFunction::FRIEND_REQUEST, json::ToValue(parameter), Stream::kOn);
 }
 
+// The function's code is passed on, so that a friend leaves the list only once the server has
+// let them go; a removal that failed must not look done.
 RuleTask FriendFunction::friend_delete(APIFriendDeleteReq request, BackendService&) {
   return RunFunction<parameters::FriendRemove>(BackendFunction::FRIEND_REMOVE, request,
                                                Stream::kOn);
