@@ -1,5 +1,6 @@
 #include "network/models/gift_models.h"
 #include "network/records/gift_records.h"
+#include "platform/time/device_clock.h"
 #include "rules/rule_test.h"
 
 using testing::ElementsAre;
@@ -86,4 +87,22 @@ TEST_F(RulesLoginRewards, GiftsStaySevenDaysAndMailThirty) {
   EXPECT_EQ(eventLogs_.size(), 2u);
   EXPECT_EQ(Gifts().size(), 2u);
   EXPECT_THAT(eventLogs_, IsEmpty());
+}
+
+// The device's zone is nine hours ahead, which must neither age the gift nor keep it longer.
+TEST_F(RulesLoginRewards, ALoginEventsGiftAgesFromTheMomentItArrived) {
+  SetTable("login_event", R"({'field':[{'event_key':'a','msg_key':'hello','reward_type':'COIN',
+      'reward_count':5}]})");
+  Rows(PlayerFunction::particular_login_reward);
+  EXPECT_THAT(eventLogs_, ElementsAre(testing::HasSubstr("'created_at':'2026-04-15 12:00:00'")));
+
+  const DateTime granted = DeviceClock::UtcNow();
+  const std::vector<std::pair<double, std::vector<int>>> ages = {
+      {1.01, {1}}, {6.99, {6}}, {7.01, {}}};
+  for (const auto& [days, expected] : ages) {
+    MoveTo(granted.AddDays(days));
+    std::vector<int> listed;
+    for (const auto& gift : Gifts()) listed.push_back(gift.receive_date);
+    EXPECT_EQ(listed, expected) << days << " days on";
+  }
 }

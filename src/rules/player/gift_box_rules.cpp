@@ -28,7 +28,7 @@ void AddGift(PlayerGiftModel& box, const rows::LoginEvent& event, const std::str
                        .type_id = event.reward_id,
                        .count = event.reward_count,
                        .created_at = now});
-  LogPresent("add", box.field.back(), now.ToString());
+  LogPresent("add", box.field.back(), now.ToLocal().ToString());
 }
 
 int KeepingDays(const rows::StoredGift& gift) {
@@ -37,12 +37,13 @@ int KeepingDays(const rows::StoredGift& gift) {
 
 }  // namespace
 
-// Every event pays once, whatever its dates.
+// Every event pays once, whatever its dates. The gift is dated by the device's clock, in UTC as
+// every stored time, so that the listing ages it from the moment it arrived.
 RuleTask PlayerFunction::particular_login_reward(APIParticularLoginRewardReq, BackendService&) {
   const auto recordRead = backend::ReadUserData({UserKey::kLoginEvent, UserKey::kGift});
   const auto titles = co_await backend::ReadTitleData({TitleKey::kLoginEvent, TitleKey::kMessage});
   const auto record = co_await recordRead;
-  const DateTime now = DeviceClock::Now();
+  const DateTime now = DeviceClock::UtcNow();
   const auto messages = StoredRows<TitleDataMessageModel>(*titles);
   auto granted = ReadModel<PlayerLoginEventModel>(*record);
   auto box = ReadModel<PlayerGiftModel>(*record);
