@@ -77,6 +77,20 @@ TEST(Records, IdListsSurviveTheirText) {
   EXPECT_TRUE(SplitIds("").empty());
 }
 
+TEST(Records, MissingPartsOfARowStayEmpty) {
+  const auto pvp = json::Read<APIPvpBattleStartRes>(
+      R"({"field":[{"upgrade_info":[{"player":{"sigen_min":"4"}}]}]})");
+  const rows::BothUpgrades& sides = pvp.field.at(0).upgrade_info.at(0);
+  EXPECT_EQ(sides.player.value().sigen_min, 4);
+  EXPECT_FALSE(sides.enemy.has_value());
+  const auto book = json::Read<APICollectionAllRes>(R"({"field":[{"collection":[{"id":2}]}]})");
+  EXPECT_EQ(book.field.at(0).collection.at(0).id, 2);
+  EXPECT_TRUE(book.field.at(0).reward_result.empty());
+  const auto values = json::Read<APIScCommValuseRes>(R"({"field":[{"max_friend_count":30}]})");
+  EXPECT_EQ(values.field.at(0).max_unit_count, 0);
+  EXPECT_TRUE(json::Read<APIAssetbundleAllRes>(R"({"result":0,"field":[]})").field.empty());
+}
+
 TEST(Models, EachTeamModelHasItsOwnDefaults) {
   const UserData data = {{"team", R"({"field":[{}]})"}};
   EXPECT_EQ(ReadModel<PlayerTeamModel>(data).field.at(0).team_id, 1);
@@ -88,6 +102,15 @@ TEST(Models, WrongWrapperOrMissingKeyHasNoRows) {
   const TitleData data = {{"stage", R"({"field":[{"id":1}]})"}};
   EXPECT_TRUE(ReadModel<StageModel>(data).fields.empty());
   EXPECT_TRUE(ReadModel<ItemAll>(data).field.empty());
+}
+
+TEST(Models, TitleRowsTakeTextNumbersAndKeepNestedValues) {
+  const TitleData data = {
+      {"gashapon_probability", R"({"field":[{"gashapon":"12","unit_id":7}]})"},
+      {"event_stage_step", R"({"field":[{"step_id":2,"battle_json":{"wave":[1,2]}}]})"}};
+  EXPECT_EQ(ReadModel<GashaponProbability>(data).field.at(0).gashapon, 12);
+  const auto steps = ReadModel<EventStageStep>(data);
+  EXPECT_EQ(json::Print(steps.field.at(0).battle_json), R"({"wave":[1,2]})");
 }
 
 TEST(Models, GiftsWrittenWithTextDatesReadAsDates) {
