@@ -26,6 +26,14 @@ class MissionScreenTest : public LobbyTest {
   }
 
   void Open(const std::string& button) { Play("tap " + button + "\n wait 1"); }
+  // Opens the cleared list of missions whose rewards were taken as recorded.
+  void OpenCleared(const NormalMission& table, const MissionReward& taken) {
+    SetTitleData(NormalMission::kKey, json::Write(table));
+    Play("record mission_reward " + json::Write(taken));
+    Open("MissionButton");
+    Open("NormalTab");
+    Open("Cleared");
+  }
   void Dismiss(const std::string& dialog) {
     Play(fmt::format("wait 1\n tap {}/Ok\n wait 1", dialog));
   }
@@ -260,12 +268,7 @@ TEST_F(MissionScreenTest, TheClearedListDatesAReceiptInTheLocalDay) {
   NormalMission table;
   table.fields = {{1, "gacha", 1, "COIN", 0, 10, "テスト"},
                   {2, "login", 9, "COIN", 0, 10, "テスト"}};
-  SetTitleData(NormalMission::kKey, json::Write(table));
-  MissionReward taken{{{1, "NORMAL_MISSION", "2026-04-15 20:00:00"}}};
-  Play("record mission_reward " + json::Write(taken));
-  Open("MissionButton");
-  Open("NormalTab");
-  Open("Cleared");
+  OpenCleared(table, {{{1, "NORMAL_MISSION", "2026-04-15 20:00:00"}}});
   Play("expect text \"達成日：2026年4月16日\"");
 }
 
@@ -278,11 +281,7 @@ TEST_F(MissionScreenTest, TheClearedListDragsAgainBackFromAShortPage) {
     table.fields.push_back({id, "gacha", id, "COIN", 0, 10, "テスト"});
     taken.field.push_back({id, "NORMAL_MISSION", "2026-04-15 03:00:00"});
   }
-  SetTitleData(NormalMission::kKey, json::Write(table));
-  Play("record mission_reward " + json::Write(taken));
-  Open("MissionButton");
-  Open("NormalTab");
-  Open("Cleared");
+  OpenCleared(table, taken);
   Open("NextPage");
   Open("PreviousPage");
   const float before = Scene::Find("Mission10")->Position().y;
