@@ -1,75 +1,91 @@
 #include "server/web/http_listener.h"
 
-#include <fmt/format.h>
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <thread>
 
-#include "platform/wire/backend_calls.h"
-#include "server/server.h"
+#include "server/web/http_connection.h"
 
 namespace server {
 namespace {
 
-constexpr int kThreads = 32;
+namespace asio = boost::asio;
+using asio::ip::tcp;
 
-wire::Request RequestOf(wire::Method method, const httplib::Request& request) {
-  const std::string ticketHeader(backend::kTicketHeader);
-  return {.method = method,
-          .target = request.target,
-          .headers = {{ticketHeader, request.get_header_value(ticketHeader)}}};
+// Calls take turns inside the server, so more threads would only wait for one another.
+constexpr int kThreads = 4;
+// Out of file handles, say: new connections wait in the queue until some have closed.
+constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
+
+tcp::endpoint EndpointOf(asio::io_context& context, const std::string& host, int port) {
+  tcp::resolver resolver(context);
+  const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive);
+  if (found.empty()) throw std::runtime_error("the host has no address");
+  return found.begin()->endpoint();
 }
 
-void Respond(httplib::Response& response, wire::Response answer) {
-  response.status = answer.status;
-  response.set_header("Content-Type", answer.contentType);
-  response.body = std::move(answer.body);
-}
-
-// Of an oversized body only enough is kept for the server to see that it is too large. The rest is
-// read and dropped, so that the sender gets to hear the refusal.
-bool ReadBody(const httplib::ContentReader& reader, std::string& body) {
-  return reader([&body](const char* data, std::size_t size) {
-    if (body.size() <= wire::kMaxRequestBytes) body.append(data, size);
-    return true;
-  });
-}
-
-void AddRoutes(httplib::Server& http, Server& server) {
-  http.Get(".*", [&server](const httplib::Request& request, httplib::Response& response) {
-    Respond(response, server.Handle(RequestOf(wire::Method::kGet, request)));
-  });
-  http.Post(".*", [&server](const httplib::Request& request, httplib::Response& response,
-                            const httplib::ContentReader& reader) {
-    wire::Request post = RequestOf(wire::Method::kPost, request);
-    const bool complete = !request.is_multipart_form_data() && ReadBody(reader, post.body);
-    if (!complete) return Respond(response, {wire::kBadRequest, "text/plain", "unreadable body"});
-    Respond(response, server.Handle(post));
-  });
-}
-
-// The library's default would let a second server share the port unnoticed.
-void AllowQuickRestart(int socket) {
-  const int on = 1;
-  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+// The address may be taken again at once after a restart, but not by a second server.
+void Listen(tcp::acceptor& acceptor, const tcp::endpoint& endpoint) {
+  acceptor.open(endpoint.protocol());
+  acceptor.set_option(tcp::acceptor::reuse_address(true));
+  acceptor.bind(endpoint);
+  acceptor.listen();
 }
 
 }  // namespace
 
-HttpListener::HttpListener(Server& server, const std::string& host, int port)
-    : http_(std::make_unique<httplib::Server>()), port_(port) {
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  http_->set_socket_options(AllowQuickRestart);
-  http_->set_tcp_nodelay(true);
-  AddRoutes(*http_, server);
+// The listening socket and the connections it has accepted, with the threads' one queue of work.
+class HttpListener::Sockets {
+ public:
+  explicit Sockets(Server& server) : server_(server) {}
 
-  if (port == 0) port_ = http_->bind_to_any_port(host);
-  const bool bound = port == 0 ? port_ > 0 : http_->bind_to_port(host, port);
-  if (!bound) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+  int Listen(const std::string& host, int port) {
+    server::Listen(acceptor_, EndpointOf(context_, host, port));
+    return acceptor_.local_endpoint().port();
+  }
+
+  void Run() {
+    Accept();
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kThreads; ++i) threads.emplace_back([this] { context_.run(); });
+  }
+
+ private:
+  void Accept() {
+    acceptor_.async_accept(asio::make_strand(context_),
+                           [this](boost::system::error_code error, tcp::socket socket) {
+                             if (error) return AcceptLater();
+                             socket.set_option(tcp::no_delay(true), error);
+                             std::make_shared<HttpConnection>(std::move(socket), server_)->Start();
+                             Accept();
+                           });
+  }
+
+  void AcceptLater() {
+    pause_.expires_after(kPauseAfterFailedAccept);
+    pause_.async_wait([this](boost::system::error_code) { Accept(); });
+  }
+
+  Server& server_;
+  asio::io_context context_{kThreads};
+  tcp::acceptor acceptor_{context_};
+  asio::steady_timer pause_{context_};
+};
+
+HttpListener::HttpListener(Server& server, const std::string& host, int port)
+    : sockets_(std::make_unique<Sockets>(server)) {
+  try {
+    port_ = sockets_->Listen(host, port);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, error.what()));
+  }
 }
 
 HttpListener::~HttpListener() = default;
 
 void HttpListener::Run() {
-  if (!http_->listen_after_bind()) throw std::runtime_error("the listening socket failed");
+  sockets_->Run();
 }
 
 }  // namespace server

@@ -3,15 +3,12 @@
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
 class Server;
 
-// Offers a Server over HTTP.
+// Offers a Server over HTTP. A few threads serve every connection, however many there are and
+// however slowly their clients send.
 class HttpListener {
  public:
   // Port 0 takes any free one. Throws when the address cannot be had.
@@ -23,7 +20,9 @@ class HttpListener {
   void Run();
 
  private:
-  std::unique_ptr<httplib::Server> http_;
+  class Sockets;
+
+  std::unique_ptr<Sockets> sockets_;
   int port_;
 };
 

@@ -1,0 +1,123 @@
+#include "server/web/http_connection.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+
+// A request's head and body together must arrive within this time of its first byte: enough for
+// the largest request over a slow line, and a client that trickles its bytes lets go of its
+// connection soon after.
+constexpr std::chrono::seconds kRequestTime{10};
+// Archives of several megabytes go to phones on slow lines.
+constexpr std::chrono::seconds kAnswerTime{60};
+constexpr std::size_t kMaxHeadBytes = 16 << 10;
+constexpr std::size_t kReadSize = 4096;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// Errors of the request itself, rather than of the connection or of a client that has gone.
+bool IsMalformed(boost::beast::error_code error) {
+  return error.category() == make_error_code(http::error::bad_method).category() &&
+         error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
+}  // namespace
+
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, Server& server)
+    : stream_(std::move(socket)), server_(server) {}
+
+void HttpConnection::Start() {
+  asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->AwaitRequest(); });
+}
+
+// A request's time starts with its first byte; until then the connection only idles.
+void HttpConnection::AwaitRequest() {
+  if (buffer_.size() > 0) return ReadHead();
+  stream_.expires_after(kKeepAliveTime);
+  stream_.async_read_some(buffer_.prepare(kReadSize),
+                          [self = shared_from_this()](ErrorCode error, std::size_t size) {
+                            if (error) return;
+                            self->buffer_.commit(size);
+                            self->ReadHead();
+                          });
+}
+
+void HttpConnection::ReadHead() {
+  stream_.expires_after(kRequestTime);
+  parser_.emplace();
+  parser_->header_limit(kMaxHeadBytes);
+  parser_->body_limit(boost::none);
+  http::async_read_header(
+      stream_, buffer_, *parser_,
+      [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnHead(error); });
+}
+
+// A client that waits to hear whether to send its body is told to go on.
+void HttpConnection::OnHead(ErrorCode error) {
+  if (error) return Refuse(error);
+  if (!boost::beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+    return ReadBody();
+  }
+  asio::async_write(stream_, asio::buffer(kContinue),
+                    [self = shared_from_this()](ErrorCode error, std::size_t) {
+                      if (!error) self->ReadBody();
+                    });
+}
+
+void HttpConnection::ReadBody() {
+  http::async_read(
+      stream_, buffer_, *parser_,
+      [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnRequest(error); });
+}
+
+void HttpConnection::OnRequest(ErrorCode error) {
+  if (error) return Refuse(error);
+  const bool keepAlive = parser_->get().keep_alive() && ++served_ < kKeepAliveRequests;
+  Send(Answer(server_, parser_->release(), keepAlive), keepAlive);
+}
+
+// A client that has gone or was too slow hears nothing.
+void HttpConnection::Refuse(ErrorCode error) {
+  if (error == http::error::header_limit) {
+    return Send(BareResponse(http::status::request_header_fields_too_large, false), false);
+  }
+  if (IsMalformed(error)) Send(BareResponse(http::status::bad_request, false), false);
+}
+
+void HttpConnection::Send(HttpResponse response, bool keepAlive) {
+  response_ = std::move(response);
+  stream_.expires_after(kAnswerTime);
+  http::async_write(stream_, response_,
+                    [self = shared_from_this(), keepAlive](ErrorCode error, std::size_t) {
+                      if (error) return;
+                      self->response_ = {};
+                      if (keepAlive) return self->AwaitRequest();
+                      self->Close();
+                    });
+}
+
+// The client may still be sending a request that was refused before it was read whole. Its bytes
+// are read and dropped until it closes its end, so that it gets to read the answer first.
+void HttpConnection::Close() {
+  ErrorCode ignored;
+  stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  stream_.expires_after(kKeepAliveTime);
+  buffer_.clear();
+  Drain();
+}
+
+void HttpConnection::Drain() {
+  stream_.async_read_some(buffer_.prepare(kReadSize),
+                          [self = shared_from_this()](ErrorCode error, std::size_t) {
+                            if (!error) self->Drain();
+                          });
+}
+
+}  // namespace server

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Slow and idle connections hold up nobody: 200 of them, some silent, some trickling their head
+# and some their body, delay no plain call by more than a second, and each is closed in time.
+set -euo pipefail
+source "$(dirname "$0")/lib/server.bash" "$1"
+start_server
+/usr/bin/python3 "$(dirname "$0")/lib/slow_clients.py" "${address##*:}"
