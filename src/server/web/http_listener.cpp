@@ -13,7 +13,8 @@ namespace {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
-// Calls take turns inside the server, so more threads would only wait for one another.
+// No thread waits on a client. Calls take turns inside the server, and downloads are files read
+// at once, so a few threads keep up with any number of connections.
 constexpr int kThreads = 4;
 // Out of file handles, say: new connections wait in the queue until some have closed.
 constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
@@ -21,7 +22,7 @@ constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
 tcp::endpoint EndpointOf(asio::io_context& context, const std::string& host, int port) {
   tcp::resolver resolver(context);
   const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive);
-  if (found.empty()) throw std::runtime_error("the host has no address");
+  if (found.empty()) throw boost::system::system_error(asio::error::host_not_found);
   return found.begin()->endpoint();
 }
 
@@ -45,6 +46,7 @@ class HttpListener::Sockets {
     return acceptor_.local_endpoint().port();
   }
 
+  // The work never runs out, so the threads end only with the process.
   void Run() {
     Accept();
     std::vector<std::jthread> threads;
@@ -77,8 +79,9 @@ HttpListener::HttpListener(Server& server, const std::string& host, int port)
     : sockets_(std::make_unique<Sockets>(server)) {
   try {
     port_ = sockets_->Listen(host, port);
-  } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, error.what()));
+  } catch (const boost::system::system_error& error) {
+    const std::string reason = error.code().message();
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, reason));
   }
 }
 
