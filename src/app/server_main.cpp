@@ -18,6 +18,10 @@ void PrintFault(std::string_view where, std::string_view what) {
   fmt::print(stderr, "{}: {}: {}\n", kProgram, where, what);
 }
 
+void PrintNotice(std::string_view what) {
+  fmt::print(stderr, "{}: {}\n", kProgram, what);
+}
+
 void Serve(const server::ServerOptions& options, const std::string& address) {
   const std::size_t colon = address.rfind(':');
   const std::string host = address.substr(0, colon);
@@ -36,7 +40,8 @@ void Serve(const server::ServerOptions& options, const std::string& address) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  server::ServerOptions options{.contentFolder = ContentFolder(), .onFault = PrintFault};
+  server::ServerOptions options{
+      .contentFolder = ContentFolder(), .onFault = PrintFault, .onNotice = PrintNotice};
   std::string address = "127.0.0.1:8640";
 
   CLI::App app("The backend of Lantern Lane, over HTTP.", kProgram);

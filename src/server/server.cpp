@@ -70,8 +70,7 @@ wire::Response Server::Handle(const wire::Request& request) {
 }
 
 wire::Response Server::Route(const wire::Request& request) {
-  Require(request.body.size() <= wire::kMaxRequestBytes, kInvalidRequest,
-          "the request is too large");
+  Require(request.body.size() <= wire::kMaxRequestBytes, kTooLarge, "the request is too large");
   const auto path = wire::Unescape(request.target.substr(0, request.target.find('?')));
   Require(path.has_value(), kInvalidRequest, "the address is not valid");
   if (request.method == wire::Method::kGet) return ServeDownload(options_.contentFolder, *path);
@@ -126,7 +125,9 @@ Environment Server::NewEnvironment() {
           .tables = tables_,
           .dice = Dice(database_, seed_),
           .now = DeviceClock::UtcNow() + clockOffset_,
-          .maintenance = options_.maintenance};
+          .maintenance = options_.maintenance,
+          .transferTries = transferTries_,
+          .notice = options_.onNotice};
 }
 
 void Server::ActAs(const std::string& playerId, const std::function<void(Context&)>& work) {

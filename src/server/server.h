@@ -22,6 +22,8 @@ struct ServerOptions {
   bool testControls = false;
   // Told of the server's own faults, which a client only sees as kInternalError.
   std::function<void(std::string_view where, std::string_view what)> onFault;
+  // Told of what whoever runs the server should know, such as a transfer id that is turned away.
+  std::function<void(std::string_view what)> onNotice;
 };
 
 // The whole backend: one function from a request to a response, over one database file. Any thread
@@ -54,6 +56,7 @@ class Server {
   Tables tables_;
   Registry registry_;
   TimeSpan clockOffset_;
+  TryLimit transferTries_;
   std::optional<backend::controls::FailCall> failure_;
 };
 

@@ -73,6 +73,7 @@ TEST_F(ServerRegistryTest, AFunctionCommitsOnlyWhenItSucceeds) {
             R"({"result":0,"field":[{"price":30,"note":"a","ids":[]}]})");
   EXPECT_EQ(Execute("buy", R"({"price":71,"note":"b"})")->json, R"({"result":1206,"field":[]})");
   EXPECT_EQ(Execute("buy", R"({"price":"dear"})").Failure().code, backend::kInvalidRequest);
+  EXPECT_EQ(Execute("buy", R"({"price":0.6,"note":"c"})").Failure().code, backend::kInvalidRequest);
   EXPECT_EQ(Execute("buy", R"({"price":1,"note":"fault"})").Failure().code,
             backend::kInternalError);
   EXPECT_THAT(TakeReports(), ElementsAre(testing::HasSubstr("no_such_table")));
@@ -102,6 +103,8 @@ TEST_F(ServerRegistryTest, TheOldRoadRefusesWithoutChangingAnything) {
   EXPECT_EQ(PostBuy({{"price", "1"}}), R"({"result":1103,"field":[]})");
   EXPECT_EQ(PostBuy({{"token", token}, {"price", "101"}}), R"({"result":1206,"field":[]})");
   EXPECT_EQ(PostBuy({{"token", token}, {"price", "dear"}}), "HTTP status 400");
+  EXPECT_EQ(PostBuy({{"token", token}, {"price", " 1"}}), "HTTP status 400");
+  EXPECT_EQ(PostBuy({{"token", token}, {"price", "1"}, {"ids[]", "+2"}}), "HTTP status 400");
   EXPECT_EQ(PostBuy({{"token", token}, {"price", "1"}, {"note", "\xFF"}}), "HTTP status 400");
 
   host_->SetMaintenance(true);

@@ -14,6 +14,10 @@ namespace backend {
 
 inline constexpr std::string_view kTicketHeader = "x-session-ticket";
 inline constexpr std::size_t kMaxKeysPerWrite = 10;
+// The game's largest value, its unit box, has about 6 KB, and its whole record about 12 KB.
+inline constexpr std::size_t kMaxValueBytes = 64 << 10;
+// Of user data and statistics together: keys, names and values, and 8 bytes a statistic.
+inline constexpr std::int64_t kMaxRecordBytes = 1 << 20;
 
 inline constexpr char kCoins[] = "CO";
 inline constexpr char kSeals[] = "SE";
@@ -22,6 +26,8 @@ enum ErrorCode {
   kNoConnection = 2,
   kInvalidRequest = 1000,
   kPlayerNotFound = 1001,
+  kTooLarge = 1002,    // a value, a record or a request beyond the server's limits
+  kValueTaken = 1003,  // a code by which players find each other, held by another player
   kUnknownCall = 1004,
   kItemNotFound = 1047,
   kWrongPrice = 1053,

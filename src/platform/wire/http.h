@@ -22,7 +22,8 @@ inline constexpr std::string_view kArchivePath =
 inline constexpr std::string_view kWebPath = "/web/";
 inline constexpr std::string_view kControlPath = "/test/";
 
-inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
+// The game's largest request, a write of its unit box, has about 6 KB.
+inline constexpr std::size_t kMaxRequestBytes = 256 << 10;
 
 enum class Method { kGet, kPost };
 

@@ -31,10 +31,18 @@ inline json::Value ParseParams(std::string_view text) {
   return std::move(*params);
 }
 
+// Refuses a number that the client sent for a whole one but that is not written as one: 0.6, 2.5
+// and " 7" are no counts, though the record's reader would take them. It walks what the record
+// wrote back beside what was sent.
+void RequireWholeNumbers(const json::Value& sent, const json::Value& read);
+
+// Every call, function and form of a client reads its parameters here.
 template <class Params>
 Params ReadParams(const json::Value& params) {
   try {
-    return json::FromValue<Params>(params);
+    Params read = json::FromValue<Params>(params);
+    RequireWholeNumbers(params, json::ToValue(read));
+    return read;
   } catch (const json::Error&) {
     throw CallError(backend::kInvalidRequest, "a parameter has the wrong type");
   }

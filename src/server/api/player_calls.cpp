@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "network/models/keys.h"
+#include "platform/text/strings.h"
 #include "server/api/call_error.h"
 #include "server/functions/context.h"
 
@@ -41,6 +43,38 @@ void RequireWritable(const Map& entries) {
   }
 }
 
+void RequireShortValues(const TextMap& data) {
+  for (const auto& [key, value] : data) {
+    Require(value.size() <= kMaxValueBytes, kTooLarge, "a value is too large");
+  }
+}
+
+// Checked after writing: the transaction takes it back.
+void RequireRoomAfterWrite(const Context& context) {
+  Require(context.Caller().StoredBytes() <= kMaxRecordBytes, kTooLarge,
+          "the player's record would be too large");
+}
+
+// The user data by which one player finds or reaches another: the friend code, the transfer id and
+// the id that the friend screen shows as the code.
+constexpr std::string_view kCodeKeys[] = {UserKey::kPublicId, UserKey::kSupportId,
+                                          UserKey::kPlayerId};
+
+// A friend code is looked up as an account id too, so it may not be another's.
+bool IsTaken(const Context& context, std::string_view key, const std::string& value) {
+  if (context.OthersHold(key, value)) return true;
+  const std::string asId = ToUpper(Trim(value));
+  return key != UserKey::kSupportId && asId != context.Caller().Id() && context.AccountExists(asId);
+}
+
+void RequireOwnCodes(const Context& context, const TextMap& data) {
+  for (const std::string_view key : kCodeKeys) {
+    const auto entry = data.find(std::string(key));
+    if (entry == data.end() || entry->second.empty()) continue;
+    Require(!IsTaken(context, key, entry->second), kValueTaken, "another player holds that code");
+  }
+}
+
 void RequireReadable(const std::vector<std::string>& keys) {
   Require(keys.size() <= kMaxKeysPerRead, kInvalidRequest, "too many keys in one read");
 }
@@ -75,7 +109,10 @@ TextMap Answer(Context& context, const calls::ReadUserData& call) {
 
 Done Answer(Context& context, const calls::WriteUserData& call) {
   RequireWritable(call.data);
+  RequireShortValues(call.data);
+  RequireOwnCodes(context, call.data);
   for (const auto& [key, value] : call.data) context.Caller().SetText(key, value);
+  RequireRoomAfterWrite(context);
   return {};
 }
 
@@ -93,6 +130,7 @@ TextMap Answer(Context& context, const calls::ReadTitleData& call) {
 Done Answer(Context& context, const calls::UpdateStatistics& call) {
   RequireWritable(call.statistics);
   for (const auto& [name, value] : call.statistics) context.Caller().SetStatistic(name, value);
+  RequireRoomAfterWrite(context);
   return {};
 }
 

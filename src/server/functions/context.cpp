@@ -35,6 +35,20 @@ std::vector<Player> Context::PlayersWith(std::string_view key, std::string_view 
   return RegisteredAmong(Accounts(environment_.database).WithValue(key, value));
 }
 
+std::optional<Player> Context::HolderOf(std::string_view key, std::string_view value) const {
+  std::vector<Player> holders = PlayersWith(key, value);
+  if (value.empty() || holders.size() != 1) return std::nullopt;
+  return std::move(holders.front());
+}
+
+bool Context::OthersHold(std::string_view key, std::string_view value) const {
+  return Accounts(environment_.database).OthersHold(key, value, login_.playerId);
+}
+
+bool Context::AccountExists(std::string_view id) const {
+  return Accounts(environment_.database).Exists(id);
+}
+
 std::vector<Player> Context::RegisteredAmong(const std::vector<std::string>& ids) const {
   std::vector<Player> players;
   for (const std::string& id : ids) {
@@ -57,6 +71,10 @@ const backend::Catalog& Context::Catalog(std::string_view name) const {
 
 std::int64_t Context::NextNumber(std::string_view counter) const {
   return environment_.database.NextNumber(counter);
+}
+
+void Context::Notice(std::string_view what) const {
+  if (environment_.notice) environment_.notice(what);
 }
 
 bool Context::UnlinkDevice(std::string_view deviceId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "server/store/dice.h"
 #include "server/store/player.h"
 #include "server/store/tables.h"
+#include "server/store/try_limit.h"
 
 namespace server {
 
@@ -21,6 +23,8 @@ struct Environment {
   Dice dice;
   DateTime now;
   bool maintenance = false;
+  TryLimit& transferTries;
+  const std::function<void(std::string_view)>& notice;
 };
 
 // All that a signed-in call may touch, inside its one transaction. Nothing from it outlives the
@@ -36,6 +40,13 @@ class Context {
   std::optional<Player> FindPlayer(std::string_view id) const;
   std::vector<Player> AllPlayers() const;
   std::vector<Player> PlayersWith(std::string_view key, std::string_view value) const;
+  // The one registered player who holds the value under the key. None when several do, since
+  // nobody can tell then whose it is.
+  std::optional<Player> HolderOf(std::string_view key, std::string_view value) const;
+  // Whether an account but the caller's has the value under the key.
+  bool OthersHold(std::string_view key, std::string_view value) const;
+  // Whether that is an account's id, registered or not.
+  bool AccountExists(std::string_view id) const;
 
   // Whether the title data "npc_friend_id_list" names the id.
   bool IsBuiltInFriend(std::string_view id) const;
@@ -64,6 +75,10 @@ class Context {
   DateTime Now() const { return environment_.now; }
   Dice& Random() const { return environment_.dice; }
   bool IsMaintenance() const { return environment_.maintenance; }
+  // The wrong passwords given for transfer ids, kept across calls.
+  TryLimit& TransferTries() const { return environment_.transferTries; }
+  // Tells whoever runs the server. Never hand it a secret.
+  void Notice(std::string_view what) const;
 
   bool IsDeviceLinked() const { return login_.deviceLinked; }
   // False when that is not the device of the caller's account.

@@ -41,6 +41,9 @@ class Accounts {
   // The accounts whose user data has that key, or has it with that value; oldest first.
   std::vector<std::string> WithKey(std::string_view key) const;
   std::vector<std::string> WithValue(std::string_view key, std::string_view value) const;
+  // Whether an account other than that player's has the value under the key.
+  bool OthersHold(std::string_view key, std::string_view value, std::string_view playerId) const;
+  bool Exists(std::string_view playerId) const;
 
  private:
   Database& database_;

@@ -38,6 +38,15 @@ void Player::SetInt(std::string_view key, std::int64_t value) const {
   SetText(key, std::to_string(value));
 }
 
+std::int64_t Player::StoredBytes() const {
+  const auto bytes = database_->Find(
+      "SELECT (SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
+      "FROM user_data WHERE player = ?1) + "
+      "(SELECT coalesce(sum(length(CAST(name AS BLOB)) + 8), 0) FROM statistics WHERE player = ?1)",
+      {id_});
+  return std::stoll(bytes.value());
+}
+
 backend::NumberMap Player::Statistics() const {
   backend::NumberMap statistics;
   for (auto& row : database_->Rows("SELECT name, value FROM statistics WHERE player = ?", {id_})) {

@@ -45,6 +45,9 @@ class Player {
     SetText(key, json::Write(model));
   }
 
+  // What the player's user data and statistics take, as kMaxRecordBytes counts it.
+  std::int64_t StoredBytes() const;
+
   backend::NumberMap Statistics() const;
   void SetStatistic(std::string_view name, int value) const;
 

@@ -113,7 +113,7 @@ TEST_P(BackendClientTest, AWriteTakesUpToTenKeysAndAMissingKeyIsNoFailure) {
   for (int i = 0; i < 11; ++i) data[fmt::format("k'{}", i)] = std::string("\"; --\n\0灯", 10);
   EXPECT_EQ(CodeOf(WriteUserData(data)), kInvalidRequest);
   EXPECT_EQ(CodeOf(WriteUserData({{"big", std::string(wire::kMaxRequestBytes * 2, 'x')}})),
-            kInvalidRequest);
+            kTooLarge);
   EXPECT_TRUE(Await(WriteUserData({})));
   EXPECT_EQ(*Await(ReadAllUserData()), TextMap());
 
@@ -121,6 +121,66 @@ TEST_P(BackendClientTest, AWriteTakesUpToTenKeysAndAMissingKeyIsNoFailure) {
   EXPECT_TRUE(Await(WriteUserData(data)));
   EXPECT_EQ(*Await(ReadAllUserData()), data);
   EXPECT_EQ(*Await(ReadUserData({"k'3", "missing"})), (TextMap{{"k'3", data["k'3"]}}));
+}
+
+// Each limit lies far above what the game writes, and a write beyond it changes nothing.
+TEST_P(BackendClientTest, AValueARecordAndARequestHaveTheirLimits) {
+  SignInAs();
+  const std::string full(kMaxValueBytes, 'x');
+  EXPECT_EQ(CodeOf(WriteUserData({{"a", full + "x"}})), kTooLarge);
+  EXPECT_EQ(CodeOf(WriteUserData({{"a", full}, {"b", full}, {"c", full}, {"d", full}})), kTooLarge);
+
+  // Keys "a" to "o" each take the key's byte and the value; the last no longer fits.
+  std::int64_t stored = 0;
+  for (char key = 'a'; key < 'p'; ++key) {
+    EXPECT_TRUE(Await(WriteUserData({{std::string(1, key), full}}))) << key;
+    stored += 1 + static_cast<std::int64_t>(full.size());
+  }
+  EXPECT_EQ(CodeOf(WriteUserData({{"p", full}})), kTooLarge);
+  const std::int64_t room = kMaxRecordBytes - stored;
+  const std::string name(100, 'n');
+  EXPECT_TRUE(Await(WriteUserData({{"p", std::string(room - 1 - name.size(), 'x')}})));
+  EXPECT_EQ(CodeOf(UpdateStatistics({{name, 1}})), kTooLarge);
+  EXPECT_TRUE(Await(UpdateStatistics({{name.substr(8), 1}})));
+  EXPECT_EQ(Await(ReadAllUserData())->size(), 16u);
+  EXPECT_EQ(CodeOf(WriteUserData({{"a", "y"}, {"q", full}})), kTooLarge);
+  EXPECT_EQ(Await(ReadUserData({"a"}))->at("a"), full);
+}
+
+// The reader alone would round 0.6 to 1 and 2.5 to 2, and take " 7" for 7.
+TEST_P(BackendClientTest, AnAmountIsAWholeNumberPlainlyWritten) {
+  const Session session = SignInAs();
+  const auto post = [&](std::string_view call, const std::string& body) {
+    wire::Request request = Encode(calls::WriteUserData{}, session.ticket);
+    request.target = std::string(wire::kCallPath) + std::string(call);
+    request.body = body;
+    return host_->Connection().Exchange(request);
+  };
+  const auto change = [&](std::string_view amount) {
+    return post(calls::ChangeCurrency::kName,
+                fmt::format(R"({{"currency":"CO","change":{}}})", amount));
+  };
+  for (const char* amount : {"0.6", "2.5", "-0.5", R"(" 7")", R"("7 ")", R"("+7")", R"("07")",
+                             R"("7.0")", R"("0x7")", "1e30", "true", "null"}) {
+    EXPECT_EQ(Decode<int>(*change(amount)).Failure().code, kInvalidRequest) << amount;
+  }
+  for (const char* amount : {"7", R"("7")", "7.0", "-7", R"("-7")", "14"}) {
+    EXPECT_TRUE(Decode<int>(*change(amount))) << amount;
+  }
+  EXPECT_EQ(Await(ReadInventory())->currencies.at(kCoins), 21);
+
+  const std::pair<std::string_view, const char*> others[] = {
+      {calls::UpdateStatistics::kName, R"({"statistics":{"coin":0.5}})"},
+      {calls::ConsumeItem::kName, R"({"instance_id":"1","count":" 1"})"},
+      {calls::PurchaseItem::kName,
+       R"({"catalog":"item","item_id":"2","price":29.6,"currency":"CO"})"},
+      {calls::ExecuteFunction::kName,
+       R"({"function_name":"tutorial_step","parameter_json":"{\"step\":2.5}"})"},
+  };
+  for (const auto& [call, body] : others) {
+    EXPECT_EQ(Decode<Done>(*post(call, body)).Failure().code, kInvalidRequest) << call;
+  }
+  EXPECT_TRUE(Await(ReadStatistics())->empty());
 }
 
 TEST_P(BackendClientTest, TitleDataIsServedButServerTablesAreNot) {

@@ -27,12 +27,12 @@ serve_content_except() {
 }
 
 # Starts the server on a free port with the test controls, on its own folder under `$work`, with
-# the baked content or the content given.
+# the baked content or the content given. What it logs is also kept in `$work/server.log`.
 # usage: start_server [--content-dir FOLDER]
 start_server() {
   local output greeting
   exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/server" "$@" \
-    --listen 127.0.0.1:0 --test-controls --seed 1)
+    --listen 127.0.0.1:0 --test-controls --seed 1 2> >(tee "$work/server.log" >&2))
   server=$!
   read -r -t 30 -u "$output" greeting
   address=${greeting##* }

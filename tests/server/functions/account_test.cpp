@@ -27,6 +27,28 @@ TEST_F(FunctionsAccount, ThePairMovesTheRecordToAnUnregisteredDevice) {
   EXPECT_FALSE(SignInAs("あかり").user_data.contains("nickname"));
 }
 
+// Guessing is turned away with the answer that a wrong password gets, also for the right one.
+TEST_F(FunctionsAccount, WrongPasswordsTurnTheTransferIdAwayForAWhile) {
+  using server::TryLimit;
+  const rows::SupportLogin pair = First(Ask<APISupportInfoRes>(PlayerFunction::support_info));
+  SignInAs("new device");
+  const auto preview = [&](const std::string& password) {
+    return Rows(PlayerFunction::preview_migration, {{}, pair.support_id, password});
+  };
+  for (int i = 1; i < TryLimit::kFailuresAllowed; ++i) EXPECT_EQ(preview("00000000"), "1201");
+  EXPECT_NE(preview(pair.support_pwd), "1201");
+  for (int i = 0; i < TryLimit::kFailuresAllowed; ++i) EXPECT_EQ(preview("00000000"), "1201");
+
+  EXPECT_EQ(preview(pair.support_pwd), "1201");
+  EXPECT_EQ(Code(PlayerFunction::migration, {{}, pair.support_id, pair.support_pwd, "new device"}),
+            1201);
+  host_->MoveBothClocks(TryLimit::kLockMinutes * 60 - 30);
+  EXPECT_EQ(preview(pair.support_pwd), "1201");
+  host_->MoveBothClocks(60);
+  EXPECT_EQ(Code(PlayerFunction::migration, {{}, pair.support_id, pair.support_pwd, "new device"}),
+            0);
+}
+
 TEST_F(FunctionsAccount, ARemovedPlayerIsGoneForEverybodyButCanStillUnlink) {
   Become("ほたる");
   EXPECT_EQ(Code(FriendFunction::friend_request, {{}, me_, APIFriendRequestReq::ID}), 0);

@@ -4,6 +4,7 @@
 #include "platform/text/strings.h"
 #include "rules/content/friend_function.h"
 #include "server/functions/function_test.h"
+#include "server/server.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -75,6 +76,37 @@ TEST_F(FunctionsFriends, EachRefusalHasItsCode) {
   EXPECT_EQ(Add(other_), 0);
 }
 
+// ほたる registered before あかり and tries to take あかり's codes as her own.
+TEST_F(FunctionsFriends, EachCodeStaysWithItsOnePlayer) {
+  const std::string code = Get("public_id");
+  const std::string transferId = Get("support_id");
+  Become("ほたる");
+  const UserData before = WholeRecord();
+  const std::pair<std::string, std::string> claims[] = {
+      {"public_id", code},        {"public_id", ToLower(me_)}, {"public_id", " " + me_},
+      {"support_id", transferId}, {"player_id", me_},
+  };
+  for (const auto& [key, value] : claims) {
+    EXPECT_EQ(Await(backend::WriteUserData({{key, value}, {"coin", "9"}})).Failure().code,
+              backend::kValueTaken)
+        << key << " " << value;
+  }
+  EXPECT_EQ(WholeRecord(), before);
+  EXPECT_TRUE(Await(backend::WriteUserData({{"public_id", Get("public_id")}})));
+
+  // Codes that were taken before each was kept to one player: the id that the screen shows
+  // outranks a public code, and a public code that two hold is nobody's.
+  const auto claim = [&](const std::string& value) {
+    host_->LocalServer().ActAs(
+        other_, [&](server::Context& context) { context.Caller().SetText("public_id", value); });
+  };
+  Become("つばき");
+  claim(ToLower(me_));
+  EXPECT_EQ(Rows(FriendFunction::friend_request, {{}, me_, 1}), "[{'nick':'あかり'}]");
+  claim(code);
+  EXPECT_EQ(Rows(FriendFunction::friend_request, {{}, ToUpper(code), 1}), "1405");
+}
+
 TEST_F(FunctionsFriends, AHelperRestsForADayEvenIfDroppedAndAddedAgain) {
   Add(other_);
   EXPECT_EQ(StartStage(1, 1, other_).result, 0);
@@ -111,6 +143,10 @@ TEST_F(FunctionsFriends, ASocialFriendIsFoundUntilAdded) {
       Post(APICommand::PLAYER_FACEBOOK_ID_REGIST, APIPlayerFacebookRegistReq{{}, "77"}).result, 0);
   Become("あかり");
   EXPECT_THAT(found(), ElementsAre(other_));
+  // Nobody else can be asked for in the name of that social id.
+  EXPECT_EQ(
+      Post(APICommand::PLAYER_FACEBOOK_ID_REGIST, APIPlayerFacebookRegistReq{{}, "77"}).result,
+      1203);
   for (int send = 0; send < 2; ++send) {
     EXPECT_EQ(Post(APICommand::FRIEND_REQUEST, APIFriendRequestReq{{}, other_, 2}).result, 0);
   }

@@ -1,5 +1,7 @@
 // Moving an account to another device, and removing it.
 
+#include <fmt/format.h>
+
 #include "network/records/account_records.h"
 #include "network/records/backend_function.h"
 #include "network/records/function_records.h"
@@ -14,13 +16,28 @@
 namespace server {
 namespace {
 
-// Comparing digests takes a time that says nothing about the password.
-Player OwnerOfPair(const Context& context, std::string_view supportId, std::string_view password) {
-  if (password.empty()) Refuse(ResponseCode::NOT_FOUND_PLAYER);
-  for (const Player& player : context.PlayersWith(UserKey::kSupportId, ToLower(supportId))) {
-    if (wire::Digest(player.Text(UserKey::kSupportPwd)) == wire::Digest(password)) return player;
+// Comparing digests takes a time that says nothing about the password. After a few wrong ones
+// the transfer id is turned away for a while, and answered as a wrong password is.
+bool OpensWith(const Context& context, const Player& holder, std::string_view password) {
+  TryLimit& tries = context.TransferTries();
+  if (password.empty() || tries.IsLocked(holder.Id(), context.Now())) return false;
+  if (wire::Digest(holder.Text(UserKey::kSupportPwd)) == wire::Digest(password)) {
+    tries.Forget(holder.Id());
+    return true;
   }
-  Refuse(ResponseCode::NOT_FOUND_PLAYER);
+  if (tries.CountFailure(holder.Id(), context.Now())) {
+    context.Notice(
+        fmt::format("the transfer id of player {} is turned away for {} minutes after {} "
+                    "wrong passwords",
+                    holder.Id(), TryLimit::kLockMinutes, TryLimit::kFailuresAllowed));
+  }
+  return false;
+}
+
+Player OwnerOfPair(const Context& context, std::string_view supportId, std::string_view password) {
+  const std::optional<Player> holder = context.HolderOf(UserKey::kSupportId, ToLower(supportId));
+  if (!holder || !OpensWith(context, *holder, password)) Refuse(ResponseCode::NOT_FOUND_PLAYER);
+  return *holder;
 }
 
 std::vector<rows::SupportLogin> TellPair(Context& context) {

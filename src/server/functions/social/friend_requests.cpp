@@ -25,13 +25,14 @@ Collection<DateTime> Refusals(const Context& context) {
   return context.Shared<DateTime>("friend_refusals");
 }
 
+// The code that the friend screen shows is the player id, which nobody can take. A public code is
+// asked for after it, and answers only its one holder.
 Profile FindTarget(const Context& context, const parameters::FriendRequest& params) {
-  if (params.request_type == APIFriendRequestReq::CODE) {
-    const auto found = context.PlayersWith(UserKey::kPublicId, ToLower(Trim(params.friend_id)));
-    if (!found.empty()) return ProfileOf(found.front());
-  }
-  // The code that the friend screen shows is the player id.
   if (const auto profile = FindProfile(context, params.friend_id)) return *profile;
+  if (params.request_type == APIFriendRequestReq::CODE) {
+    const auto holder = context.HolderOf(UserKey::kPublicId, ToLower(Trim(params.friend_id)));
+    if (holder) return ProfileOf(*holder);
+  }
   Refuse(FAILED_FIND_PUBLIC_ID);
 }
 

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Players on one server in another process. One who registered first tries to take a later
+# player's friend code and transfer id as her own, and is refused: a third player's request by that
+# code reaches its owner. Then a stranger guesses the owner's transfer password, is turned away
+# even for the right one once he has guessed wrong a few times, and the server's log tells of it
+# without the password.
+set -euo pipefail
+source "$(dirname "$0")/lib/server.bash" "$1"
+start_server
+
+enter='include tests/journeys/steps/enter.play'
+# From the start to the home lobby, past the tutorial, under the name given.
+newcomer() {
+  cat <<END
+include tests/journeys/steps/title.play
+keep-tapping ConfirmTermsDlg/YES IsNewUserDlg/New until dialog InputNicknameDlg
+until tappable InputNicknameDlg/Nickname
+tap InputNicknameDlg/Nickname
+type $1
+tap InputNicknameDlg/Ok
+until tappable touchtoNextScene
+record tutorial_step 85
+restart
+$enter
+END
+}
+
+play hotaru <<<"$(newcomer ほたる)"
+play akari >"$work/akari.txt" <<END
+$(newcomer あかり)
+keep-tapping FriendButton until scene FriendScene
+until tappable CodeInput
+tree
+keep-tapping Back until scene Lobby
+include tests/journeys/steps/options.play
+tap OptionDlg/Migration
+tap ShowId
+wait 1
+tree
+END
+code=$(label MyCode <"$work/akari.txt")
+id=$(label Id <"$work/akari.txt")
+password=$(label Password <"$work/akari.txt")
+[ -n "$code" ] && [ -n "$id" ] && [ -n "$password" ] || { echo 'あかり has no codes' && exit 1; }
+
+# ほたる writes each code of あかり's into her own record, as a changed client could.
+for claim in "public_id ${code,,}" "public_id $code" "support_id ${id//-/}" "player_id $code"; do
+  if play hotaru >"$work/claim.txt" 2>&1 <<<"$enter
+record $claim"; then
+    echo "ほたる took あかり's $claim" && exit 1
+  fi
+  grep -q 'another player holds that code' "$work/claim.txt" || { cat "$work/claim.txt" && exit 1; }
+done
+
+play tsubaki <<END
+$(newcomer つばき)
+keep-tapping FriendButton until scene FriendScene
+include tests/journeys/steps/friend_code.play $code
+expect text "あかりが助っ人になったゾ"
+END
+
+# A stranger's wrong guesses; then even the right password finds nothing for a while.
+guess() {
+  cat <<END
+tap MigrationInputDlg/Password
+$(for _ in $(seq 1 12); do echo 'key Backspace'; done)
+type $1
+tap MigrationInputDlg/Ok
+until text "情報が見つからないゾ"
+keep-tapping ErrorDlg/Ok until not dialog ErrorDlg
+END
+}
+play stranger <<END
+keep-tapping Skip ConfirmTermsDlg/YES IsNewUserDlg/Continue until dialog MigrationInputDlg
+wait 1
+tap MigrationInputDlg/Id
+type $id
+$(for i in $(seq 1 5); do guess "guess$i"; done)
+$(guess "$password")
+END
+grep -q "turned away for 15 minutes after 5 wrong passwords" "$work/server.log" ||
+  { echo 'the server did not log the turned-away transfer id' && exit 1; }
+! grep -q -e "$password" -e guess "$work/server.log" || { echo 'the log holds a password' && exit 1; }
