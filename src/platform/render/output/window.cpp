@@ -212,3 +212,9 @@ void ParseWindowSize(const std::string& text, int& width, int& height) {
                                             kLargestSide));
   }
 }
+
+void CheckWindowSize(const std::string& text) {
+  int width = 0;
+  int height = 0;
+  ParseWindowSize(text, width, height);
+}

@@ -69,3 +69,5 @@ class Window {
 
 // Reads "1136x640". Throws std::invalid_argument.
 void ParseWindowSize(const std::string& text, int& width, int& height);
+// Only checks the text, for a command line.
+void CheckWindowSize(const std::string& text);
