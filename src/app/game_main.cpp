@@ -7,12 +7,17 @@
 #include "app/host/backend_host.h"
 #include "app/host/old_data_folder.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/picture.h"
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/install_folder.h"
 #include "platform/text/command_line.h"
 
 namespace {
+
+constexpr char kIcon[] = "resources/Desktop/Icon.png";
 
 struct Options {
   std::string dataDir;
@@ -50,7 +55,10 @@ void PrepareDataFolders(const std::string& chosen) {
 }
 
 void Run(const Options& options) {
-  WindowOptions windowOptions{.title = "ランタンレーン", .fullscreen = options.fullscreen};
+  WindowOptions windowOptions{
+      .title = "ランタンレーン",
+      .fullscreen = options.fullscreen,
+      .icon = Picture::FromPng(ReadFile(ContentFolder() / kIcon).value_or(""))};
   ParseWindowSize(options.size, windowOptions.width, windowOptions.height);
   PrepareDataFolders(options.dataDir);
 
