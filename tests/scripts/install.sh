@@ -92,8 +92,8 @@ wait_for 60 test -e "$settings/saves/setup.json" || say "the title never came"
 wait_for 30 eval 'click 703 454; test -e "$settings/saves/ferms.json"' || say "the terms stayed"
 sleep 1 && click 673 387 && sleep 1
 click 568 304 && xdotool type --delay 50 Konta && click 568 413
-wait_for 120 eval 'click 568 320; click 977 387; any_file_in "$cache/archives"' ||
-  say "nothing was downloaded"
+downloaded() { any_file_in "$cache/archives" && compgen -G "$cache/UnitPhotos/up*.png" >/dev/null; }
+wait_for 120 eval 'click 568 320; click 977 387; downloaded' || say "nothing was downloaded"
 kill "$running"
 wait "$running" 2>/dev/null || true
 
