@@ -38,6 +38,9 @@ void Declare(CLI::App& app, Options& options) {
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--scene", options.scene, "Start from this scene resource")->group("");
   app.set_version_flag("--version", "lantern-lane " LANTERN_VERSION);
+  app.footer(
+      "Settings live in $XDG_CONFIG_HOME/lantern-lane, downloads in $XDG_CACHE_HOME/lantern-lane,\n"
+      "the database and the sign-in in $XDG_DATA_HOME/lantern-lane. See lantern-lane(6).");
 }
 
 void PrepareFolder(const std::filesystem::path& folder) {

@@ -15,5 +15,6 @@ fs::path InstallFolder() {
 
 fs::path ContentFolder() {
   const fs::path beside = InstallFolder() / "content";
-  return fs::is_directory(beside) ? beside : (InstallFolder() / kInstalledContent).lexically_normal();
+  return fs::is_directory(beside) ? beside
+                                  : (InstallFolder() / kInstalledContent).lexically_normal();
 }

@@ -18,7 +18,7 @@ struct WindowOptions {
   int height = 640;
   bool fullscreen = false;
   bool offscreen = false;  // needs no display
-  PicturePtr icon;  // for the window's frame and the task bar
+  PicturePtr icon;         // for the window's frame and the task bar
 };
 
 // Where the scene is drawn and where the player's input comes from.
