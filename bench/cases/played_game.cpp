@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/engine/scene.h"
+#include "platform/storage/folders.h"
 #include "platform/time/device_clock.h"
 
 PlayedGame::PlayedGame() {

@@ -7,7 +7,7 @@
 #include "figures.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_loader.h"
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "played_game.h"
 
 namespace {

@@ -2,16 +2,22 @@
 
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <random>
 
 #include "app/host/backend_host.h"
+#include "app/host/old_data_folder.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/picture.h"
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/install_folder.h"
+#include "platform/text/command_line.h"
 
 namespace {
+
+constexpr char kIcon[] = "resources/Desktop/Icon.png";
 
 struct Options {
   std::string dataDir;
@@ -22,33 +28,42 @@ struct Options {
 };
 
 void Declare(CLI::App& app, Options& options) {
-  app.add_option("--data-dir", options.dataDir,
-                 "Player data (default: $XDG_DATA_HOME/lantern-lane)")
+  app.add_option("--data-dir", options.dataDir, "Keep all of the player's files here")
       ->type_name("DIR");
   app.add_option("--server", options.server, "Play on a shared lantern-lane-server")
       ->type_name("URL");
-  app.add_option("--size", options.size, "Size of the window")->type_name("WxH");
+  app.add_option("--size", options.size, "Size of the window")
+      ->type_name("WxH")
+      ->check(ReadableBy(CheckWindowSize));
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--scene", options.scene, "Start from this scene resource")->group("");
-  app.set_version_flag("--version", "Lantern Lane " LANTERN_VERSION);
-  app.failure_message([](const CLI::App*, const CLI::Error& error) {
-    return fmt::format("lantern-lane: {} (see --help)\n", error.what());
-  });
+  app.set_version_flag("--version", "lantern-lane " LANTERN_VERSION);
+  app.footer(
+      "Settings live in $XDG_CONFIG_HOME/lantern-lane, downloads in $XDG_CACHE_HOME/lantern-lane,\n"
+      "the database and the sign-in in $XDG_DATA_HOME/lantern-lane. See lantern-lane(6).");
 }
 
-void PrepareDataFolder(const std::string& chosen) {
-  if (!chosen.empty()) SetDataFolder(chosen);
+void PrepareFolder(const std::filesystem::path& folder) {
   std::error_code failure;
-  create_directories(DataFolder(), failure);
-  if (failure || access(DataFolder().c_str(), W_OK | X_OK) != 0) {
-    throw std::runtime_error("cannot write to the data folder " + DataFolder().string());
+  create_directories(folder, failure);
+  if (failure || access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw std::runtime_error("cannot write to the data folder " + folder.string());
   }
 }
 
+void PrepareDataFolders(const std::string& chosen) {
+  if (!chosen.empty()) SetDataFolder(chosen);
+  for (const auto& folder : {DataFolder(), SettingsFolder(), CacheFolder()}) PrepareFolder(folder);
+  MoveOldDataFolder();
+}
+
 void Run(const Options& options) {
-  WindowOptions windowOptions{.title = "ランタンレーン", .fullscreen = options.fullscreen};
+  WindowOptions windowOptions{
+      .title = "ランタンレーン",
+      .fullscreen = options.fullscreen,
+      .icon = Picture::FromPng(ReadFile(ContentFolder() / kIcon).value_or(""))};
   ParseWindowSize(options.size, windowOptions.width, windowOptions.height);
-  PrepareDataFolder(options.dataDir);
+  PrepareDataFolders(options.dataDir);
 
   Window window(windowOptions);
   Engine engine({.seed = std::random_device()()});
@@ -61,10 +76,10 @@ void Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("Lantern Lane, a lane-battle game with character collection.");
+  CLI::App app("Lantern Lane, a lane-battle game with character collection.", "lantern-lane");
   Options options;
   Declare(app, options);
-  CLI11_PARSE(app, argc, argv);
+  if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   try {
     Run(options);
   } catch (const std::exception& error) {

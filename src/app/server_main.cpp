@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/install_folder.h"
+#include "platform/text/command_line.h"
 #include "platform/text/numbers.h"
 #include "server/server.h"
 #include "server/web/http_listener.h"
@@ -22,19 +22,48 @@ void PrintNotice(std::string_view what) {
   fmt::print(stderr, "{}: {}\n", kProgram, what);
 }
 
-void Serve(const server::ServerOptions& options, const std::string& address) {
-  const std::size_t colon = address.rfind(':');
-  const std::string host = address.substr(0, colon);
-  const int port = colon == address.npos ? -1 : TryParseInt(address.substr(colon + 1)).value_or(-1);
-  if (host.empty() || port < 0 || port > kHighestPort) {
-    throw std::invalid_argument("--listen needs HOST:PORT");
-  }
+struct Address {
+  std::string host;
+  int port = -1;
+};
 
+Address ReadAddress(const std::string& text) {
+  const std::size_t colon = text.rfind(':');
+  Address address{.host = text.substr(0, colon)};
+  if (colon != text.npos) address.port = TryParseInt(text.substr(colon + 1)).value_or(-1);
+  if (address.host.empty() || address.port < 0 || address.port > kHighestPort) {
+    throw std::invalid_argument("it must be HOST:PORT, such as 127.0.0.1:8640");
+  }
+  return address;
+}
+
+// The server's own, so that it never opens the database of a game played on the same account.
+std::filesystem::path UsualDataFolder() {
+  return UserDataHome() / kProgram;
+}
+
+void Serve(const server::ServerOptions& options, const Address& address) {
   server::Server server(options);
-  server::HttpListener listener(server, host, port);
-  fmt::print("listening on http://{}:{}\n", host, listener.Port());
+  server::HttpListener listener(server, address.host, address.port);
+  fmt::print("listening on http://{}:{}\n", address.host, listener.Port());
   std::fflush(stdout);
   listener.Run();
+}
+
+void Declare(CLI::App& app, server::ServerOptions& options, std::string& address) {
+  app.set_version_flag("--version", fmt::format("{} {}", kProgram, LANTERN_VERSION));
+  app.add_option("--data-dir", options.dataFolder,
+                 "Where the database lives (default: $XDG_DATA_HOME/lantern-lane-server)")
+      ->type_name("DIR");
+  app.add_option("--listen", address, "HOST:PORT; port 0 takes a free one")
+      ->capture_default_str()
+      ->check(ReadableBy(ReadAddress));
+  app.add_option("--content-dir", options.contentFolder, "The baked content to serve")
+      ->type_name("DIR");
+  app.add_option("--seed", options.seed, "Makes every draw repeatable");
+  app.add_flag("--maintenance", options.maintenance, "Tell every player of maintenance");
+  app.add_flag("--test-controls", options.testControls,
+               "Let any client move the clock, fail calls and switch maintenance");
 }
 
 }  // namespace
@@ -43,22 +72,12 @@ int main(int argc, char** argv) {
   server::ServerOptions options{
       .contentFolder = ContentFolder(), .onFault = PrintFault, .onNotice = PrintNotice};
   std::string address = "127.0.0.1:8640";
-
   CLI::App app("The backend of Lantern Lane, over HTTP.", kProgram);
-  app.set_version_flag("--version", LANTERN_VERSION);
-  app.add_option("--data-dir", options.dataFolder, "Where the database lives");
-  app.add_option("--listen", address, "HOST:PORT; port 0 takes a free one")->capture_default_str();
-  app.add_option("--content-dir", options.contentFolder, "The baked content to serve");
-  app.add_option("--seed", options.seed, "Makes every draw repeatable");
-  app.add_flag("--maintenance", options.maintenance, "Tell every player of maintenance");
-  app.add_flag("--test-controls", options.testControls,
-               "Let any client move the clock, fail calls and switch maintenance");
+  Declare(app, options, address);
+  if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   try {
-    app.parse(argc, argv);
-    if (options.dataFolder.empty()) options.dataFolder = DataFolder();
-    Serve(options, address);
-  } catch (const CLI::Success& request) {
-    return app.exit(request);
+    if (options.dataFolder.empty()) options.dataFolder = UsualDataFolder();
+    Serve(options, ReadAddress(address));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", kProgram, error.what());
     return 1;

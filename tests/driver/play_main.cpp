@@ -3,8 +3,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
-
 #include "app/host/backend_host.h"
 #include "driver/commands/driver.h"
 #include "framework/core/clog.h"
@@ -12,7 +10,8 @@
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"
 #include "platform/storage/background_writes.h"
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/text/command_line.h"
 #include "platform/time/device_clock.h"
 #include "support/folders.h"
 
@@ -34,27 +33,32 @@ struct Options {
   std::vector<std::string> serverChanges;  // driver commands, made again before the game starts
 };
 
-void Declare(CLI::App& app, Options& options) {
-  app.add_option("--data-dir", options.dataDir, "Player data (default: a fresh temporary folder)");
-  app.add_option("--server", options.server, "A lantern-lane-server started with --test-controls");
-  app.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
-  app.add_option("--now", options.now, "UTC time at the start")->capture_default_str();
-  app.add_option("--zone", options.zone, "The device's time zone")->capture_default_str();
-  app.add_option("--size", options.size, "Screen size, WxH")->capture_default_str();
-  app.add_option("--scene", options.scene, "Start from this scene resource, such as a fixture");
-  app.add_flag("--log", options.log, "Print the game's log");
-  app.add_option("script", options.script, "Commands (default: standard input)");
-  app.add_flag("--owns-data-dir", options.ownsDataDir)->group("");
-  app.add_option("--pending", options.pendingFile)->group("");
-  app.add_option("--server-change", options.serverChanges)->allow_extra_args(false)->group("");
-}
-
 std::chrono::minutes ParseZone(const std::string& zone) {
   const auto midnight = DateTime::TryParse("2000-01-01T00:00:00" + zone);
   if (!midnight || zone.size() != std::strlen("+09:00")) {
     throw std::invalid_argument("the zone must be written like +09:00");
   }
   return std::chrono::minutes(std::lround((DateTime(2000, 1, 1) - *midnight).TotalMinutes()));
+}
+
+void Declare(CLI::App& app, Options& options) {
+  app.set_version_flag("--version", "lantern-lane-play " LANTERN_VERSION);
+  app.add_option("--data-dir", options.dataDir, "Player data (default: a fresh temporary folder)");
+  app.add_option("--server", options.server, "A lantern-lane-server started with --test-controls");
+  app.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
+  app.add_option("--now", options.now, "UTC time at the start")->capture_default_str();
+  app.add_option("--zone", options.zone, "The device's time zone")
+      ->capture_default_str()
+      ->check(ReadableBy(ParseZone));
+  app.add_option("--size", options.size, "Screen size, WxH")
+      ->capture_default_str()
+      ->check(ReadableBy(CheckWindowSize));
+  app.add_option("--scene", options.scene, "Start from this scene resource, such as a fixture");
+  app.add_flag("--log", options.log, "Print the game's log");
+  app.add_option("script", options.script, "Commands (default: standard input)");
+  app.add_flag("--owns-data-dir", options.ownsDataDir)->group("");
+  app.add_option("--pending", options.pendingFile)->group("");
+  app.add_option("--server-change", options.serverChanges)->allow_extra_args(false)->group("");
 }
 
 // Unbuffered, so that a restarted process finds the lines that this one has not come to.
@@ -148,10 +152,11 @@ void Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("Plays Lantern Lane by script, without a window and on a virtual clock.");
+  CLI::App app("Plays Lantern Lane by script, without a window and on a virtual clock.",
+               "lantern-lane-play");
   Options options;
   Declare(app, options);
-  CLI11_PARSE(app, argc, argv);
+  if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
 
   int status = EXIT_SUCCESS;
   try {

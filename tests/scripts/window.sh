@@ -19,7 +19,6 @@ refuses() {
   if said=$(timeout 60 "$@" 2>&1); then echo "no failure: $*" && exit 1; fi
   [[ $said == lantern-lane:*"$words"* && $said != *$'\n'* ]] || { echo "unclear: $said" && exit 1; }
 }
-refuses --help "$game" --colour
 refuses 'data folder' "$game" --data-dir /dev/null/data
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir data
 

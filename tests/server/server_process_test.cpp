@@ -3,6 +3,7 @@
 #include <future>
 
 #include "platform/backend/codec.h"
+#include "platform/storage/files.h"
 #include "platform/web/curl_transport.h"
 #include "server/server.h"
 #include "support/backend_test.h"

@@ -1,6 +1,6 @@
 #include "network/models/system_models.h"
 #include "platform/json/json.h"
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/wire/http.h"
 #include "server/server.h"
 #include "server/store/tables.h"
@@ -33,8 +33,8 @@ TEST_F(ArchiveVersions, OnlyTheFirstStartAndAChangedVersionFetchArchives) {
   Register();
   LoadUpToTheQuestion();
   Play("tap DownLoadYesNo/Yes\n until scene Notice 120");
-  EXPECT_TRUE(exists(DataFolder() / "UnitPhotos/up1.png"));
-  EXPECT_TRUE(exists(DataFolder() / "UnitBody/ub1.png"));
+  EXPECT_TRUE(exists(CacheFolder() / "UnitPhotos/up1.png"));
+  EXPECT_TRUE(exists(CacheFolder() / "UnitBody/ub1.png"));
   EXPECT_GT(Sent(wire::kArchivePath), 10);
 
   LoadAgain();

@@ -2,7 +2,7 @@
 
 #include "platform/engine/element.h"
 #include "platform/engine/resources.h"
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/time/device_clock.h"
 
 EngineTest::EngineTest() {

@@ -4,8 +4,8 @@
 
 #include "platform/storage/install_folder.h"
 
-std::filesystem::path TemporaryFolder::Make() {
-  std::string pattern = std::filesystem::temp_directory_path() / "lantern-lane-XXXXXX";
+std::filesystem::path TemporaryFolder::Make(const std::filesystem::path& parent) {
+  std::string pattern = parent / "lantern-lane-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   return pattern;
 }

@@ -6,9 +6,11 @@
 class TemporaryFolder {
  public:
   // A fresh folder that the caller removes.
-  static std::filesystem::path Make();
+  static std::filesystem::path Make(
+      const std::filesystem::path& parent = std::filesystem::temp_directory_path());
 
   TemporaryFolder() : path_(Make()) {}
+  explicit TemporaryFolder(const std::filesystem::path& parent) : path_(Make(parent)) {}
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
   ~TemporaryFolder();

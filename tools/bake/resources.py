@@ -3,7 +3,7 @@
 import shutil
 from pathlib import Path
 
-from . import drawing, effect, level, music, picture
+from . import drawing, effect, icons, level, music, picture
 from .job import Job, digest, file_digest, output_file
 from .sources import Sources, is_library
 
@@ -26,6 +26,8 @@ def plan(sources: Sources) -> list[Job]:
             jobs.append(_plan_copy(source, _COPIED_TO[kind] + file_name))
         elif kind == "art" and extension == "svg":
             jobs.append(_plan_picture(source, path, libraries.files_of("/" + file_name)))
+            if path == icons.SOURCE:
+                jobs.append(_plan_icons(source, libraries.files_of("/" + file_name)))
         elif kind == "sound" and extension in _SOUND_BAKERS:
             jobs.append(_plan_sound(source, path, _SOUND_BAKERS[extension]))
     return jobs
@@ -48,6 +50,12 @@ def _plan_picture(source: Path, path: str, files: drawing.Files) -> Job:
     copies = ["web/" + path.removeprefix("Web/") + ".png"] if path.startswith("Web/") else []
     key = digest(output, _code_digest(picture, drawing), *map(file_digest, files.values()))
     return Job(output, source, key, picture.bake, (files, output, copies))
+
+
+def _plan_icons(source: Path, files: drawing.Files) -> Job:
+    code = _code_digest(icons, picture, drawing)
+    key = digest(icons.SCALABLE, code, *map(file_digest, files.values()))
+    return Job(icons.SCALABLE, source, key, icons.bake, (files,))
 
 
 def _plan_sound(source: Path, path: str, baker) -> Job:

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/install_folder.h"
 
 class CallWatch;

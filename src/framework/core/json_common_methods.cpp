@@ -4,6 +4,7 @@
 #include "network/shared/define.h"
 #include "platform/engine/resources.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/text/format.h"
 #include "platform/web/web_request.h"
 
@@ -30,7 +31,7 @@ TaskOf<std::optional<std::string>> JsonCommonMethods::FetchText(std::string file
 }
 
 void JsonCommonMethods::SaveText(const std::string& fileName, const std::string& text) {
-  ReplaceFile(DataFolder() / "Resources/Json" / (fileName + ".json"), text);
+  ReplaceFile(CacheFolder() / "Resources/Json" / (fileName + ".json"), text);
 }
 
 int JsonCommonMethods::CountStagesDirectory(const std::string& path) const {

@@ -9,6 +9,7 @@
 #include "platform/engine/game_time.h"
 #include "platform/engine/picture.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/web/cached_download.h"
 
 namespace {
@@ -180,7 +181,7 @@ void AssetBundleManager::Cancel() {
 }
 
 PicturePtr AssetBundleManager::LoadTexture(const std::string& path) {
-  std::filesystem::path file = DataFolder() / path;
+  std::filesystem::path file = CacheFolder() / path;
   if (file.extension().string().find("png") == std::string::npos) file.replace_extension(".png");
   std::optional<std::string> bytes = ReadFile(file);
   return bytes ? Picture::FromPng(std::move(*bytes)) : nullptr;
@@ -188,7 +189,7 @@ PicturePtr AssetBundleManager::LoadTexture(const std::string& path) {
 
 void AssetBundleManager::SaveTexture(const Picture& texture, const std::string& path,
                                      const std::string& name) {
-  const std::filesystem::path file = DataFolder() / (path + name);
+  const std::filesystem::path file = CacheFolder() / (path + name);
   ReplaceFile(file, texture.ToPng());
   CLog::Log("ABDebug file write " + file.string());
 }

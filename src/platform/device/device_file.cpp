@@ -1,6 +1,6 @@
 #include "platform/device/device_file.h"
 
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 
 namespace device {
 

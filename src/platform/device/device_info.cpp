@@ -4,7 +4,7 @@
 #include <sys/utsname.h>
 
 #include "platform/engine/engine.h"
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 
 namespace device {
 namespace {
@@ -38,8 +38,8 @@ std::string AppVersion() {
 
 std::int64_t FreeBytes() {
   std::error_code error;
-  std::filesystem::create_directories(DataFolder(), error);
-  const std::filesystem::space_info space = std::filesystem::space(DataFolder(), error);
+  std::filesystem::create_directories(CacheFolder(), error);
+  const std::filesystem::space_info space = std::filesystem::space(CacheFolder(), error);
   return error ? 0 : static_cast<std::int64_t>(space.available);
 }
 

@@ -5,24 +5,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
-
-#include "platform/storage/background_writes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path chosenDataFolder;
-
-fs::path UsualDataHome() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome) return dataHome;
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share";
-}
 
 bool WriteThrough(const fs::path& path, std::string_view bytes) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
@@ -54,13 +42,4 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     throw fs::filesystem_error("cannot write", path, cause);
   }
   fs::rename(draft, path);
-}
-
-fs::path DataFolder() {
-  return chosenDataFolder.empty() ? UsualDataHome() / "lantern-lane" : chosenDataFolder;
-}
-
-void SetDataFolder(const fs::path& folder) {
-  background_writes::Wait();
-  chosenDataFolder = folder;
 }

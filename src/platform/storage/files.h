@@ -11,7 +11,3 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Replaces the file in one step, creating its folder: after a crash it holds either the old bytes
 // or the new ones. Throws std::filesystem::filesystem_error.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
-
-// Where the player's data lives. Unless set, it is lantern-lane under $XDG_DATA_HOME.
-std::filesystem::path DataFolder();
-void SetDataFolder(const std::filesystem::path& folder);

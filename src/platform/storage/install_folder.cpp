@@ -1,9 +1,20 @@
 #include "platform/storage/install_folder.h"
 
-std::filesystem::path InstallFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+namespace {
+
+namespace fs = std::filesystem;
+
+// Below the prefix that the program is installed in.
+constexpr char kInstalledContent[] = "../share/lantern-lane";
+
+}  // namespace
+
+fs::path InstallFolder() {
+  return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-std::filesystem::path ContentFolder() {
-  return InstallFolder() / "content";
+fs::path ContentFolder() {
+  const fs::path beside = InstallFolder() / "content";
+  return fs::is_directory(beside) ? beside
+                                  : (InstallFolder() / kInstalledContent).lexically_normal();
 }

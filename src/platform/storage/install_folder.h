@@ -5,5 +5,6 @@
 // The folder that holds the running program, whatever the working directory is.
 std::filesystem::path InstallFolder();
 
-// The baked content beside the program: resources/, archives/, tables/ and web/.
+// The baked content: resources/, archives/, tables/ and web/. It lies beside the program in the
+// build folder, and in share/lantern-lane of the prefix that the program is installed in.
 std::filesystem::path ContentFolder();

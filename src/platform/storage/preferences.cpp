@@ -4,11 +4,12 @@
 
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 
 namespace {
 
 std::filesystem::path PreferencesPath() {
-  return DataFolder() / "preferences.json";
+  return SettingsFolder() / "preferences.json";
 }
 
 json::Value Load() {

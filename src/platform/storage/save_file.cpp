@@ -3,6 +3,7 @@
 #include "platform/json/json.h"
 #include "platform/storage/background_writes.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/text/strings.h"
 
 namespace {
@@ -24,7 +25,7 @@ void Merge(const std::filesystem::path& path, const SaveFile::Entries& entries) 
 
 }  // namespace
 
-SaveFile::SaveFile(std::string_view name) : path_(DataFolder() / "saves" / FileName(name)) {}
+SaveFile::SaveFile(std::string_view name) : path_(SettingsFolder() / "saves" / FileName(name)) {}
 
 std::optional<SaveFile::Entries> SaveFile::Read() const {
   background_writes::Wait();

@@ -3,6 +3,7 @@
 #include "platform/engine/archive.h"
 #include "platform/engine/engine.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 
 namespace {
 
@@ -12,19 +13,19 @@ struct ArchiveCacheLimit {
   std::optional<std::int64_t> bytes;
 };
 
-fs::path CacheFolder() {
-  return DataFolder() / "archives";
+fs::path ArchiveFolder() {
+  return CacheFolder() / "archives";
 }
 
 // Escaping makes any key one harmless folder name.
 fs::path EntryPath(const std::string& key, int version) {
-  return CacheFolder() / ("_" + wire::Escape(key)) / fmt::format("{}.zip", version);
+  return ArchiveFolder() / ("_" + wire::Escape(key)) / fmt::format("{}.zip", version);
 }
 
 void TrimTo(std::int64_t limit, const fs::path& spared) {
   std::multimap<fs::file_time_type, fs::path> byAge;
   std::int64_t total = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(CacheFolder())) {
+  for (const auto& entry : fs::recursive_directory_iterator(ArchiveFolder())) {
     if (!entry.is_regular_file()) continue;
     total += entry.file_size();
     if (entry.path() != spared) byAge.emplace(entry.last_write_time(), entry.path());

@@ -6,6 +6,7 @@
 #include "framework/core/time_scale_controller.h"
 #include "platform/engine/binder.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/save_file.h"
 #include "support/engine_test.h"
 

@@ -4,6 +4,7 @@
 #include "framework/ui/ui_spawn_manager.h"
 #include "network/shared/string_message.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/text/format.h"
 #include "support/engine_test.h"
 

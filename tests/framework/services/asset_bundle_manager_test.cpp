@@ -5,7 +5,7 @@
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/image_effecter.h"
 #include "framework/settings/network_setting.h"
-#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/ui/ui_texture.h"
 #include "platform/web/network.h"
 #include "support/game_test.h"
@@ -59,7 +59,7 @@ TEST_F(Archives, EachLoadLogsTheAddressItFetchesAndTheSaveRulesItTries) {
               ElementsAre("ABDebug download url " + address,
                           "ABDebug check save texture " + address + " " + kBodies,
                           "ABDebug check save texture " + address + " " + kFolder,
-                          "ABDebug file write " + (DataFolder() / "UnitPhotos/up1.png").string()));
+                          "ABDebug file write " + (CacheFolder() / "UnitPhotos/up1.png").string()));
 
   log_.clear();
   bool answered = false;
@@ -86,12 +86,12 @@ TEST_F(Archives, EachLoadLogsTheAddressItFetchesAndTheSaveRulesItTries) {
 TEST_F(Archives, AreFetchedOnceForEachVersion) {
   EXPECT_FALSE(AssetBundleManager::IsLoadedCacahe(face_, 5));
   EXPECT_EQ(Download(face_, 5), "");
-  EXPECT_TRUE(exists(DataFolder() / "UnitPhotos/up1.png"));
+  EXPECT_TRUE(exists(CacheFolder() / "UnitPhotos/up1.png"));
   EXPECT_TRUE(AssetBundleManager::IsLoadedCacahe(face_, 5));
   EXPECT_FALSE(AssetBundleManager::IsLoadedCacahe(face_, 6));
 
   // Without its picture it does not count, and the cache alone can mend that.
-  remove(DataFolder() / "UnitPhotos/up1.png");
+  remove(CacheFolder() / "UnitPhotos/up1.png");
   EXPECT_FALSE(AssetBundleManager::IsLoadedCacahe(face_, 5));
   EXPECT_EQ(Download(face_, 5), "");
   EXPECT_TRUE(UnitPhoto::GetProfilePhoto(1));

@@ -7,6 +7,7 @@
 #include "platform/device/push_messaging.h"
 #include "platform/engine/game_time.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/time/device_clock.h"
 #include "platform/web/network.h"
 #include "support/engine_test.h"

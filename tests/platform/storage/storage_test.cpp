@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
 #include "support/folders.h"

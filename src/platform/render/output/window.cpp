@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <cstring>
 #include <thread>
 
 #include "platform/engine/engine.h"
@@ -37,6 +38,23 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   return Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags),
                  "open a window");
+}
+
+// SDL takes rows from the top.
+void SetIcon(SDL_Window* window, const Picture& icon) {
+  const int width = icon.PixelWidth();
+  const int height = icon.PixelHeight();
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface) return;
+  const std::span<const Pixel> pixels = icon.Pixels();
+  auto* rows = static_cast<std::uint8_t*>(surface->pixels);
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(rows + row * surface->pitch, &pixels[(height - 1 - row) * width],
+                width * sizeof(Pixel));
+  }
+  SDL_SetWindowIcon(window, surface.get());
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
@@ -83,6 +101,7 @@ Window::Window(const WindowOptions& options)
                 SDL_DestroyRenderer),
       canvas_(std::make_unique<SdlCanvas>(renderer_.get())) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+  if (options.icon) SetIcon(window_.get(), *options.icon);
   SDL_StopTextInput();
   Picture::DecodeAheadWhileDrawing(true);
 }
@@ -211,4 +230,10 @@ void ParseWindowSize(const std::string& text, int& width, int& height) {
                                             kSmallestWidth, kSmallestHeight, kLargestSide,
                                             kLargestSide));
   }
+}
+
+void CheckWindowSize(const std::string& text) {
+  int width = 0;
+  int height = 0;
+  ParseWindowSize(text, width, height);
 }

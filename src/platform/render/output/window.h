@@ -18,6 +18,7 @@ struct WindowOptions {
   int height = 640;
   bool fullscreen = false;
   bool offscreen = false;  // needs no display
+  PicturePtr icon;         // for the window's frame and the task bar
 };
 
 // Where the scene is drawn and where the player's input comes from.
@@ -69,3 +70,5 @@ class Window {
 
 // Reads "1136x640". Throws std::invalid_argument.
 void ParseWindowSize(const std::string& text, int& width, int& height);
+// Only checks the text, for a command line.
+void CheckWindowSize(const std::string& text);

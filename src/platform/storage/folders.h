@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+// Where the player's files live. Each kind has its own folder, as the desktop's conventions ask:
+// settings under $XDG_CONFIG_HOME, what can be fetched or made again under $XDG_CACHE_HOME, and
+// what would be lost for good under $XDG_DATA_HOME, each in a folder named lantern-lane. A home
+// that is unset or not absolute counts as unset, and then ~/.config, ~/.cache and ~/.local/share
+// stand in.
+std::filesystem::path SettingsFolder();
+std::filesystem::path CacheFolder();
+std::filesystem::path DataFolder();
+
+// Keeps all three kinds in this one folder; an empty path gives each its own folder again.
+void SetDataFolder(const std::filesystem::path& folder);
+bool DataFolderIsChosen();
+
+// $XDG_DATA_HOME or what stands in for it, for a program that keeps its own folder there.
+std::filesystem::path UserDataHome();
