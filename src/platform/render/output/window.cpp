@@ -148,11 +148,16 @@ float Window::Density() const {
   return static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, width));
 }
 
-void Window::ReportSize(Engine& engine) const {
+Vec2 Window::Size() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  engine.Resize(width, height);
+  return {width, height};
+}
+
+void Window::ReportSize(Engine& engine) const {
+  const Vec2 size = Size();
+  engine.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 int Window::Draw() {
