@@ -40,7 +40,8 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
   app.add_option("--now", options.now, "UTC time at the start")->capture_default_str();
   app.add_option("--zone", options.zone, "The device's time zone")->capture_default_str();
-  app.add_option("--size", options.size, "Screen size at the start, WxH; the command `size WxH` changes it")
+  app.add_option("--size", options.size,
+                 "Screen size at the start, WxH; the command `size WxH` changes it")
       ->capture_default_str();
   app.add_option("--scene", options.scene, "Start from this scene resource, such as a fixture");
   app.add_flag("--log", options.log, "Print the game's log");

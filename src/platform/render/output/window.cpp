@@ -41,9 +41,8 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   if (options.fullscreen && SDL_GetDisplayBounds(0, &area) != 0) {
     area = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
   }
-  return Checked(
-      SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags),
-      "open a window");
+  return Checked(SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags),
+                 "open a window");
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
