@@ -50,7 +50,8 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--zone", options.zone, "The device's time zone")
       ->capture_default_str()
       ->check(ReadableBy(ParseZone));
-  app.add_option("--size", options.size, "Screen size, WxH")
+  app.add_option("--size", options.size,
+                 "Screen size at the start, WxH; the command `size WxH` changes it")
       ->capture_default_str()
       ->check(ReadableBy(CheckWindowSize));
   app.add_option("--scene", options.scene, "Start from this scene resource, such as a fixture");
@@ -97,7 +98,7 @@ Script LoadPending(int file) {
       fmt::format("--seed={}", options.seed + 1),
       "--now=" + DeviceClock::UtcNow().ToString("yyyy-MM-ddTHH:mm:ss.fff") + "Z",
       "--zone=" + options.zone,
-      "--size=" + options.size,
+      fmt::format("--size={}x{}", Screen::Width(), Screen::Height()),
       fmt::format("--pending={}", SavePending(driver.Pending()))};
   for (const std::string& change : driver.ServerChanges())
     arguments.push_back("--server-change=" + change);

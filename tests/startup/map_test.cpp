@@ -112,6 +112,23 @@ TEST_F(MapTest, AreasUnlockAndEarnStarsByTheirStages) {
   EXPECT_NEAR(View().x + View().width / 2, 12, 0.01);
 }
 
+// What a squarer screen shows smaller grows back when the window widens, and shrinks again.
+TEST_F(MapTest, TheCountersAndTheAreaListFollowAWindowThatChangesItsShape) {
+  const auto counters = [] { return Scene::FindByTag("Property")->FindChild("Anchors"); };
+  const auto areaListScale = [] {
+    return Scene::FindFirst<AreaSelectionDlg>()->Owner().LocalScale();
+  };
+  Play("keep-tapping AreaButton until dialog AreaSelectionPopupPanel\n wait 1");
+  for (const auto& [size, scale] : {std::pair("1024x768", 0.76f),
+                                    {"1136x640", 1.0f},
+                                    {"800x600", 0.76f},
+                                    {"2560x1080", 1.0f}}) {
+    Play(fmt::format("size {}", size));
+    EXPECT_FLOAT_EQ(counters()->LocalScale().x, scale) << size;
+    EXPECT_FLOAT_EQ(areaListScale().x, scale) << size;
+  }
+}
+
 TEST_F(MapTest, AMissingPictureOffersARetry) {
   AssetBundleManager::ClearBundleInfo();
   Reopen();

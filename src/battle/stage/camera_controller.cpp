@@ -19,6 +19,8 @@ constexpr float kSizeGlideSeconds = 0.3f;
 constexpr float kZoomPerWheelStep = 0.4f;
 constexpr float kShortestDrift = 0.1f;
 constexpr float kStrongestDrag = 5;
+// Below this a size counts as the largest, which a glide or the wheel reaches only nearly.
+constexpr float kSizeSlack = 0.001f;
 
 }  // namespace
 
@@ -56,6 +58,7 @@ void CameraController::CenterCameraInPlayer(Vec3 positionPlayer) {
 }
 
 void CameraController::InitGeneralCameraParams() {
+  screenSize_ = Screen::Size();
   InitMaxZoomSize();
   alignWorldPosY_ = GroundLine();
   AdjustSizeArea();
@@ -115,11 +118,36 @@ void CameraController::Update() {
   }
 }
 
-// A window that changes its shape must not show what lies beyond the limits.
+// A window that changes its shape must not show what lies beyond the limits. The map keeps what
+// it centres on; the lane is fitted anew as a battle that started at this size would be.
 void CameraController::FollowResize() {
+  const float share = LaneShare();
+  const bool wholeLane = targetCamera_->orthographicSize >= cameraZoomSizeMax_ - kSizeSlack;
   screenSize_ = Screen::Size();
   InitMaxZoomSize();
+  if (!mapStageCamera_) FitLane(share, wholeLane);
   KeepInLimits();
+  UpdateParticleCamera();
+}
+
+// How far along its way from the left end (0) to the right end (1) the view was before the window
+// changed its shape.
+float CameraController::LaneShare() const {
+  const Rect view = targetCamera_->View();
+  const float width = view.height * screenSize_.x / std::max(1.0f, screenSize_.y);
+  const float way = limitMaxX_ - limitMinX_ - width;
+  if (way <= 0) return 0;
+  return std::clamp((view.Center().x - width / 2 - limitMinX_) / way, 0.0f, 1.0f);
+}
+
+// A view that showed the whole lane shows it still, and one at an end stays at that end, so that
+// neither tower slips out of sight.
+void CameraController::FitLane(float share, bool wholeLane) {
+  float& size = targetCamera_->orthographicSize;
+  if (wholeLane || size > cameraZoomSizeMax_) size = cameraZoomSizeMax_;
+  MoveBy({0, alignWorldPosY_ - GroundLine()});
+  const float way = std::max(0.0f, limitMaxX_ - limitMinX_ - targetCamera_->View().width);
+  MoveBy({limitMinX_ + way * share - targetCamera_->View().x, 0});
 }
 
 void CameraController::Drift() {
@@ -176,39 +204,49 @@ void CameraController::Zoom(Vec2 zoomTowards, float delta) {
 }
 
 void CameraController::FocusTowerLeft(OnFocusMoveCallback callback) {
-  GlideTo(limitMinX_ + HalfWidth(), std::move(callback));
+  GlideTo([this] { return limitMinX_ + HalfWidth(); }, std::move(callback));
 }
 
 void CameraController::FocusTowerRight(OnFocusMoveCallback callback) {
-  GlideTo(limitMaxX_ - HalfWidth(), std::move(callback));
+  GlideTo([this] { return limitMaxX_ - HalfWidth(); }, std::move(callback));
 }
 
 void CameraController::FocusPlayerUnit(Vec3 positionPlayer) {
-  GlideTo(std::min(std::max(positionPlayer.x, limitMinX_ + HalfWidth()), limitMaxX_ - HalfWidth()),
-          {});
+  GlideTo(
+      [this, x = positionPlayer.x] {
+        return std::min(std::max(x, limitMinX_ + HalfWidth()), limitMaxX_ - HalfWidth());
+      },
+      {});
 }
 
 void CameraController::FocusStageAll(OnFocusMoveCallback callback) {
   oldCameraSize = targetCamera_->orthographicSize;
-  GlideSizeTo(cameraZoomSizeMax_, std::move(callback));
+  GlideSizeTo([this] { return cameraZoomSizeMax_; }, std::move(callback));
 }
 
 void CameraController::FocusStageAllRevert(OnFocusMoveCallback callback) {
-  GlideSizeTo(oldCameraSize, std::move(callback));
+  GlideSizeTo([this] { return oldCameraSize; }, std::move(callback));
 }
 
-void CameraController::GlideTo(float x, OnFocusMoveCallback callback) {
+// The end of a glide is asked for again when it ends, since the window may have changed its shape
+// on the way. A later glide has replaced the move of an earlier one.
+void CameraController::GlideTo(std::function<float()> target, OnFocusMoveCallback callback) {
   SceneObject& camera = targetCamera_->Owner();
   const Vec3 from = camera.Position();
-  Tween::MoveTo(camera, {x, from.y, from.z}, {.time = kMoveGlideSeconds, .unscaled = true});
-  RunGlide(kMoveGlideSeconds, [](float) {}, std::move(callback));
+  Tween::MoveTo(camera, {target(), from.y, from.z}, {.time = kMoveGlideSeconds, .unscaled = true});
+  const auto arrive = [this, glide = ++moveGlides_, target = std::move(target),
+                       callback = std::move(callback)] {
+    if (glide == moveGlides_) MoveBy({target() - targetCamera_->Owner().Position().x, 0});
+    if (callback) callback();
+  };
+  RunGlide(kMoveGlideSeconds, [](float) {}, arrive);
 }
 
-void CameraController::GlideSizeTo(float size, OnFocusMoveCallback callback) {
+void CameraController::GlideSizeTo(std::function<float()> target, OnFocusMoveCallback callback) {
   const float from = targetCamera_->orthographicSize;
   AdjustSizeArea();
-  const auto step = [this, from, size](float progress) {
-    OnZoomOutUpdate(Mix(from, size, progress));
+  const auto step = [this, from, target = std::move(target)](float progress) {
+    OnZoomOutUpdate(Mix(from, target(), progress));
   };
   RunGlide(kSizeGlideSeconds, step, std::move(callback));
 }

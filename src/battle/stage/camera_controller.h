@@ -39,6 +39,8 @@ class CameraController : public Component {
 
   void Update() override;
   void FollowResize();
+  float LaneShare() const;
+  void FitLane(float share, bool wholeLane);
   void InitMaxZoomSize();
   float HalfWidth() const;
   float GroundLine() const;
@@ -54,8 +56,8 @@ class CameraController : public Component {
   void MoveCameraTouch(Vec2 touchPosition);
   void Zoom(Vec2 zoomTowards, float delta);
 
-  void GlideTo(float x, OnFocusMoveCallback callback);
-  void GlideSizeTo(float size, OnFocusMoveCallback callback);
+  void GlideTo(std::function<float()> target, OnFocusMoveCallback callback);
+  void GlideSizeTo(std::function<float()> target, OnFocusMoveCallback callback);
   void OnZoomOutUpdate(float size);
   void RunGlide(float seconds, std::function<void(float)> onUpdate, OnFocusMoveCallback callback);
   void FocusComplete(const OnFocusMoveCallback& callback);
@@ -79,5 +81,6 @@ class CameraController : public Component {
   Vec2 areaSize_{0};
   bool bSettingComplete = false;
   int runningGlides_ = 0;
-  Vec2 screenSize_{0};
+  int moveGlides_ = 0;  // started so far
+  Vec2 screenSize_{0};  // as it was measured last
 };

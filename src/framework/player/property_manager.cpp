@@ -68,7 +68,8 @@ void PropertyManager::ShowSetting(int displayFlag) {
     return;
   }
   SceneObject& anchor = *bar->FindChild("Anchors");
-  if (Screen::Aspect() < kNarrowAspect) anchor.SetLocalScale({kNarrowScale, kNarrowScale, 1});
+  anchor_ = anchor;
+  FitToScreen();
 
   float right = 0;
   clearTicketDisplay_ =
@@ -107,7 +108,15 @@ int PropertyManager::GetCoinSubtraction() const {
 }
 
 void PropertyManager::Update() {
+  FitToScreen();
   if (Time::Now() - timer_ > kRefreshInterval) Refresh();
+}
+
+// A squarer screen shows the counters smaller, also when a window has just become one.
+void PropertyManager::FitToScreen() {
+  if (!anchor_) return;
+  const float scale = Screen::Aspect() < kNarrowAspect ? kNarrowScale : 1;
+  if (anchor_->LocalScale().x != scale) anchor_->SetLocalScale({scale, scale, 1});
 }
 
 void PropertyManager::Refresh() {

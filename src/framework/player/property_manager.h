@@ -41,6 +41,7 @@ class PropertyManager : public Singleton<PropertyManager> {
  private:
   void OnAwake() override { Owner().KeepAcrossScenes(); }
   void Update() override;
+  void FitToScreen();
   void Refresh();
   template <class T>
   Ref<T> Place(Display display, const TemplatePtr& source, SceneObject& anchor, float& right);
@@ -58,5 +59,6 @@ class PropertyManager : public Singleton<PropertyManager> {
   Ref<HeartDisplay> raidHeartDisplay_;
   Ref<ClearTicketDisplay> clearTicketDisplay_;
   int nowDisplayFlag_ = NONE;
+  Ref<SceneObject> anchor_;  // of the counters
   float timer_ = 0;
 };

@@ -24,43 +24,81 @@ class AutoScrollPanelFixToScreenWidth : public Component {
   static constexpr float kShare = 0.995f;
 };
 
+// Fits its element when it first runs and again whenever the screen changes its shape, as a
+// window does, each time from what the element's author gave it.
+class ScreenFitter : public Component {
+ protected:
+  virtual void Fit() = 0;
+
+  void FitNow() {
+    fittedFor_ = Screen::Size();
+    Fit();
+  }
+
+ private:
+  void Update() override {
+    if (fittedFor_ != Screen::Size()) FitNow();
+  }
+
+  Vec2 fittedFor_{0};
+};
+
 // Gives its widget the screen's size in pixels.
-class AutoFitScreen : public Component {
-  void Start() override { Get<UIWidget>()->SetSize(Screen::Size()); }
+class AutoFitScreen : public ScreenFitter {
+  void Start() override { FitNow(); }
+  void Fit() override { Get<UIWidget>()->SetSize(Screen::Size()); }
 };
 
 // Shows more height on a squarer screen.
-class AutoConvertUIRootSizeForIPAD : public Component {
+class AutoConvertUIRootSizeForIPAD : public ScreenFitter {
   void OnCreate() override {
-    if (Screen::Aspect() >= kLaptopAspect) return;
-    Get<UIRoot>()->referenceHeight =
-        Screen::Aspect() < kTabletAspect ? kTabletHeight : kLaptopHeight;
+    authored_ = Get<UIRoot>()->referenceHeight;
+    FitNow();
+  }
+
+  void Fit() override {
+    const float aspect = Screen::Aspect();
+    const float tallest = aspect < kTabletAspect ? kTabletHeight : kLaptopHeight;
+    Get<UIRoot>()->referenceHeight = aspect < kLaptopAspect ? tallest : authored_;
   }
 
   static constexpr float kTabletHeight = 720;
   static constexpr float kLaptopHeight = 800;
+  float authored_ = 0;
 };
 
 // Shrinks its element on a tablet's screen.
-class AutoConvertUIWidgetSizeForIPAD : public Component {
+class AutoConvertUIWidgetSizeForIPAD : public ScreenFitter {
   void OnCreate() override {
-    if (Screen::Aspect() < kTabletAspect) Owner().SetLocalScale(Owner().LocalScale() * kShrink);
+    authored_ = Owner().LocalScale();
+    FitNow();
+  }
+
+  void Fit() override {
+    Owner().SetLocalScale(Screen::Aspect() < kTabletAspect ? authored_ * kShrink : authored_);
   }
 
   static constexpr Vec3 kShrink{0.76f, 0.76f, 1};
+  Vec3 authored_{1};
 };
 
 // Narrows the logo on very wide screens.
-class FixedLogoSizeForCinemaScope : public Component {
+class FixedLogoSizeForCinemaScope : public ScreenFitter {
   void Start() override {
+    authored_ = Get<UIWidget>()->Width();
+    FitNow();
+  }
+
+  void Fit() override {
     const float aspect = Screen::Aspect();
-    if (aspect <= kWideAspect || aspect == kWidestAspect) return;
-    UIWidget& widget = *Get<UIWidget>();
-    widget.SetWidth(std::trunc(widget.Width() * (aspect < kWidestAspect ? kWide : kWidest)));
+    const bool keeps = aspect <= kWideAspect || aspect == kWidestAspect;
+    const float share = keeps ? 1 : aspect < kWidestAspect ? kWide : kWidest;
+    Get<UIWidget>()->SetWidth(keeps ? authored_ : std::trunc(authored_ * share));
   }
 
   static constexpr float kWide = 0.9f;
   static constexpr float kWidest = 0.72f;
+  float authored_ = 0;
 };
 
 // Scales its element with the battle camera's zoom.

@@ -56,9 +56,14 @@ void AreaSelectionDlg::Start() {
   itemGrid_->Reposition();
 }
 
+// On a squarer screen the dialog stays smaller, whatever its opening does; a window that widens
+// again gives it back its full size.
 void AreaSelectionDlg::LateUpdate() {
-  if (Screen::Aspect() >= kNarrowAspect) return;
-  Owner().SetLocalScale({kNarrowScale, kNarrowScale, Owner().LocalScale().z});
+  const bool narrow = Screen::Aspect() < kNarrowAspect;
+  if (!narrow && !narrowed_) return;
+  narrowed_ = narrow;
+  const float scale = narrow ? kNarrowScale : 1;
+  Owner().SetLocalScale({scale, scale, Owner().LocalScale().z});
 }
 
 void AreaSelectionDlg::TriggerCenter(Ref<SceneObject> objCurrentCenter) {

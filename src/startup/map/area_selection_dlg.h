@@ -31,6 +31,7 @@ class AreaSelectionDlg : public DialogBase {
 
   TemplatePtr areaPrefab;
   Ref<UIGrid> itemGrid_;
+  bool narrowed_ = false;
 };
 
 // One area's card.

@@ -56,6 +56,61 @@ TEST_F(StageTest, EveryGlideCallsItsOwnCallbackOnce) {
   EXPECT_TRUE(camera.stopForceMovement_);
 }
 
+// The box of a side's tower, as drawn.
+Rect TowerBox(UnitManager& side) {
+  std::optional<Rect> box;
+  for (const Ref<Renderer>& part : side.GetTowerUnit()->Owner().GetAllInChildren<Renderer>()) {
+    box = box ? box->Union(part->WorldBounds()) : part->WorldBounds();
+  }
+  return box.value();
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  constexpr float kSlack = 0.001f;
+  return inner.x > outer.x - kSlack && inner.y > outer.y - kSlack &&
+         inner.Right() < outer.Right() + kSlack && inner.Top() < outer.Top() + kSlack;
+}
+
+// 4:3 twice, 21:9 and back to 16:9, as a player drags the window about.
+constexpr std::array kSizes{"1024x768", "800x600", "2560x1080", "1136x640"};
+
+// A battle that started at any of these sizes shows the player's end of the lane, its ground line
+// a quarter up the screen; only the width of the view depends on the screen.
+TEST_F(StageTest, AResizedBattleShowsTheTowersWhereANewBattleWould) {
+  EnterBattle();
+  const Rect start = View();
+  ASSERT_NEAR(start.x, 0, 0.001);
+  for (const char* size : kSizes) {
+    Play(fmt::format("size {}", size));
+    EXPECT_NEAR(View().x, 0, 0.001) << size;
+    EXPECT_NEAR(View().y, start.y, 0.001) << size;
+    EXPECT_NEAR(View().height, start.height, 0.001) << size;
+    EXPECT_TRUE(Holds(View(), TowerBox(Players()))) << size;
+  }
+
+  CameraController::OfScene().FocusTowerRight({});
+  Play("wait 0.6");
+  for (const char* size : kSizes) {
+    Play(fmt::format("size {}", size));
+    EXPECT_NEAR(View().Right(), Width(), 0.001) << size;
+    EXPECT_TRUE(Holds(View(), TowerBox(Enemies()))) << size;
+  }
+
+  Play("tap ArrowLeft\nsize 1024x768\nwait 0.6");
+  EXPECT_NEAR(View().x, 0, 0.001) << "a glide under way ends where it would at the new size";
+  Play("size 1136x640");
+
+  Play("wheel 600,200 -40\nwait 0.1");
+  for (const char* size : kSizes) {
+    Play(fmt::format("size {}", size));
+    EXPECT_NEAR(View().x, 0, 0.001) << size;
+    EXPECT_NEAR(View().width, Width(), 0.001) << size << " shows the whole lane still";
+    EXPECT_NEAR(GroundLine(), start.y + start.height / 4, 0.001) << size;
+    EXPECT_TRUE(Holds(View(), TowerBox(Players()))) << size;
+    EXPECT_TRUE(Holds(View(), TowerBox(Enemies()))) << size;
+  }
+}
+
 // The tile under every piece of the backdrop whose sprite's name starts so.
 std::vector<int> TilesOf(std::string_view prefix) {
   constexpr float kStep = 3.2f - 0.0157f;

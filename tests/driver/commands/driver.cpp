@@ -75,6 +75,7 @@ void Driver::Execute(const ScriptLine& line) {
       {"calls", &Driver::Calls, 0, 0},
       {"maintenance", &Driver::Maintenance, 1, 1},
       {"title-data", &Driver::TitleData, 2, 99},
+      {"size", &Driver::Size, 1, 1},
   };
 
   Words words = SplitWords(line.text);
@@ -179,8 +180,18 @@ void Driver::Tree(const Words&) {
   fmt::print("{}", DescribeScreen());
 }
 
+// As a window that the player drags to another shape: the next frame is laid out anew.
+void Driver::Size(const Words& words) {
+  int width = 0;
+  int height = 0;
+  ParseWindowSize(words[0], width, height);
+  engine_.Resize(width, height);
+  RunFrames();
+}
+
 void Driver::Shot(const Words& words) {
-  if (!window_) {
+  if (!window_ || window_->Size() != Screen::Size()) {
+    window_.reset();
     window_ = std::make_unique<Window>(
         WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
   }

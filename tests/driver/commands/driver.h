@@ -62,6 +62,7 @@ class Driver {
   void Expect(const Words& words);
   void KeepTapping(const Words& words);
   void Tree(const Words& words);
+  void Size(const Words& words);
   void Shot(const Words& words);
   void Record(const Words& words);
   void MoveClock(const Words& words);

@@ -77,6 +77,31 @@ TEST_F(UiBehaviours, ALogoNarrowsOnlyOnScreensWiderThanCinema) {
   }
 }
 
+TEST_F(UiBehaviours, FittersFollowAWindowThatChangesItsShape) {
+  struct Fitted {
+    int width, height;
+    float referenceHeight, logoWidth, iconScale;
+  };
+  constexpr Fitted kShapes[] = {{1136, 640, 640, 500, 1},
+                                {1024, 768, 720, 500, 0.76f},
+                                {2560, 1080, 640, 360, 1},
+                                {1136, 640, 640, 500, 1}};
+  engine_->Resize(kShapes[0].width, kShapes[0].height);
+  const auto root = Spawn(R"(<ui><AutoConvertUIRootSizeForIPAD/>
+      <box name="Backdrop"><AutoFitScreen/></box>
+      <box name="Logo" size="500 100"><FixedLogoSizeForCinemaScope/></box>
+      <box name="Icon" size="100 100"><AutoConvertUIWidgetSizeForIPAD/></box></ui>)");
+  for (const Fitted& shape : kShapes) {
+    engine_->Resize(shape.width, shape.height);
+    RunFrames(1);
+    EXPECT_EQ(root->Get<UIRoot>()->referenceHeight, shape.referenceHeight) << shape.width;
+    EXPECT_EQ(root->FindChild("Backdrop")->Get<UIWidget>()->Size(),
+              Vec2(shape.width, shape.height));
+    EXPECT_EQ(root->FindChild("Logo")->Get<UIWidget>()->Width(), shape.logoWidth) << shape.width;
+    EXPECT_FLOAT_EQ(root->FindChild("Icon")->LocalScale().x, shape.iconScale) << shape.width;
+  }
+}
+
 TEST_F(UiBehaviours, ArrowsShowOnlyWhileThereIsAPageThatWay) {
   const auto root = Spawn(R"(<ui>
       <object name="Pager"><UIPanel size="300 200"/><UIScrollView movement="horizontal"/>

@@ -32,11 +32,17 @@ T* Checked(T* made, std::string_view what) {
   return made;
 }
 
+// Full screen is the window manager's to grant, and a display without one would leave the window
+// at the size asked for while SDL reports the whole display. So a full-screen window is asked for
+// as large as the display from the start.
 SDL_Window* OpenWindow(const WindowOptions& options) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  return Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags),
+  SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  if (options.fullscreen && SDL_GetDisplayBounds(0, &area) != 0) {
+    area = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  }
+  return Checked(SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags),
                  "open a window");
 }
 
@@ -144,6 +150,11 @@ void Window::PollEvents(Engine& engine) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) engine.Quit();
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, engine);
+    // Whatever size was asked for, the layout takes the one that the window was given, even
+    // while the engine does not step.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      ReportSize(engine);
+    }
     if (event.type == SDL_RENDER_DEVICE_RESET) canvas_->ForgetTextures();
     PostSdlInput(event, Density());
   }
@@ -167,11 +178,16 @@ float Window::Density() const {
   return static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, width));
 }
 
-void Window::ReportSize(Engine& engine) const {
+Vec2 Window::Size() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  engine.Resize(width, height);
+  return {width, height};
+}
+
+void Window::ReportSize(Engine& engine) const {
+  const Vec2 size = Size();
+  engine.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 int Window::Draw() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/asset.h"
+#include "platform/engine/math.h"
 
 class Engine;
 class SdlCanvas;
@@ -35,7 +36,9 @@ class Window {
   // Whether the loop may step the engine: the last frame was shown, and no picture that the game
   // is about to read is still being decoded.
   bool IsReadyToStep() const;
-  // Tells the engine the size of the drawing area, which on a dense screen exceeds the window's.
+  // The size of the drawing area in pixels, which on a dense screen exceeds the window's.
+  Vec2 Size() const;
+  // Tells the engine that size.
   void ReportSize(Engine& engine) const;
 
   // Draws the current scene without showing it, and says how many draw calls that took. It waits
