@@ -61,11 +61,13 @@ Ref<SceneObject> DialogManager::AddDialog(std::string_view dialogName,
   const bool overAnother = std::ranges::any_of(
       OpenDialogs(), [](const Ref<DialogBase>& open) { return !open->IsClosing(); });
   const int depth = increaseDepth_++ * kDepthStep;
-  const Ref<SceneObject> dialog = Instantiate(original, cameraTransform_);
+  // It wakes only at its depth, so that what it lays over itself when it wakes lies above it.
+  const Ref<SceneObject> dialog = InstantiateInactive(original, cameraTransform_);
   dialog->GetOrAdd<UIPanel>()->SetDepth(depth);
   if (!(option & Dialog::NO_MASK)) {
     AddMask(*dialog, depth - 1, (option & Dialog::BLACK_MASK) || overAnother);
   }
+  dialog->SetActive(original->Root().IsActiveSelf());
   dialog->Get<DialogBase>()->SetDialog(depth, std::string(dialogName), comment, std::move(callback),
                                        option);
   return dialog;

@@ -23,7 +23,7 @@ WebViewMargins LegalWebView::MarginsFor(int screenWidth, int screenHeight) {
 }
 
 void LegalWebView::InitWebView() {
-  if (!webViewObject) webViewObject = WebViewObject::Create();
+  if (!webViewObject) webViewObject = WebViewObject::Create(Owner());
   Resize();
 }
 
