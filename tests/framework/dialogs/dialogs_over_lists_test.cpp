@@ -33,14 +33,40 @@ bool HoldsList(const Element& element) {
   return std::ranges::any_of(element.children, HoldsList);
 }
 
-// Every template that holds a list, but the element that makes one.
-std::vector<std::string> FilesWithLists() {
-  std::vector<std::string> files;
-  for (const std::string& path : ListResources("", ".xml")) {
-    const bool ours = path != "Elements/list" && !path.starts_with("Fixture/");
-    if (ours && HoldsList(*Resources().LoadXml(path))) files.push_back(path);
+// Whether the template names one of those files, by an include or by a field.
+bool Names(const Element& element, const std::set<std::string>& files) {
+  for (const Element::Attribute& attribute : element.attributes) {
+    for (const auto& word : std::views::split(attribute.value, ' ')) {
+      if (files.contains(std::string(word.begin(), word.end()))) return true;
+    }
   }
-  return files;
+  return std::ranges::any_of(element.children, [&](const auto& child) { return Names(child, files); });
+}
+
+// Every screen and dialog that holds a list, directly or through the templates that it includes or
+// names.
+std::vector<std::string> HoldersOfLists() {
+  std::map<std::string, std::shared_ptr<const Element>> documents;
+  for (const std::string& path : ListResources("", ".xml")) {
+    if (!path.starts_with("Fixture/") && path != "Elements/list") {
+      documents[path] = Resources().LoadXml(path);
+    }
+  }
+  std::set<std::string> holders;
+  for (const auto& [path, document] : documents) {
+    if (HoldsList(*document)) holders.insert(path);
+  }
+  for (size_t count = 0; count != holders.size();) {
+    count = holders.size();
+    for (const auto& [path, document] : documents) {
+      if (Names(*document, holders)) holders.insert(path);
+    }
+  }
+  std::vector<std::string> wanted;
+  for (const std::string& path : holders) {
+    if (path.starts_with("Scenes/") || path.starts_with("Dialog/")) wanted.push_back(path);
+  }
+  return wanted;
 }
 
 // Points of a list's box on screen, inset from its edges.
@@ -120,7 +146,7 @@ class DialogsOverLists : public PlayerTest {
       if (!list->IsActiveAndEnabled()) continue;
       if (auto points = ReachablePoints(*list); !points.empty()) lists.emplace_back(list, points);
     }
-    const Ref<SceneObject> message = DialogManager::Instance().AddDialog("DefaultOk", "?");
+    const Ref<SceneObject> message = DialogManager::Instance().AddDialog("DefaultYesNo", "?");
     RunSeconds(0.5);
     for (const auto& [list, points] : lists) {
       const std::string where = file + ": " + list->Owner().Path();
@@ -156,45 +182,60 @@ namespace {
 
 const std::vector<Showing>& Showings() {
   static const std::vector<Showing> showings{
+      {"Scenes/BattleLobby", "HelperList", BATTLE_LOBBY_SCENE},
+      {"Scenes/BattleLobby", "RewardView", BATTLE_LOBBY_SCENE},
+      {"Scenes/BattleLobby", "Strip/ScrollView", BATTLE_LOBBY_SCENE, "",
+       "tap TeamButton\nwait 0.5\ntap TeamEditButton\nuntil tappable CloseTeamPanel\nwait 1"},
       {"Scenes/Collection", "MainPanel/ScrollView", COLLECTION_SCENE},
+      {"Scenes/CombineUnitScene", "Drum", COMBINE_UNIT_SCENE, "", "tap CountField\nwait 1",
+       &DialogsOverLists::ChooseUnit},
+      {"Scenes/CombineUnitScene", "MainPanel/Panel/ScrollView", COMBINE_UNIT_SCENE, "",
+       "tap MaterialTab\nwait 1", &DialogsOverLists::ChooseUnit},
       {"Scenes/EndlessBattleLobby", "RankList", ENDLESS_BATTLE_LOBBY_SCENE},
       {"Scenes/EventStage", "MainPanel/List", EVENT_STAGE_SCENE},
       {"Scenes/FriendScene", "FriendList", FRIEND_SCENE},
       {"Scenes/GachaShop", "MainPanel/ScrollView", GACHA_SHOP_SCENE},
+      {"Scenes/Lobby", "Strip/ScrollView", LOBBY_SCENE, "",
+       "tap GroupButton\nuntil tappable CloseTeamPanel\nwait 1"},
       {"Scenes/PvpBattleLobby", "Opponents/List", PVP_BATTLE_LOBBY_SCENE},
+      {"Scenes/PvpBattleLobby", "Strip/ScrollView", PVP_BATTLE_LOBBY_SCENE, "",
+       "tap TeamEditButton\nuntil tappable CloseTeamPanel\nwait 1"},
       {"Scenes/RaidScene", "RankWindow/List", LOBBY_SCENE, "RaidPopupPanel",
        "tap Portrait\nuntil scene RaidScene\nuntil object RankRow\nwait 1",
        &DialogsOverLists::FindRaidBoss},
       {"Scenes/TeamEditScene", "MainPanel/ScrollView", TEAM_EDIT_SCENE},
+      {"Scenes/TeamEditScene", "Strip/ScrollView", TEAM_EDIT_SCENE, "",
+       "tap EditTeam\nuntil tappable CloseTeamPanel\nwait 1"},
       {"Scenes/Treasure", "MainPanel/ScrollView", TREASURE_SCENE},
       {"Scenes/UnitListScene", "MainPanel/Panel/List", UNIT_LIST_SCENE},
-      {"BattleLobby/HelperPanel", "HelperList", BATTLE_LOBBY_SCENE},
-      {"BattleLobby/RewardList", "RewardView", BATTLE_LOBBY_SCENE},
-      {"Team/TeamSettingPanel", "Strip/ScrollView", TEAM_EDIT_SCENE, "",
-       "tap EditTeam\nuntil tappable CloseTeamPanel\nwait 1"},
-      {"Growth/CoinPage", "Drum", COMBINE_UNIT_SCENE, "", "tap CountField\nwait 1",
-       &DialogsOverLists::ChooseUnit},
-      {"Growth/MaterialPage", "MainPanel/Panel/ScrollView", COMBINE_UNIT_SCENE, "",
-       "tap MaterialTab\nwait 1", &DialogsOverLists::ChooseUnit},
       {"Dialog/AreaSelectionPopupPanel", "AreaSelectionPopupPanel", LOBBY_SCENE,
        "AreaSelectionPopupPanel"},
+      {"Dialog/CommercialLawDlg", "CommercialLawDlg", LOBBY_SCENE, "CommercialLawDlg"},
       {"Dialog/EventStagePopupDlg", "EventStagePopupDlg", LOBBY_SCENE, "EventStagePopupDlg"},
       {"Dialog/EvolveToCoinPanel", "EvolveToCoinPanel", LOBBY_SCENE, "EvolveToCoinPanel"},
       {"Dialog/FAQDlg", "FAQDlg", LOBBY_SCENE, "FAQDlg"},
       {"Dialog/FriendListInStageDlg", "FriendListInStageDlg", LOBBY_SCENE, "FriendListInStageDlg"},
       {"Dialog/GachaInfoDlg", "GachaInfoDlg", LOBBY_SCENE, "GachaInfoDlg"},
       {"Dialog/GiftBoxPopupPanel", "GiftBoxPopupPanel", LOBBY_SCENE, "GiftBoxPopupPanel"},
+      {"Dialog/LicenseDlg", "LicenseDlg", LOBBY_SCENE, "LicenseDlg"},
       {"Dialog/MailDlg", "MailDlg", LOBBY_SCENE, "MailDlg"},
+      {"Dialog/MissionBeginner", "MissionBeginner", LOBBY_SCENE, "MissionBeginner"},
+      {"Dialog/MissionPopupPanel", "Missions/List", LOBBY_SCENE, "MissionPopupPanel"},
       {"Dialog/NewsPopupPanel", "Window/Pager", LOBBY_SCENE, "NewsPopupPanel"},
-      {"News/Page", "PageView", LOBBY_SCENE, "NewsPopupPanel"},
+      {"Dialog/NewsPopupPanel", "PageView", LOBBY_SCENE, "NewsPopupPanel"},
+      {"Dialog/NormalTab_ClearPanel", "NormalTab_ClearPanel", LOBBY_SCENE, "NormalTab_ClearPanel"},
       {"Dialog/OptionDlg", "RemovalText", LOBBY_SCENE, "OptionDlg", "tap Remove\nwait 1"},
+      {"Dialog/PaymentLawDlg", "PaymentLawDlg", LOBBY_SCENE, "PaymentLawDlg"},
       {"Dialog/PowerResultsDlg", "PowerResultsDlg", LOBBY_SCENE, "PowerResultsDlg"},
-      {"Mission/List", "Missions/List", LOBBY_SCENE, "MissionPopupPanel"},
-      {"Raid/ListWindow", "RaidResultPopupPanel", LOBBY_SCENE, "RaidResultPopupPanel"},
-      {"Shop/Page", "ItemPage/ScrollView", LOBBY_SCENE, "ShopDlg", "tap ItemTab\nwait 1"},
-      {"Startup/LegalText", "LicenseDlg", LOBBY_SCENE, "LicenseDlg"},
-      {"Common/WebViewObject", "WebViewObject", LOBBY_SCENE, "TermofUseDlg"},
-      {"Common/WebViewer", "WebViewer", LOBBY_SCENE, "TitleSceneInfomationDlg",
+      {"Dialog/RaidPopupPanel", "RaidPopupPanel", LOBBY_SCENE, "RaidPopupPanel"},
+      {"Dialog/RaidResultPopupPanel", "RaidResultPopupPanel", LOBBY_SCENE, "RaidResultPopupPanel"},
+      {"Dialog/ShopDlg", "ItemPage/ScrollView", LOBBY_SCENE, "ShopDlg", "tap ItemTab\nwait 1"},
+      {"Dialog/StageInfoPanelHard", "RewardView", LOBBY_SCENE, "StageInfoPanelHard"},
+      {"Dialog/StageInfoPanelVeryHard", "RewardView", LOBBY_SCENE, "StageInfoPanelVeryHard"},
+      // Their pages are made by code.
+      {"Dialog/TermofUseDlg", "WebViewObject", LOBBY_SCENE, "TermofUseDlg"},
+      {"Dialog/PrivacyPolicyDlg", "WebViewObject", LOBBY_SCENE, "PrivacyPolicyDlg"},
+      {"Dialog/TitleSceneInfomationDlg", "WebViewer", LOBBY_SCENE, "TitleSceneInfomationDlg",
        "tap NoticePage\nwait 1"},
   };
   return showings;
@@ -203,10 +244,11 @@ const std::vector<Showing>& Showings() {
 }  // namespace
 
 TEST_F(DialogsOverLists, EveryListLiesBeneathADialogOpenedOverIt) {
-  std::vector<std::string> shown;
-  for (const Showing& showing : Showings()) shown.push_back(showing.file);
-  std::ranges::sort(shown);
-  EXPECT_EQ(shown, FilesWithLists()) << "a list that this test does not open";
+  std::set<std::string> shown;
+  for (const Showing& showing : Showings()) shown.insert(showing.file);
+  for (const std::string& holder : HoldersOfLists()) {
+    EXPECT_TRUE(shown.contains(holder)) << holder << " holds a list that this test does not open";
+  }
 
   for (const Showing& showing : Showings()) {
     Open(showing);
