@@ -20,8 +20,8 @@ struct WebViewMargins {
 // A scrolling page laid over its dialog. It shows the game's own text for an address.
 class WebViewObject : public Component {
  public:
-  // Hidden at first. It lies above the dialog within the dialog stack, so that a dialog opened later
-  // covers it as it covers that one; and it outlives the dialog, hidden.
+  // Hidden at first. It lies above the dialog within the dialog stack, so that a dialog opened
+  // later covers it as it covers that one; and it outlives the dialog, hidden.
   static Ref<WebViewObject> Create(SceneObject& over);
 
   void LoadURL(std::string url);

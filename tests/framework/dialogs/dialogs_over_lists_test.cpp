@@ -1,12 +1,12 @@
+#include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/player/user_info_manager.h"
+#include "network/models/keys.h"
 #include "platform/engine/element.h"
 #include "platform/engine/resources.h"
 #include "platform/render/view.h"
 #include "platform/ui/ui_scroll_view.h"
-#include "framework/core/global_scene_data_manager.h"
-#include "framework/player/user_info_manager.h"
-#include "network/models/keys.h"
 #include "server/functions/raids/raid_board.h"
 #include "server/server.h"
 #include "support/player_test.h"
@@ -17,8 +17,8 @@ namespace {
 
 using enum Define::SceneIndex;
 
-// Where each template with a scrolling list is seen: a scene, a dialog opened over it, and the steps
-// that bring the list up.
+// Where each template with a scrolling list is seen: a scene, a dialog opened over it, and the
+// steps that bring the list up.
 struct Showing {
   std::string file;
   std::string list;  // a part of the path of its list's object
@@ -40,7 +40,8 @@ bool Names(const Element& element, const std::set<std::string>& files) {
       if (files.contains(std::string(word.begin(), word.end()))) return true;
     }
   }
-  return std::ranges::any_of(element.children, [&](const auto& child) { return Names(child, files); });
+  return std::ranges::any_of(element.children,
+                             [&](const auto& child) { return Names(child, files); });
 }
 
 // Every screen and dialog that holds a list, directly or through the templates that it includes or
@@ -101,6 +102,7 @@ const std::vector<Showing>& Showings();
 
 }  // namespace
 
+// Brings up each list of the game and opens a dialog over it, which must cover it whole.
 class DialogsOverLists : public PlayerTest {
  public:
   // A unit to power up, and the coins for it.
@@ -138,8 +140,8 @@ class DialogsOverLists : public PlayerTest {
     if (!showing.then.empty()) Play(showing.then);
   }
 
-  // Opens a message over what is open and checks every list that could be touched before. Gives
-  // their paths.
+  // Opens a question on the dialog stack over what is open (an alert would lie above the whole
+  // stack) and checks every list that could be touched before. Gives their paths.
   std::vector<std::string> ExpectListsCovered(const std::string& file) {
     std::vector<std::pair<Ref<UIScrollView>, std::vector<Vec2>>> lists;
     for (const Ref<UIScrollView>& list : Scene::FindAll<UIScrollView>()) {
@@ -253,8 +255,9 @@ TEST_F(DialogsOverLists, EveryListLiesBeneathADialogOpenedOverIt) {
   for (const Showing& showing : Showings()) {
     Open(showing);
     const std::vector<std::string> checked = ExpectListsCovered(showing.file);
-    EXPECT_TRUE(std::ranges::any_of(checked, [&](const std::string& path) {
-      return path.find(showing.list) != std::string::npos;
-    })) << showing.file << " shows no list to touch";
+    EXPECT_TRUE(std::ranges::any_of(
+        checked,
+        [&](const std::string& path) { return path.find(showing.list) != std::string::npos; }))
+        << showing.file << " shows no list to touch";
   }
 }
