@@ -47,7 +47,7 @@ TEST_F(LegalTest, APageLiesBeneathTheQuitQuestionAndScrollsAndClosesAfterNo) {
     Play("drag 560,450 560,200\n wait 1");
     EXPECT_GT(view->Offset().y, before + 100) << dialog;
     Play(fmt::format("tap {}/Close\n wait 0.5", dialog));
-    EXPECT_FALSE(page->Owner().IsActive()) << dialog;
+    EXPECT_FALSE(page && page->Owner().IsActive()) << dialog;
   }
   Play("expect tappable ConfirmTermsDlg/YES");
 }

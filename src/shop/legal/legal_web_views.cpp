@@ -46,6 +46,11 @@ void LegalWebView::OnDisable() {
   if (webViewObject) webViewObject->SetVisibility(false);
 }
 
+// The page lies beside the dialog stack, which outlives every scene, so it goes with its dialog.
+void LegalWebView::OnDestroy() {
+  if (webViewObject) webViewObject->Owner().Destroy();
+}
+
 std::string TermofUseDlgWebView::Address() const {
   return Define::UrlAddress::Instance()->TERM_OF_USE;
 }

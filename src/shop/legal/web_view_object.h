@@ -21,7 +21,7 @@ struct WebViewMargins {
 class WebViewObject : public Component {
  public:
   // Hidden at first. It lies above the dialog within the dialog stack, so that a dialog opened
-  // later covers it as it covers that one; and it outlives the dialog, hidden.
+  // later covers it as it covers that one.
   static Ref<WebViewObject> Create(SceneObject& over);
 
   void LoadURL(std::string url);
