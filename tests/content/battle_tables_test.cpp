@@ -148,6 +148,21 @@ TEST(Tables, EventsOpenStepByStep) {
   }
 }
 
+// The event list shows a period in the device's zone and without its year, "M/d H:mm ～ M/d H:mm".
+TEST(Tables, AnEventsPeriodReadsInOrderInEveryZone) {
+  constexpr int kWestmostZone = -12;
+  constexpr int kEastmostZone = 14;
+  for (const auto& event : Title<EventStage>()) {
+    const DateTime opens = DateTime::Parse(event.start_date);
+    const DateTime closes = DateTime::Parse(event.end_date);
+    for (int hours = kWestmostZone; hours <= kEastmostZone; ++hours) {
+      const auto read = [&](DateTime utc) { return utc.AddHours(hours).ToString("MMddHHmm"); };
+      Require(event, read(opens) < read(closes),
+              fmt::format("its period reads as ending before it starts at UTC{:+}", hours));
+    }
+  }
+}
+
 TEST(Tables, ARaidHasOneBossAndPrizes) {
   const auto raids = Server<server::RaidKind>();
   RequireUnique(raids, &server::RaidKind::raid_id, "an id");

@@ -1,5 +1,6 @@
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "shop/legal/legal_web_views.h"
 #include "support/game_test.h"
 
@@ -30,6 +31,25 @@ TEST_F(LegalTest, APageIsAskedForWithTheBrowserVersion) {
   ScCommValuse::browser_version = "3";
   DialogManager::Instance().AddDialog("TermofUseDlg");
   EXPECT_EQ(Scene::FindFirst<WebViewObject>()->Url(), "https://example.com/lantern-lane/terms?v=3");
+}
+
+// The back key at the title asks whether to quit above an open page, and the page still scrolls
+// and closes after "いいえ".
+TEST_F(LegalTest, APageLiesBeneathTheQuitQuestionAndScrollsAndClosesAfterNo) {
+  StartGame();
+  Play("include tests/journeys/steps/title.play\n until tappable ConfirmTermsDlg/SHOWTERMS");
+  for (const char* dialog : {"TermofUseDlg", "PrivacyPolicyDlg"}) {
+    DialogManager::Instance().AddDialog(dialog, {}, {}, Dialog::BLACK_MASK);
+    Play("wait 0.5\n include tests/journeys/steps/decline_quit.play");
+    const Ref<WebViewObject> page = Scene::FindFirst<WebViewObject>();
+    const Ref<UIScrollView> view = page->Owner().GetInChildren<UIScrollView>();
+    const float before = view->Offset().y;
+    Play("drag 560,450 560,200\n wait 1");
+    EXPECT_GT(view->Offset().y, before + 100) << dialog;
+    Play(fmt::format("tap {}/Close\n wait 0.5", dialog));
+    EXPECT_FALSE(page && page->Owner().IsActive()) << dialog;
+  }
+  Play("expect tappable ConfirmTermsDlg/YES");
 }
 
 }  // namespace

@@ -60,15 +60,29 @@ Ref<SceneObject> DialogManager::AddDialog(std::string_view dialogName,
   // as the new one's, beside them, so the window below is dimmed as the black mask does.
   const bool overAnother = std::ranges::any_of(
       OpenDialogs(), [](const Ref<DialogBase>& open) { return !open->IsClosing(); });
+  // A dialog that has raised itself, such as a mission's reward, still lies under the next one.
+  increaseDepth_ = std::max(increaseDepth_, StepsAboveOpenDialogs());
   const int depth = increaseDepth_++ * kDepthStep;
-  const Ref<SceneObject> dialog = Instantiate(original, cameraTransform_);
+  // It wakes only at its depth, so that what it lays over itself when it wakes lies above it.
+  const Ref<SceneObject> dialog = InstantiateInactive(original, cameraTransform_);
   dialog->GetOrAdd<UIPanel>()->SetDepth(depth);
   if (!(option & Dialog::NO_MASK)) {
     AddMask(*dialog, depth - 1, (option & Dialog::BLACK_MASK) || overAnother);
   }
+  dialog->SetActive(original->Root().IsActiveSelf());
   dialog->Get<DialogBase>()->SetDialog(depth, std::string(dialogName), comment, std::move(callback),
                                        option);
   return dialog;
+}
+
+int DialogManager::StepsAboveOpenDialogs() const {
+  int steps = 0;
+  for (const auto& child : cameraTransform_->ChildList()) {
+    if (const auto panel = child->Get<UIPanel>()) {
+      steps = std::max(steps, panel->Depth() / kDepthStep + 1);
+    }
+  }
+  return steps;
 }
 
 std::vector<Ref<DialogBase>> DialogManager::OpenDialogs() const {

@@ -36,6 +36,8 @@ class DialogManager : public Singleton<DialogManager> {
   void OnCreate() override;
   void LateUpdate() override;
   std::vector<Ref<DialogBase>> OpenDialogs() const;
+  // How many steps of depth lie under the open dialogs, as they now are.
+  int StepsAboveOpenDialogs() const;
   void RaiseAboveAlerts();
 
   int increaseDepth_ = 0;

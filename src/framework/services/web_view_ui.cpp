@@ -2,7 +2,14 @@
 
 #include "platform/engine/binder.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/ui_label.h"
+
+Ref<WebViewUI> WebViewUI::Open(const TemplatePtr& viewer, SceneObject& over) {
+  const Ref<SceneObject> object = Instantiate(viewer, over);
+  RaiseAboveScreen(*object);
+  return object->GetInChildren<WebViewUI>();
+}
 
 void WebViewUI::SetTitle(const std::string& title) {
   titleLabel_->SetText(title);

@@ -4,9 +4,14 @@
 
 class UILabel;
 
-// Shows one of the game's own text pages. Make it from the template "Common/WebViewer".
+#include "platform/engine/template.h"
+
+// Shows one of the game's own text pages, from the template "Common/WebViewer".
 class WebViewUI : public Component {
  public:
+  // Lays the viewer over the dialog that opens it, within the dialog stack, so that a dialog opened
+  // later covers it as it covers that one.
+  static Ref<WebViewUI> Open(const TemplatePtr& viewer, SceneObject& over);
   // The last part of the address names the text resource under "Page/".
   static std::optional<std::string> PageAt(const std::string& url);
 

@@ -74,7 +74,7 @@ void ShopDlg::OnCommercialLaw() {
 }
 
 void ShopDlg::OpenWebUrl(const std::string& title, const std::string& url) {
-  const auto viewer = Instantiate(webViewerUIOrin_)->GetInChildren<WebViewUI>();
+  const Ref<WebViewUI> viewer = WebViewUI::Open(webViewerUIOrin_, Owner());
   viewer->SetTitle(title);
   viewer->SetUrl(url);
 }

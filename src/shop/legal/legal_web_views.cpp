@@ -23,7 +23,7 @@ WebViewMargins LegalWebView::MarginsFor(int screenWidth, int screenHeight) {
 }
 
 void LegalWebView::InitWebView() {
-  if (!webViewObject) webViewObject = WebViewObject::Create();
+  if (!webViewObject) webViewObject = WebViewObject::Create(Owner());
   Resize();
 }
 
@@ -44,6 +44,11 @@ void LegalWebView::Update() {
 
 void LegalWebView::OnDisable() {
   if (webViewObject) webViewObject->SetVisibility(false);
+}
+
+// The page lies beside the dialog stack, which outlives every scene, so it goes with its dialog.
+void LegalWebView::OnDestroy() {
+  if (webViewObject) webViewObject->Owner().Destroy();
 }
 
 std::string TermofUseDlgWebView::Address() const {

@@ -14,6 +14,7 @@ class LegalWebView : public Component {
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
   virtual std::string Address() const = 0;
 
   Ref<WebViewObject> webViewObject;

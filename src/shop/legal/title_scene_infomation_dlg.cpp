@@ -8,7 +8,7 @@
 class TitleSceneInfomationDlg : public DialogBase {
  public:
   void OnNotice() {
-    const Ref<WebViewUI> viewer = Instantiate(webViewerUIOrin_)->Get<WebViewUI>();
+    const Ref<WebViewUI> viewer = WebViewUI::Open(webViewerUIOrin_, Owner());
     viewer->SetTitle("Notice");
     viewer->SetUrl(Define::UrlAddress::Instance()->NOTICE_PAGE);
   }

@@ -6,11 +6,13 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/template.h"
 #include "platform/render/camera.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/ui_label.h"
 
-Ref<WebViewObject> WebViewObject::Create() {
-  const auto object = InstantiateInactive(Resources().LoadTemplate("Common/WebViewObject"));
+Ref<WebViewObject> WebViewObject::Create(SceneObject& over) {
+  const auto object = InstantiateInactive(Resources().LoadTemplate("Common/WebViewObject"), over);
   object->SetName("WebViewObject");
+  RaiseAboveScreen(*object);
   return object->Get<WebViewObject>();
 }
 
@@ -20,7 +22,8 @@ void WebViewObject::LoadURL(std::string url) {
 }
 
 void WebViewObject::LateUpdate() {
-  const Ref<Camera> camera = Get<Camera>();
+  const Ref<Camera> camera = Camera::Showing(Owner());
+  if (!camera) return;
   const Vec2 low = camera->ScreenToWorldPoint(Vec2(margins_.left, margins_.bottom));
   const Vec2 high = camera->ScreenToWorldPoint(Screen::Size() - Vec2(margins_.right, margins_.top));
   frame_->Owner().SetPosition((low + high) / 2.0f);

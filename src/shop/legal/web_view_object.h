@@ -17,11 +17,12 @@ struct WebViewMargins {
   bool operator==(const WebViewMargins&) const = default;
 };
 
-// A scrolling page laid over everything else. It shows the game's own text for an address.
+// A scrolling page laid over its dialog. It shows the game's own text for an address.
 class WebViewObject : public Component {
  public:
-  // Hidden at first.
-  static Ref<WebViewObject> Create();
+  // Hidden at first. It lies above the dialog within the dialog stack, so that a dialog opened
+  // later covers it as it covers that one.
+  static Ref<WebViewObject> Create(SceneObject& over);
 
   void LoadURL(std::string url);
   const std::string& Url() const { return url_; }

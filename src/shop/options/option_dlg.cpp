@@ -34,7 +34,7 @@ void OptionDlg::SetCurrenyReport(int seal, int freeSeal, int coin, int freeCoin)
 }
 
 void OptionDlg::OpenWebUrl(const std::string& title, const std::string& url) {
-  const Ref<WebViewUI> viewer = Instantiate(webViewerUIOrin_)->Get<WebViewUI>();
+  const Ref<WebViewUI> viewer = WebViewUI::Open(webViewerUIOrin_, Owner());
   viewer->SetTitle(title);
   viewer->SetUrl(url);
 }

@@ -27,7 +27,8 @@ def _add_event(sources: Sources, output: Output, row: Row) -> None:
         "detail_image_url": "",
         "event_link": "",
         "is_show": 1,
-        # Players see these two, so they fall on midnight in Japan.
+        # Players see these two without the year, so they fall on midnight in Japan and keep the
+        # start before the end in every zone.
         "start_date": sources.settings["events_open"],
         "end_date": sources.settings["events_close"],
         "title_msg_key": title_key,
