@@ -8,10 +8,15 @@
 #include "app/host/backend_host.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
+#include "platform/render/output/message_box.h"
 #include "platform/render/output/window.h"
 #include "platform/storage/files.h"
 
 namespace {
+
+constexpr char kTitle[] = "ランタンレーン";
+// The reason follows, for whoever helps the player.
+constexpr char kCannotStart[] = "ランタンレーンを始められなかったゾ…\n\n";
 
 struct Options {
   std::string dataDir;
@@ -46,7 +51,7 @@ void PrepareDataFolder(const std::string& chosen) {
 }
 
 void Run(const Options& options) {
-  WindowOptions windowOptions{.title = "ランタンレーン", .fullscreen = options.fullscreen};
+  WindowOptions windowOptions{.title = kTitle, .fullscreen = options.fullscreen};
   ParseWindowSize(options.size, windowOptions.width, windowOptions.height);
   PrepareDataFolder(options.dataDir);
 
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
     Run(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "lantern-lane: {}\n", error.what());
+    ShowMessageBox(kTitle, kCannotStart + std::string(error.what()));
     return EXIT_FAILURE;
   }
 }

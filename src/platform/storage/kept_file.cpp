@@ -6,9 +6,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder in the way is not a damaged file, and is left for the write to fail on.
 bool Exists(const fs::path& path) {
   std::error_code ignored;
-  return fs::exists(fs::symlink_status(path, ignored));
+  const fs::file_status status = fs::symlink_status(path, ignored);
+  return fs::exists(status) && !fs::is_directory(status);
 }
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {

@@ -63,8 +63,9 @@ std::optional<std::string> DamageOf(const fs::path& file) {
     if (check != "ok") return check;
     return std::nullopt;
   } catch (const SQLite::Exception& failure) {
+    // A file that is there but cannot be opened is as lost as one of junk.
     const int code = failure.getErrorCode();
-    if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) throw;
+    if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT && code != SQLITE_CANTOPEN) throw;
     return failure.what();
   }
 }
