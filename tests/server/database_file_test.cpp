@@ -35,6 +35,8 @@ const Damage kDamages[] = {
 
 class DatabaseFile : public testing::Test {
  protected:
+  DatabaseFile() { TakeLosses(); }
+
   Database Open() { return Database(file_, Durability::kProcessEnd, DamagedDatabase::kRestore); }
 
   // Enough rows that half the file holds part of them.

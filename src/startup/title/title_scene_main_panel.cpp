@@ -1,5 +1,7 @@
 #include "startup/title/title_scene_main_panel.h"
 
+#include <set>
+
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/confirm_dialogs.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -47,6 +49,7 @@ constexpr std::array kBannedInNickname = {"'", "\"", " ", "\u3000"};
 // Outlives the scene, so that only a sign-out makes the player sign in again.
 struct TitleSession {
   bool bLoginComplete_ = false;
+  std::set<Loss> toldLosses;  // more files of a kind lost later say nothing new
 };
 
 Ref<SceneObject> OpenDialog(std::string_view name, const Dialog::Comment& comment = {},
@@ -189,6 +192,7 @@ Task TitleSceneMainPanel::Login() {
 Task TitleSceneMainPanel::TellLosses() {
   device::SignInId();  // so that a damaged key is found now
   for (const Loss loss : TakeLosses()) {
+    if (!PerRun<TitleSession>().toldLosses.insert(loss).second) continue;
     const Ref<SceneObject> notice = OpenDialog("DefaultOk", LostDataText(loss));
     co_await WaitUntil([notice] { return !notice; });
   }
