@@ -5,6 +5,7 @@
 #include "platform/storage/kept_file.h"
 #include "platform/storage/losses.h"
 #include "server/store/database.h"
+#include "support/damages.h"
 #include "support/folders.h"
 
 namespace {
@@ -13,25 +14,6 @@ namespace fs = std::filesystem;
 using server::Database;
 using server::DamagedDatabase;
 using server::Durability;
-
-// What may happen to the database file while the game is not running.
-struct Damage {
-  const char* name;
-  void (*apply)(const fs::path& file);
-};
-
-const Damage kDamages[] = {
-    {"emptied", [](const fs::path& file) { ReplaceFile(file, ""); }},
-    {"overwritten with junk", [](const fs::path& file) { ReplaceFile(file, std::string(5000, 'x')); }},
-    {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
-    {"removed", [](const fs::path& file) { fs::remove(file); }},
-    // Stands for a file without read permission, which the tests' user may read all the same.
-    {"made unreadable",
-     [](const fs::path& file) {
-       fs::remove(file);
-       fs::create_symlink("nowhere", file);
-     }},
-};
 
 class DatabaseFile : public testing::Test {
  protected:
@@ -70,13 +52,12 @@ TEST_F(DatabaseFile, ADamagedFileGoesBackToItsCopyAndThePlayerHearsWhatWasLost) 
 
 TEST_F(DatabaseFile, WithoutACopyTheFileIsSetAsideAndANewOneTold) {
   WritePlayers();
-  const std::string damaged(5000, 'x');
-  ReplaceFile(file_, damaged);
+  ReplaceFile(file_, kJunk);
   fs::remove(KeptFile::CopyOf(file_));
   Database database = Open();
   EXPECT_EQ(Players(database), 0);
   EXPECT_EQ(TakeLosses(), std::vector{Loss::kDatabase});
-  EXPECT_EQ(ReadFile(KeptFile::SetAsideOf(file_)), damaged);
+  EXPECT_EQ(ReadFile(KeptFile::SetAsideOf(file_)), kJunk);
 }
 
 // A crash while the first file was made would otherwise leave an empty file, which is damage.

@@ -11,32 +11,12 @@
 #include "platform/storage/save_file.h"
 #include "platform/text/strings.h"
 #include "platform/time/device_clock.h"
+#include "support/damages.h"
 #include "support/engine_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kJunk[] = "\x93\xff junk \x01";
-
-// What may happen to a file after it was written.
-struct Damage {
-  const char* name;
-  void (*apply)(const fs::path& file);
-};
-
-const Damage kDamages[] = {
-    {"emptied", [](const fs::path& file) { ReplaceFile(file, ""); }},
-    {"overwritten with junk", [](const fs::path& file) { ReplaceFile(file, kJunk); }},
-    {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
-    {"removed", [](const fs::path& file) { fs::remove(file); }},
-    // Stands for a file without read permission, which the tests' user may read all the same.
-    {"made unreadable",
-     [](const fs::path& file) {
-       fs::remove(file);
-       fs::create_symlink("nowhere", file);
-     }},
-};
 
 void StepOnce() {
   Engine::Get().Step(1.0 / 60);
