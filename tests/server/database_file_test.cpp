@@ -11,8 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using server::Database;
 using server::DamagedDatabase;
+using server::Database;
 using server::Durability;
 
 class DatabaseFile : public testing::Test {
@@ -71,9 +71,10 @@ TEST_F(DatabaseFile, ANewFileIsWholeAndTellsNothing) {
 TEST_F(DatabaseFile, AServerOfItsOwnRefusesDamageAndNamesTheCopy) {
   WritePlayers();
   ReplaceFile(file_, "");
-  EXPECT_THAT([this] { Database(file_, Durability::kProcessEnd); },
-              testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
-                  testing::HasSubstr("holds no tables"), testing::HasSubstr("server.db.last-good"))));
+  EXPECT_THAT(
+      [this] { Database(file_, Durability::kProcessEnd); },
+      testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+          testing::HasSubstr("holds no tables"), testing::HasSubstr("server.db.last-good"))));
   EXPECT_EQ(ReadFile(file_), "");
 }
 

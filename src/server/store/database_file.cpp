@@ -86,7 +86,8 @@ void PlaceNew(const fs::path& draft, const fs::path& file) {
   const int cause = errno;
   fs::remove(draft);
   if (!placed && cause != EEXIST) {
-    throw fs::filesystem_error("cannot create", file, std::error_code(cause, std::generic_category()));
+    throw fs::filesystem_error("cannot create", file,
+                               std::error_code(cause, std::generic_category()));
   }
 }
 

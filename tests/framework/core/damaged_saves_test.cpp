@@ -49,7 +49,9 @@ TEST_P(DamagedSaves, ReadAsAbsentOnTheWayToTheLobby) {
   StartGame();
   // Files that nothing could restore are told of once.
   if (GetParam()) {
-    Play("keep-tapping Skip ConfirmTermsDlg/YES until text \"設定がこわれていた\"\n tap DefaultOk/Ok");
+    Play(
+        "keep-tapping Skip ConfirmTermsDlg/YES until text \"設定がこわれていた\"\n tap "
+        "DefaultOk/Ok");
   }
   Play("include tests/journeys/steps/home.play");
   Play("expect scene Lobby");

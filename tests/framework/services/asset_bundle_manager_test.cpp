@@ -105,8 +105,8 @@ TEST_F(Archives, ADamagedArchiveOrPictureIsMadeAgain) {
   EXPECT_EQ(Download(face_, 5), "");
   const auto archive = *std::filesystem::recursive_directory_iterator(DataFolder() / "archives");
   ASSERT_TRUE(archive.is_directory());
-  const std::pair<std::filesystem::path, int> kFiles[] = {
-      {archive.path() / "5.zip", 1}, {DataFolder() / "UnitPhotos/up1.png", 0}};
+  const std::pair<std::filesystem::path, int> kFiles[] = {{archive.path() / "5.zip", 1},
+                                                          {DataFolder() / "UnitPhotos/up1.png", 0}};
   for (const auto& [file, fetches] : kFiles) {
     for (const Damage& damage : kDamages) {
       SCOPED_TRACE(fmt::format("{} {}", file.filename().string(), damage.name));

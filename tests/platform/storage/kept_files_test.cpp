@@ -41,8 +41,8 @@ std::string ScheduledTitles() {
 std::string Schedule() {
   device::NotificationCenter& center = device::NotificationCenter::Get();
   center.RegisterChannel({.id = "game"});
-  center.Schedule({.title = "stamina", .fireTime = DeviceClock::Now().AddSeconds(60),
-                   .channelId = "game"});
+  center.Schedule(
+      {.title = "stamina", .fireTime = DeviceClock::Now().AddSeconds(60), .channelId = "game"});
   return ScheduledTitles();
 }
 

@@ -75,8 +75,8 @@ class Box {
     Fill(button_, kInk);
     const SDL_Rect face{button_.x + 3, button_.y + 3, button_.w - 6, button_.h - 6};
     Fill(face, kButton);
-    Blit(*ok_, {button_.x + (button_.w - ok_->w) / 2, button_.y + (button_.h - ok_->h) / 2,
-                ok_->w, ok_->h});
+    Blit(*ok_, {button_.x + (button_.w - ok_->w) / 2, button_.y + (button_.h - ok_->h) / 2, ok_->w,
+                ok_->h});
     SDL_RenderPresent(renderer_.get());
   }
 
