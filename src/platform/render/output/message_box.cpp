@@ -106,6 +106,8 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
   // Without a display SDL would try every video driver it knows of first.
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // A message need not keep the screen awake, and asking the desktop's bus for that would leak.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   if (TTF_WasInit() || TTF_Init() == 0) Box(title, text).Run();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
