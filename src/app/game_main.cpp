@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/scene.h"
+#include "platform/render/output/message_box.h"
 #include "platform/render/output/window.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr char kIcon[] = "resources/Desktop/Icon.png";
+constexpr char kTitle[] = "ランタンレーン";
+// The reason follows, for whoever helps the player.
+constexpr char kCannotStart[] = "ランタンレーンを始められなかったゾ…\n\n";
 
 struct Options {
   std::string dataDir;
@@ -62,6 +66,7 @@ void Run(const Options& options) {
       .title = "ランタンレーン",
       .fullscreen = options.fullscreen,
       .icon = Picture::FromPng(ReadFile(ContentFolder() / kIcon).value_or(""))};
+  WindowOptions windowOptions{.title = kTitle, .fullscreen = options.fullscreen};
   ParseWindowSize(options.size, windowOptions.width, windowOptions.height);
   PrepareDataFolders(options.dataDir);
 
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
     Run(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "lantern-lane: {}\n", error.what());
+    ShowMessageBox(kTitle, kCannotStart + std::string(error.what()));
     return EXIT_FAILURE;
   }
 }

@@ -54,7 +54,7 @@ std::optional<std::string> NameBelow(std::string_view folder, std::string_view p
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
       seed_(options_.seed.value_or(FreshSeed())),
-      database_(options_.dataFolder / kDatabaseFile, options_.durability),
+      database_(options_.dataFolder / kDatabaseFile, options_.durability, options_.damagedDatabase),
       tables_(options_.contentFolder),
       registry_(Registry::BuiltIn()) {}
 

@@ -17,6 +17,7 @@ struct ServerOptions {
   std::filesystem::path dataFolder;
   std::filesystem::path contentFolder;
   Durability durability = Durability::kPowerLoss;
+  DamagedDatabase damagedDatabase = DamagedDatabase::kRefuse;
   std::optional<std::uint64_t> seed;  // a fresh one unless given
   bool maintenance = false;
   bool testControls = false;

@@ -16,11 +16,23 @@ export SDL_AUDIODRIVER=none
 refuses() {
   local words=$1 said
   shift
-  if said=$(timeout 60 "$@" 2>&1); then echo "no failure: $*" && exit 1; fi
+  if said=$("$@" 2>&1); then echo "no failure: $*" && exit 1; fi
   [[ $said == lantern-lane:*"$words"* && $said != *$'\n'* ]] || { echo "unclear: $said" && exit 1; }
 }
-refuses 'data folder' "$game" --data-dir /dev/null/data
-refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir data
+# Once the command line is read, a refusal is also told in a window of its own, which Return closes.
+refuses_in_window() {
+  # Starting SDL leaves what libdbus allocates for itself, which only a debugging call frees.
+  echo "leak:libdbus-1.so" >leaks.supp
+  LSAN_OPTIONS=suppressions=$PWD/leaks.supp:print_suppressions=0 "$@" &
+  running=$!
+  local box
+  box=$(timeout 60 xdotool search --sync --onlyvisible --pid "$running" | head -1)
+  [[ -n $box ]] || { echo "no window tells why: $*" && exit 1; }
+  xdotool windowfocus --sync "$box" key Return
+  wait "$running"
+}
+refuses 'data folder' refuses_in_window "$game" --data-dir /dev/null/data
+refuses display timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir data
 
 # The colour in the middle of the screen, from the X server's frame buffer.
 colour() {

@@ -10,6 +10,7 @@
 #include "platform/device/identity.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/template.h"
+#include "platform/storage/kept_file.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_slider.h"
 #include "server/server.h"
@@ -263,6 +264,7 @@ TEST_F(AccountTest, TheCopiedIdAndPasswordMoveTheAccountToANewDevice) {
   // The other device is this installation once its key is gone.
   const std::string firstDevice = device::SignInId();
   std::filesystem::remove(device::DeviceFile("sign_in_id"));
+  std::filesystem::remove(KeptFile::CopyOf(device::DeviceFile("sign_in_id")));
   backend::ForgetCredentials();
   RestartWithoutAccount();
   Play(

@@ -2,11 +2,14 @@
 
 #include "platform/engine/element.h"
 #include "platform/engine/resources.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/losses.h"
 #include "platform/time/device_clock.h"
 
 EngineTest::EngineTest() {
   SetDataFolder(dataFolder_.Path());
+  TakeLosses();  // those of an earlier test's folder
   DeviceClock::SetVirtual(DateTime::Parse("2026-04-15T03:00:00Z"));
   DeviceClock::SetZone(std::chrono::hours(9));
   engine_.emplace(EngineOptions{.headless = true});

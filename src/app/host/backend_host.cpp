@@ -17,6 +17,8 @@ std::shared_ptr<server::Server> StartServer(const BackendOptions& options) {
       .dataFolder = options.dataFolder,
       .contentFolder = options.contentFolder,
       .durability = server::Durability::kProcessEnd,
+      // The player's own record, which the game tells the player about.
+      .damagedDatabase = server::DamagedDatabase::kRestore,
       .seed = options.seed,
       .testControls = true,  // no port is open, so only this process can reach them
       .onFault = [](std::string_view where, std::string_view what) { Report(where, what); }});

@@ -1,30 +1,30 @@
 #include "platform/device/identity.h"
 
 #include "platform/device/device_file.h"
-#include "platform/storage/files.h"
+#include "platform/storage/kept_file.h"
 #include "platform/text/strings.h"
 #include "platform/wire/secrets.h"
 
 namespace device {
 namespace {
 
-std::string KeptIdentifier(std::string_view name) {
-  const std::filesystem::path file = DeviceFile(name);
-  if (!std::filesystem::exists(file)) ReplaceFile(file, wire::NewSecret());
-  // A new one in place of a damaged one would silently cost the player the account.
-  std::string identifier = Trim(ReadFile(file).value_or(""));
-  if (identifier.empty()) throw std::runtime_error("cannot read " + file.string());
-  return identifier;
+// Anything but a secret was damaged, and signing in with it would make another account or none.
+std::string KeptIdentifier(std::string_view name, std::optional<Loss> loss) {
+  const KeptFile file(DeviceFile(name), wire::IsSecret, loss);
+  if (const auto kept = file.Read()) return Trim(*kept);
+  std::string made = wire::NewSecret();
+  file.Write(made);
+  return made;
 }
 
 }  // namespace
 
 std::string SignInId() {
-  return KeptIdentifier("sign_in_id");
+  return KeptIdentifier("sign_in_id", Loss::kSignIn);
 }
 
 std::string UniqueIdentifier() {
-  return KeptIdentifier("unique_identifier");
+  return KeptIdentifier("unique_identifier", std::nullopt);
 }
 
 }  // namespace device

@@ -8,13 +8,19 @@
 #include "platform/engine/report.h"
 #include "platform/engine/system.h"
 #include "platform/json/json.h"
-#include "platform/storage/files.h"
+#include "platform/storage/kept_file.h"
 #include "platform/time/device_clock.h"
 
 namespace device {
 namespace {
 
-constexpr char kFile[] = "notifications.json";
+using List = std::vector<Notification>;
+
+// Only a cache: the game schedules its notifications again.
+KeptFile ScheduleFile() {
+  const auto isGood = [](std::string_view text) { return json::TryRead<List>(text).has_value(); };
+  return KeptFile(DeviceFile("notifications.json"), isGood, std::nullopt);
+}
 
 void DeliverDueNotifications() {
   Guarded("notifications", [] { NotificationCenter::Get().DeliverDue(); });
@@ -29,8 +35,7 @@ NotificationCenter& NotificationCenter::Get() {
 }
 
 void NotificationCenter::Initialize() {
-  using List = std::vector<Notification>;
-  scheduled_ = json::TryRead<List>(ReadFile(DeviceFile(kFile)).value_or("")).value_or(List());
+  scheduled_ = json::TryRead<List>(ScheduleFile().Read().value_or("")).value_or(List());
   for (const Notification& notification : scheduled_) lastId_ = std::max(lastId_, notification.id);
 }
 
@@ -66,7 +71,7 @@ void NotificationCenter::DeliverDue() {
 }
 
 void NotificationCenter::Save() const {
-  ReplaceFile(DeviceFile(kFile), json::Write(scheduled_));
+  ScheduleFile().Write(json::Write(scheduled_));
 }
 
 }  // namespace device

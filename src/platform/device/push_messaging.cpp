@@ -3,18 +3,19 @@
 #include "platform/device/device_file.h"
 #include "platform/device/later.h"
 #include "platform/engine/engine.h"
-#include "platform/storage/files.h"
+#include "platform/storage/kept_file.h"
 #include "platform/wire/secrets.h"
 
 namespace device {
 namespace {
 
-std::filesystem::path TokenFile() {
-  return DeviceFile("push_token");
+// Only a cache: a damaged token is made again, and the game hands the new one on.
+KeptFile TokenFile() {
+  return KeptFile(DeviceFile("push_token"), wire::IsSecret, std::nullopt);
 }
 
 std::string KeptToken() {
-  return ReadFile(TokenFile()).value_or("");
+  return TokenFile().Read().value_or("");
 }
 
 void Perform(const std::function<void()>& operation, PushMessaging::Completion done) {
@@ -34,19 +35,19 @@ PushMessaging& PushMessaging::Get() {
 }
 
 void PushMessaging::CheckDependencies(Completion done) {
-  Perform(TokenFile, std::move(done));
+  Perform([] { TokenFile(); }, std::move(done));
 }
 
 void PushMessaging::RequestToken(Completion done) {
   const auto request = [this] {
-    if (KeptToken().empty()) ReplaceFile(TokenFile(), wire::NewSecret());
+    if (KeptToken().empty()) TokenFile().Write(wire::NewSecret());
     Later([this, token = KeptToken()] { Raise(onToken, token); });
   };
   Perform(request, std::move(done));
 }
 
 void PushMessaging::DeleteToken(Completion done) {
-  Perform([] { std::filesystem::remove(TokenFile()); }, std::move(done));
+  Perform([] { TokenFile().Delete(); }, std::move(done));
 }
 
 void PushMessaging::Subscribe(std::string topic, Completion done) {

@@ -5,16 +5,22 @@
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/kept_file.h"
 
 namespace {
 
-std::filesystem::path PreferencesPath() {
-  return SettingsFolder() / "preferences.json";
+std::optional<json::Value> Parsed(std::string_view text) {
+  auto stored = json::TryRead<json::Value>(text);
+  return stored && stored->IsObject() ? stored : std::nullopt;
+}
+
+KeptFile PreferencesFile() {
+  const auto isGood = [](std::string_view text) { return Parsed(text).has_value(); };
+  return KeptFile(SettingsFolder() / "preferences.json", isGood, Loss::kSettings);
 }
 
 json::Value Load() {
-  const auto stored = json::TryRead<json::Value>(ReadFile(PreferencesPath()).value_or(""));
-  return stored && stored->IsObject() ? *stored : json::Object();
+  return Parsed(PreferencesFile().Read().value_or("")).value_or(json::Object());
 }
 
 // Null for a missing key.
@@ -26,7 +32,7 @@ void Set(std::string_view key, json::Value value) {
   json::Value all = Load();
   if (all[key] == value) return;
   all[key] = std::move(value);
-  ReplaceFile(PreferencesPath(), json::Print(all));
+  PreferencesFile().Write(json::Print(all));
 }
 
 }  // namespace
@@ -64,9 +70,9 @@ bool Preferences::HasKey(std::string_view key) {
 
 void Preferences::DeleteKey(std::string_view key) {
   json::Value all = Load();
-  if (all.Erase(key)) ReplaceFile(PreferencesPath(), json::Print(all));
+  if (all.Erase(key)) PreferencesFile().Write(json::Print(all));
 }
 
 void Preferences::DeleteAll() {
-  std::filesystem::remove(PreferencesPath());
+  PreferencesFile().Delete();
 }

@@ -4,6 +4,7 @@
 #include "platform/storage/background_writes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/kept_file.h"
 #include "platform/text/strings.h"
 
 namespace {
@@ -12,15 +13,22 @@ std::string FileName(std::string_view name) {
   return ReplaceAll(ReplaceAll(name, "%", "%25"), "/", "%2F") + ".json";
 }
 
+KeptFile Kept(const std::filesystem::path& path) {
+  const auto isGood = [](std::string_view text) {
+    return json::TryRead<SaveFile::Entries>(text).has_value();
+  };
+  return KeptFile(path, isGood, Loss::kSettings);
+}
+
 std::optional<SaveFile::Entries> ReadEntries(const std::filesystem::path& path) {
-  const auto text = ReadFile(path);
+  const auto text = Kept(path).Read();
   return text ? json::TryRead<SaveFile::Entries>(*text) : std::nullopt;
 }
 
 void Merge(const std::filesystem::path& path, const SaveFile::Entries& entries) {
   SaveFile::Entries merged = ReadEntries(path).value_or(SaveFile::Entries());
   for (const auto& [key, value] : entries) merged[key] = value;
-  ReplaceFile(path, json::Write(merged));
+  Kept(path).Write(json::Write(merged));
 }
 
 }  // namespace
@@ -43,5 +51,5 @@ void SaveFile::UpdateSoon(Entries entries) const {
 
 void SaveFile::Delete() const {
   background_writes::Wait();
-  std::filesystem::remove(path_);
+  Kept(path_).Delete();
 }

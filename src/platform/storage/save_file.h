@@ -7,8 +7,9 @@
 
 #include "platform/text/ordered_map.h"
 
-// A named file of string values under string keys, in the data folder. A file that cannot be read
-// counts as absent. Every call sees the updates asked for before it, even those still being made.
+// A named file of string values under string keys, in the data folder. A damaged file is restored
+// from its last good copy, and counts as absent when it cannot be. Every call sees the updates
+// asked for before it, even those still being made.
 class SaveFile {
  public:
   using Entries = OrderedMap<std::string, std::string>;

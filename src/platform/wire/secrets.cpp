@@ -3,11 +3,16 @@
 #include <fmt/ranges.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "platform/text/strings.h"
+
 namespace wire {
 namespace {
+
+constexpr std::size_t kSecretBytes = 16;
 
 void RequireSodium() {
   if (sodium_init() < 0) throw std::runtime_error("no secure source of random numbers");
@@ -22,9 +27,15 @@ std::string Hex(const std::array<unsigned char, size>& bytes) {
 
 std::string NewSecret() {
   RequireSodium();
-  std::array<unsigned char, 16> bytes;
+  std::array<unsigned char, kSecretBytes> bytes;
   randombytes_buf(bytes.data(), bytes.size());
   return Hex(bytes);
+}
+
+bool IsSecret(std::string_view text) {
+  const std::string secret = Trim(text);
+  const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  return secret.size() == 2 * kSecretBytes && std::ranges::all_of(secret, isDigit);
 }
 
 std::string Digest(std::string_view secret) {

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/store/database_file.h"
+
 namespace SQLite {
 class Database;
 class Statement;
@@ -32,8 +34,10 @@ class Database {
   using Values = std::initializer_list<Value>;
   using Row = std::vector<std::string>;
 
-  // Creates a missing file. Throws for one that cannot be used, and leaves it as it is.
-  Database(const std::filesystem::path& file, Durability durability);
+  // Creates a missing file, and keeps a copy of a sound one beside it. Throws for one that cannot
+  // be used; what a damaged one meets is chosen.
+  Database(const std::filesystem::path& file, Durability durability,
+           DamagedDatabase damaged = DamagedDatabase::kRefuse);
   ~Database();
 
   // Commits what the work did, or takes all of it back when it throws.

@@ -1,5 +1,7 @@
 #include "startup/title/title_scene_main_panel.h"
 
+#include <set>
+
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/confirm_dialogs.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -22,6 +24,7 @@
 #include "platform/device/identity.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/input.h"
+#include "platform/storage/losses.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
@@ -31,6 +34,7 @@
 #include "rules/content/system_function.h"
 #include "rules/player/player_function.h"
 #include "startup/missions/mission_beginner_manager.h"
+#include "startup/title/lost_data_notice.h"
 #include "startup/tutorial/tutorial_manager.h"
 
 namespace {
@@ -45,6 +49,7 @@ constexpr std::array kBannedInNickname = {"'", "\"", " ", "\u3000"};
 // Outlives the scene, so that only a sign-out makes the player sign in again.
 struct TitleSession {
   bool bLoginComplete_ = false;
+  std::set<Loss> toldLosses;  // more files of a kind lost later say nothing new
 };
 
 Ref<SceneObject> OpenDialog(std::string_view name, const Dialog::Comment& comment = {},
@@ -168,6 +173,7 @@ Task TitleSceneMainPanel::Login() {
   if (PerRun<TitleSession>().bLoginComplete_) co_return EnableSceneChange();
 
   UserInfoManager::Instance().DeviceUniqueIdentifier = device::UniqueIdentifier();
+  co_await TellLosses();
   const auto answer = co_await NetworkProcesser::Request<APIPlayerLoginRes>(
       APICommand::PLAYER_LOGIN, APIPlayerLoginReq{}, PlayerFunction::player_login,
       {.handledCodes = {ResponseCode::NOT_REGIST_PLAYER}});
@@ -180,6 +186,16 @@ Task TitleSceneMainPanel::Login() {
   StartTask(RequestHeartInfo());
   CountLoginDay();
   LoadBeginnerMissionList();
+}
+
+// Before the sign-in, which would otherwise greet a player who lost the account as a new one.
+Task TitleSceneMainPanel::TellLosses() {
+  device::SignInId();  // so that a damaged key is found now
+  for (const Loss loss : TakeLosses()) {
+    if (!PerRun<TitleSession>().toldLosses.insert(loss).second) continue;
+    const Ref<SceneObject> notice = OpenDialog("DefaultOk", LostDataText(loss));
+    co_await WaitUntil([notice] { return !notice; });
+  }
 }
 
 Task TitleSceneMainPanel::RequestHeartInfo() {

@@ -31,6 +31,7 @@ class TitleSceneMainPanel : public Component {
   Task RequestDestination();
   void TermsAndFBInit();
   Task Login();
+  Task TellLosses();
   Task RequestHeartInfo();
   void LoadBeginnerMissionList();
   void EnableSceneChange();

@@ -7,6 +7,7 @@
 #include "platform/engine/binder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/kept_file.h"
 #include "platform/storage/save_file.h"
 #include "support/engine_test.h"
 
@@ -81,7 +82,10 @@ TEST_F(Core, ASaveFileKeepsOtherKeysAndReadsDamageAsAbsent) {
   EXPECT_EQ(second.GetListTypeData<int>("se"), (std::vector{4, 5}));
   EXPECT_EQ(second.GetData("se", 7), 7);
 
-  ReplaceFile(SaveFile("setup").Path(), "{\"bgm\":");
+  // Damage that its copy cannot mend.
+  for (const auto& path : {SaveFile("setup").Path(), KeptFile::CopyOf(SaveFile("setup").Path())}) {
+    ReplaceFile(path, "{\"bgm\":");
+  }
   EXPECT_FALSE(CDS("setup").Load());
 
   CDS("ferms").Save();

@@ -1,4 +1,5 @@
 #include "platform/storage/files.h"
+#include "platform/storage/kept_file.h"
 #include "platform/storage/save_file.h"
 #include "support/game_test.h"
 
@@ -26,12 +27,14 @@ constexpr char kWrongValue[] = "{\"field\": [";
 
 class DamagedSaves : public GameTest, public testing::WithParamInterface<bool> {
  protected:
-  // Either the files themselves cannot be read, or each of their values cannot.
+  // Either the files themselves and their copies cannot be read, or each of their values cannot.
   void Damage() const {
     for (const auto& [name, keys] : kSaves) {
       SaveFile file(name);
       if (GetParam()) {
-        ReplaceFile(file.Path(), "{\"bgm\": \"1\", \"se\"");
+        for (const auto& path : {file.Path(), KeptFile::CopyOf(file.Path())}) {
+          ReplaceFile(path, "{\"bgm\": \"1\", \"se\"");
+        }
         continue;
       }
       SaveFile::Entries entries;
@@ -44,6 +47,12 @@ class DamagedSaves : public GameTest, public testing::WithParamInterface<bool> {
 TEST_P(DamagedSaves, ReadAsAbsentOnTheWayToTheLobby) {
   Damage();
   StartGame();
+  // Files that nothing could restore are told of once.
+  if (GetParam()) {
+    Play(
+        "keep-tapping Skip ConfirmTermsDlg/YES until text \"設定がこわれていた\"\n tap "
+        "DefaultOk/Ok");
+  }
   Play("include tests/journeys/steps/home.play");
   Play("expect scene Lobby");
 }

@@ -8,6 +8,7 @@
 #include "platform/storage/folders.h"
 #include "platform/ui/ui_texture.h"
 #include "platform/web/network.h"
+#include "support/damages.h"
 #include "support/game_test.h"
 
 class Archives : public GameTest {
@@ -96,6 +97,28 @@ TEST_F(Archives, AreFetchedOnceForEachVersion) {
   EXPECT_EQ(Download(face_, 5), "");
   EXPECT_TRUE(UnitPhoto::GetProfilePhoto(1));
   EXPECT_EQ(requests_, 1);
+}
+
+// Both are caches, and nothing is told: a damaged archive is fetched again, and a damaged picture
+// is made again from the archive.
+TEST_F(Archives, ADamagedArchiveOrPictureIsMadeAgain) {
+  EXPECT_EQ(Download(face_, 5), "");
+  const auto archive = *std::filesystem::recursive_directory_iterator(DataFolder() / "archives");
+  ASSERT_TRUE(archive.is_directory());
+  const std::pair<std::filesystem::path, int> kFiles[] = {{archive.path() / "5.zip", 1},
+                                                          {DataFolder() / "UnitPhotos/up1.png", 0}};
+  for (const auto& [file, fetches] : kFiles) {
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(fmt::format("{} {}", file.filename().string(), damage.name));
+      damage.apply(file);
+      const int before = requests_;
+      EXPECT_FALSE(AssetBundleManager::IsLoadedCacahe(face_, 5));
+      EXPECT_EQ(Download(face_, 5), "");
+      EXPECT_EQ(requests_, before + fetches);
+      EXPECT_TRUE(AssetBundleManager::IsLoadedCacahe(face_, 5));
+      EXPECT_TRUE(UnitPhoto::GetProfilePhoto(1));
+    }
+  }
 }
 
 // A transport that takes every request and never answers.

@@ -50,11 +50,6 @@ TEST_F(DeviceTest, IdentifiersAreStablePrivateAndDifferBetweenDevices) {
   EXPECT_NE(device::SignInId(), signInId);
 }
 
-TEST_F(DeviceTest, ADamagedSignInIdIsNotReplaced) {
-  ReplaceFile(device::DeviceFile("sign_in_id"), "");
-  EXPECT_THROW(device::SignInId(), std::runtime_error);
-}
-
 TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
   for (const char* address : {"file:///etc/passwd", "--help", "", "https://a.invalid/\nb"}) {
     EXPECT_FALSE(device::OpenAddress(address)) << address;

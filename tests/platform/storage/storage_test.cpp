@@ -2,6 +2,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/kept_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
 #include "support/folders.h"
@@ -24,6 +25,7 @@ TEST_F(Storage, SaveFileMergesKeysAndReadsDamageAsAbsent) {
   EXPECT_EQ(file.Read(), SaveFile::Entries({{"bgm", "0"}, {"se", "1"}}));
 
   ReplaceFile(file.Path(), "{\"bgm\":");
+  ReplaceFile(KeptFile::CopyOf(file.Path()), "{\"bgm\":");
   EXPECT_FALSE(file.Exists());
   file.Update({{"se", "0"}});
   EXPECT_EQ(file.Read(), SaveFile::Entries({{"se", "0"}}));

@@ -126,6 +126,10 @@ struct GlyphCache {
 
 }  // namespace
 
+const char* Font::File(FontWeight weight) {
+  return kWeightFiles.at(static_cast<size_t>(weight));
+}
+
 bool Font::Has(char32_t character) {
   return FaceFor(character, FontWeight::heavy).Has(character);
 }

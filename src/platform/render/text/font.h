@@ -22,4 +22,6 @@ class Font {
   static float Advance(char32_t character, FontWeight weight);
   // With an outline, the glyph is grown by that many pixels on every side.
   static Glyph Render(char32_t character, FontWeight weight, int pixelSize, float outline = 0);
+  // For text drawn where the engine does not run.
+  static const char* File(FontWeight weight);
 };

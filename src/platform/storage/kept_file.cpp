@@ -1,0 +1,83 @@
+#include "platform/storage/kept_file.h"
+
+#include "platform/storage/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder in the way is not a damaged file, and is left for the write to fail on.
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(path, ignored);
+  return fs::exists(status) && !fs::is_directory(status);
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+  fs::path named = path;
+  return named += suffix;
+}
+
+}  // namespace
+
+KeptFile::KeptFile(fs::path path, Check isGood, std::optional<Loss> loss)
+    : path_(std::move(path)), isGood_(std::move(isGood)), loss_(loss) {}
+
+fs::path KeptFile::CopyOf(const fs::path& path) {
+  return WithSuffix(path, ".last-good");
+}
+
+fs::path KeptFile::SetAsideOf(const fs::path& path) {
+  return WithSuffix(path, ".damaged");
+}
+
+std::optional<std::string> KeptFile::Read() const {
+  std::optional<std::string> bytes = ReadFile(path_);
+  if (!bytes || !isGood_(*bytes)) return Restore();
+  // A file written before copies were kept gets its copy now.
+  if (!Exists(CopyOf(path_))) KeepCopy(*bytes);
+  return bytes;
+}
+
+void KeptFile::Write(std::string_view bytes) const {
+  ReplaceFile(path_, bytes);
+  ReplaceFile(CopyOf(path_), bytes);
+}
+
+// The copy goes first, so that a delete cut short leaves the file as it was.
+void KeptFile::Delete() const {
+  fs::remove(CopyOf(path_));
+  fs::remove(path_);
+}
+
+std::optional<std::string> KeptFile::Restore() const {
+  std::optional<std::string> copy = ReadFile(CopyOf(path_));
+  if (copy && isGood_(*copy)) {
+    try {
+      ReplaceFile(path_, *copy);
+    } catch (const fs::filesystem_error&) {
+      // The next read restores it again.
+    }
+    return copy;
+  }
+  if (!Exists(path_) && !Exists(CopyOf(path_))) return std::nullopt;  // never written
+  SetAside();
+  if (loss_) NoteLoss(*loss_);
+  return std::nullopt;
+}
+
+void KeptFile::KeepCopy(std::string_view bytes) const {
+  try {
+    ReplaceFile(CopyOf(path_), bytes);
+  } catch (const fs::filesystem_error&) {
+    // A folder that takes no writes keeps no copy; the file itself stays readable.
+  }
+}
+
+// Whatever is left, so that nothing the player had is deleted; the next read finds no file.
+void KeptFile::SetAside() const {
+  const fs::path damaged = Exists(path_) ? path_ : CopyOf(path_);
+  std::error_code failure;
+  fs::rename(damaged, SetAsideOf(path_), failure);
+  if (!failure) fs::remove(CopyOf(path_), failure);
+}

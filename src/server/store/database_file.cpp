@@ -1,0 +1,155 @@
+#include "server/store/database_file.h"
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "platform/storage/files.h"
+#include "platform/storage/kept_file.h"
+#include "platform/storage/losses.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSchemaVersion = 1;
+constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+
+// Sign-in ids and tickets are credentials, so only their digests are kept.
+constexpr char kSchema[] = R"(
+CREATE TABLE players (
+  id TEXT PRIMARY KEY, device_digest TEXT UNIQUE, device_model TEXT, os TEXT);
+CREATE TABLE sessions (
+  number INTEGER PRIMARY KEY, ticket_digest TEXT NOT NULL UNIQUE, player TEXT NOT NULL,
+  device_digest TEXT NOT NULL);
+CREATE INDEX sessions_by_player ON sessions (player);
+CREATE TABLE user_data (
+  player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player, key));
+CREATE INDEX user_data_by_key ON user_data (key);
+CREATE TABLE statistics (
+  player TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (player, name));
+CREATE TABLE currencies (
+  player TEXT NOT NULL, code TEXT NOT NULL, balance INTEGER NOT NULL, PRIMARY KEY (player, code));
+CREATE TABLE inventory (
+  instance INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL, catalog TEXT NOT NULL,
+  item TEXT NOT NULL, count INTEGER NOT NULL, UNIQUE (player, catalog, item));
+CREATE TABLE friends (
+  number INTEGER PRIMARY KEY, player TEXT NOT NULL, friend TEXT NOT NULL, tags TEXT NOT NULL,
+  UNIQUE (player, friend));
+CREATE INDEX friends_by_friend ON friends (friend);
+CREATE TABLE shared_records (
+  number INTEGER PRIMARY KEY, collection TEXT NOT NULL, key TEXT NOT NULL, owner TEXT NOT NULL,
+  value TEXT NOT NULL, UNIQUE (collection, key));
+CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+)";
+
+// Why a file that is there cannot be used; nothing when it can.
+std::optional<std::string> DamageOf(const fs::path& file) {
+  try {
+    SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
+    const int version = connection.execAndGet("PRAGMA user_version").getInt();
+    if (version == 0) return "it holds no tables";
+    if (version != kSchemaVersion) {
+      throw std::runtime_error(fmt::format("its schema version is {}, and this program needs {}",
+                                           version, kSchemaVersion));
+    }
+    const std::string check = connection.execAndGet("PRAGMA quick_check").getString();
+    if (check != "ok") return check;
+    return std::nullopt;
+  } catch (const SQLite::Exception& failure) {
+    // A file that is there but cannot be opened is as lost as one of junk.
+    const int code = failure.getErrorCode();
+    if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT && code != SQLITE_CANTOPEN) throw;
+    return failure.what();
+  }
+}
+
+bool Exists(const fs::path& file) {
+  std::error_code absent;
+  return fs::exists(fs::symlink_status(file, absent));
+}
+
+fs::path Beside(const fs::path& file, std::string_view suffix) {
+  fs::path named = file;
+  return named += suffix;
+}
+
+// Puts the draft in place unless another process has made the file meanwhile.
+void PlaceNew(const fs::path& draft, const fs::path& file) {
+  const bool placed = link(draft.c_str(), file.c_str()) == 0;
+  const int cause = errno;
+  fs::remove(draft);
+  if (!placed && cause != EEXIST) {
+    throw fs::filesystem_error("cannot create", file,
+                               std::error_code(cause, std::generic_category()));
+  }
+}
+
+void CreateWhole(const fs::path& file) {
+  const fs::path draft = Beside(file, fmt::format(".{}.new", getpid()));
+  {
+    SQLite::Database connection(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Transaction transaction(connection);
+    connection.exec(kSchema);
+    connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+    transaction.commit();
+  }
+  PlaceNew(draft, file);
+}
+
+// With its journal, which belongs to those bytes alone: a new file must not take it.
+void SetAside(const fs::path& file) {
+  const fs::path aside = KeptFile::SetAsideOf(file);
+  for (const char* companion : kCompanions) {
+    std::error_code absent;
+    fs::rename(Beside(file, companion), Beside(aside, companion), absent);
+  }
+  std::error_code absent;
+  fs::rename(file, aside, absent);
+}
+
+void Restore(const fs::path& file, bool present) {
+  const fs::path copy = KeptFile::CopyOf(file);
+  const bool hadCopy = Exists(copy);
+  if (hadCopy && !DamageOf(copy)) {
+    ReplaceFile(file, ReadFile(copy).value());
+    NoteLoss(Loss::kDatabaseSinceCopy);
+    return;
+  }
+  if (present || hadCopy) NoteLoss(Loss::kDatabase);
+  CreateWhole(file);
+}
+
+}  // namespace
+
+void MakeReady(const fs::path& file, DamagedDatabase damaged) {
+  const bool present = Exists(file);
+  const std::optional<std::string> damage = present ? DamageOf(file) : std::nullopt;
+  if (present && !damage) return;
+  if (present && damaged == DamagedDatabase::kRefuse) {
+    throw std::runtime_error(fmt::format("{}; its copy from the last good start is {}", *damage,
+                                         KeptFile::CopyOf(file).string()));
+  }
+  SetAside(file);
+  if (damaged == DamagedDatabase::kRestore) return Restore(file, present);
+  CreateWhole(file);
+}
+
+void KeepCopy(SQLite::Database& connection, const fs::path& file) {
+  const fs::path draft = Beside(KeptFile::CopyOf(file), fmt::format(".{}.new", getpid()));
+  {
+    SQLite::Database copy(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Backup(copy, connection).executeStep();
+    // A copy in one file, which a plain copy of its bytes restores.
+    copy.exec("PRAGMA journal_mode = DELETE");
+  }
+  fs::rename(draft, KeptFile::CopyOf(file));
+}
+
+}  // namespace server

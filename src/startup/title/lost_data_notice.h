@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/storage/losses.h"
+
+// What the title tells a player whose files on this device were damaged beyond what their copies
+// could restore.
+std::string_view LostDataText(Loss loss);

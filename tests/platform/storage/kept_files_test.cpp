@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "platform/device/analytics.h"
+#include "platform/device/device_file.h"
+#include "platform/device/identity.h"
+#include "platform/device/notification_center.h"
+#include "platform/device/push_messaging.h"
+#include "platform/storage/files.h"
+#include "platform/storage/kept_file.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_file.h"
+#include "platform/text/strings.h"
+#include "platform/time/device_clock.h"
+#include "support/damages.h"
+#include "support/engine_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void StepOnce() {
+  Engine::Get().Step(1.0 / 60);
+}
+
+std::string PushToken() {
+  std::string token;
+  device::PushMessaging::Get().onToken = [&token](const std::string& made) { token = made; };
+  device::PushMessaging::Get().RequestToken();
+  StepOnce();
+  return token;
+}
+
+std::string ScheduledTitles() {
+  device::NotificationCenter& center = device::NotificationCenter::Get();
+  center.Initialize();
+  std::vector<std::string> titles;
+  for (const auto& notification : center.Scheduled()) titles.push_back(notification.title);
+  return Join(titles, ",");
+}
+
+std::string Schedule() {
+  device::NotificationCenter& center = device::NotificationCenter::Get();
+  center.RegisterChannel({.id = "game"});
+  center.Schedule(
+      {.title = "stamina", .fireTime = DeviceClock::Now().AddSeconds(60), .channelId = "game"});
+  return ScheduledTitles();
+}
+
+std::string Setup() {
+  const auto entries = SaveFile("setup").Read();
+  return entries ? entries->at("bgm") : "";
+}
+
+// A file that the game keeps on the device, written and read through its owner.
+struct Kept {
+  const char* name;
+  fs::path (*path)();
+  std::string (*write)();  // gives what it wrote, as the owner reads it
+  std::string (*read)();
+  std::optional<Loss> loss;  // what the player hears when no copy is left; none for a cache
+};
+
+const Kept kKeptFiles[] = {
+    {"sign-in id", [] { return device::DeviceFile("sign_in_id"); }, device::SignInId,
+     device::SignInId, Loss::kSignIn},
+    {"unique identifier", [] { return device::DeviceFile("unique_identifier"); },
+     device::UniqueIdentifier, device::UniqueIdentifier, std::nullopt},
+    {"push token", [] { return device::DeviceFile("push_token"); }, PushToken, PushToken,
+     std::nullopt},
+    {"notifications", [] { return device::DeviceFile("notifications.json"); }, Schedule,
+     ScheduledTitles, std::nullopt},
+    {"analytics", [] { return device::DeviceFile("analytics"); },
+     [] {
+       device::TrackEvent("opened");
+       return Join(device::TrackedEvents(), ",");
+     },
+     [] { return Join(device::TrackedEvents(), ","); }, std::nullopt},
+    {"preferences", [] { return DataFolder() / "preferences.json"; },
+     [] {
+       Preferences::SetString("name", "コンタ");
+       return Preferences::GetString("name");
+     },
+     [] { return Preferences::GetString("name"); }, Loss::kSettings},
+    {"save file", [] { return SaveFile("setup").Path(); },
+     [] {
+       SaveFile("setup").Update({{"bgm", "0"}});
+       return Setup();
+     },
+     Setup, Loss::kSettings},
+};
+
+class KeptFiles : public EngineTest {
+ protected:
+  // A device of its own for each case.
+  void StartOver(const std::string& name) {
+    SetDataFolder(dataFolder_.Path() / name);
+    engine_.emplace(EngineOptions{.headless = true});
+  }
+};
+
+TEST_F(KeptFiles, EachDamagedFileIsRestoredFromItsCopy) {
+  for (const Kept& kept : kKeptFiles) {
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(fmt::format("the {} {}", kept.name, damage.name));
+      StartOver(fmt::format("{} {}", kept.name, damage.name));
+      const std::string written = kept.write();
+      ASSERT_FALSE(written.empty());
+      damage.apply(kept.path());
+      EXPECT_EQ(kept.read(), written);
+      EXPECT_EQ(ReadFile(kept.path()), ReadFile(KeptFile::CopyOf(kept.path())));
+      EXPECT_TRUE(TakeLosses().empty());
+    }
+  }
+}
+
+TEST_F(KeptFiles, WithoutACopyTheBytesAreSetAsideAndThePlayerHearsOfAllButCaches) {
+  for (const Kept& kept : kKeptFiles) {
+    SCOPED_TRACE(kept.name);
+    StartOver(kept.name);
+    const std::string written = kept.write();
+    fs::remove(KeptFile::CopyOf(kept.path()));
+    ReplaceFile(kept.path(), kJunk);
+    EXPECT_NE(kept.read(), written);
+    EXPECT_EQ(ReadFile(KeptFile::SetAsideOf(kept.path())), kJunk);
+    const std::vector<Loss> told = kept.loss ? std::vector{*kept.loss} : std::vector<Loss>();
+    EXPECT_EQ(TakeLosses(), told);
+    // Made again or back to its default, and kept from now on.
+    const std::string again = kept.read();
+    EXPECT_EQ(kept.read(), again);
+    EXPECT_TRUE(TakeLosses().empty());
+  }
+}
+
+}  // namespace

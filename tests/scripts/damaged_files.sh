@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A player whose sign-in key or database was damaged between two starts gets back in, and is told
+# what could not be restored. Shots of what the player reads are left in $2 when it is given.
+set -euo pipefail
+build=$1
+shots=${2:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+play() { "$build/lantern-lane-play" --data-dir "$work/data"; }
+shot() { [[ -z $shots ]] || echo "shot $shots/$1.png"; }
+
+play <<'END'
+include tests/journeys/steps/register.play
+END
+cp -a "$work/data" "$work/registered"
+again() {
+  rm -rf "$work/data"
+  cp -a "$work/registered" "$work/data"
+}
+
+# Junk in the key, whose copy is still good: the player signs in as before, and hears nothing.
+head -c 40 /dev/urandom >"$work/data/device/sign_in_id"
+play <<'END'
+include tests/journeys/steps/title.play
+until tappable touchtoNextScene
+expect not dialog DefaultOk
+expect record nickname コンタロウ
+END
+
+# Junk in the key and in its copy: the player is told, before the welcome, how to get back in.
+again
+head -c 40 /dev/urandom | tee "$work/data/device/sign_in_id" >"$work/data/device/sign_in_id.last-good"
+play <<END
+include tests/journeys/steps/title.play
+until text "アカウント情報がこわれていて"
+$(shot lost_sign_in)
+tap DefaultOk/Ok
+until dialog IsNewUserDlg
+END
+[[ -f $work/data/device/sign_in_id.damaged ]] || { echo "the damaged key was not kept" && exit 1; }
+
+# An empty database goes back to its copy, and the player hears what that cost.
+again
+: >"$work/data/server.db"
+play <<END
+include tests/journeys/steps/title.play
+until text "最後にとっておいたデータに戻したゾ"
+$(shot restored_database)
+tap DefaultOk/Ok
+until tappable touchtoNextScene
+expect record nickname コンタロウ
+END
+
+# An empty database without a good copy: the player is told before the welcome.
+again
+: >"$work/data/server.db"
+: >"$work/data/server.db.last-good"
+play <<END
+include tests/journeys/steps/title.play
+until text "もとに戻せなかったゾ"
+$(shot lost_database)
+tap DefaultOk/Ok
+until dialog IsNewUserDlg
+END
+[[ -f $work/data/server.db.damaged ]] || { echo "the damaged database was not kept" && exit 1; }
+
+# An empty unique identifier is made again without a word.
+again
+: >"$work/data/device/unique_identifier"
+: >"$work/data/device/unique_identifier.last-good"
+play <<'END'
+include tests/journeys/steps/title.play
+until tappable touchtoNextScene
+expect not dialog DefaultOk
+END

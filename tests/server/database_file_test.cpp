@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/storage/files.h"
+#include "platform/storage/kept_file.h"
+#include "platform/storage/losses.h"
+#include "server/store/database.h"
+#include "support/damages.h"
+#include "support/folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using server::DamagedDatabase;
+using server::Database;
+using server::Durability;
+
+class DatabaseFile : public testing::Test {
+ protected:
+  DatabaseFile() { TakeLosses(); }
+
+  Database Open() { return Database(file_, Durability::kProcessEnd, DamagedDatabase::kRestore); }
+
+  // Enough rows that half the file holds part of them.
+  void WritePlayers() {
+    Database database = Open();
+    for (int i = 0; i < 200; ++i) {
+      database.Run("INSERT INTO user_data VALUES (?, 'nickname', 'コンタロウ')",
+                   {std::to_string(i)});
+    }
+  }
+
+  static int Players(Database& database) {
+    return std::stoi(database.Find("SELECT count(*) FROM user_data").value());
+  }
+
+  TemporaryFolder folder_;
+  const fs::path file_ = folder_.Path() / "server.db";
+};
+
+TEST_F(DatabaseFile, ADamagedFileGoesBackToItsCopyAndThePlayerHearsWhatWasLost) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    fs::remove_all(folder_.Path());
+    WritePlayers();
+    damage.apply(file_);
+    Database database = Open();
+    EXPECT_EQ(Players(database), 200);
+    EXPECT_EQ(TakeLosses(), std::vector{Loss::kDatabaseSinceCopy});
+  }
+}
+
+TEST_F(DatabaseFile, WithoutACopyTheFileIsSetAsideAndANewOneTold) {
+  WritePlayers();
+  ReplaceFile(file_, kJunk);
+  fs::remove(KeptFile::CopyOf(file_));
+  Database database = Open();
+  EXPECT_EQ(Players(database), 0);
+  EXPECT_EQ(TakeLosses(), std::vector{Loss::kDatabase});
+  EXPECT_EQ(ReadFile(KeptFile::SetAsideOf(file_)), kJunk);
+}
+
+// A crash while the first file was made would otherwise leave an empty file, which is damage.
+TEST_F(DatabaseFile, ANewFileIsWholeAndTellsNothing) {
+  Database database = Open();
+  EXPECT_EQ(Players(database), 0);
+  EXPECT_TRUE(TakeLosses().empty());
+  EXPECT_TRUE(fs::exists(KeptFile::CopyOf(file_)));
+}
+
+TEST_F(DatabaseFile, AServerOfItsOwnRefusesDamageAndNamesTheCopy) {
+  WritePlayers();
+  ReplaceFile(file_, "");
+  EXPECT_THAT(
+      [this] { Database(file_, Durability::kProcessEnd); },
+      testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+          testing::HasSubstr("holds no tables"), testing::HasSubstr("server.db.last-good"))));
+  EXPECT_EQ(ReadFile(file_), "");
+}
+
+}  // namespace
