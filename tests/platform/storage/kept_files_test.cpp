@@ -6,6 +6,7 @@
 #include "platform/device/notification_center.h"
 #include "platform/device/push_messaging.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/kept_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
@@ -75,7 +76,7 @@ const Kept kKeptFiles[] = {
        return Join(device::TrackedEvents(), ",");
      },
      [] { return Join(device::TrackedEvents(), ","); }, std::nullopt},
-    {"preferences", [] { return DataFolder() / "preferences.json"; },
+    {"preferences", [] { return SettingsFolder() / "preferences.json"; },
      [] {
        Preferences::SetString("name", "コンタ");
        return Preferences::GetString("name");
