@@ -63,10 +63,9 @@ void PrepareDataFolders(const std::string& chosen) {
 
 void Run(const Options& options) {
   WindowOptions windowOptions{
-      .title = "ランタンレーン",
+      .title = kTitle,
       .fullscreen = options.fullscreen,
       .icon = Picture::FromPng(ReadFile(ContentFolder() / kIcon).value_or(""))};
-  WindowOptions windowOptions{.title = kTitle, .fullscreen = options.fullscreen};
   ParseWindowSize(options.size, windowOptions.width, windowOptions.height);
   PrepareDataFolders(options.dataDir);
 
