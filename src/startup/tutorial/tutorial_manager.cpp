@@ -129,16 +129,17 @@ void TutorialManager::Focus() {
   touchFocus_->SetSize(Vec2(row.focusCx_, row.focusCy_));
   if (const Ref<SceneObject> target = Tagged()) {
     hole.SetPosition(Vec2(target->Position()));
-    const Vec3 place = hole.LocalPosition();
-    hole.SetLocalPosition(
-        Vec2(std::trunc(place.x), std::trunc(place.y) + static_cast<float>(row.focusCyOffset_)));
+    const Vec2 scale = target->WorldScale() / hole.Parent()->WorldScale();
+    const Rect place = row.HoleAround(Vec2(hole.LocalPosition()), scale);
+    touchFocus_->SetSize(place.Size());
+    hole.SetLocalPosition(place.Center());
     hole.SetRotation(row.arrowDirection_ == Tutorial::ArrowDirection::DOWN ? 180 : 0);
   }
   StartArrowAnimation();
 }
 
 void TutorialManager::StartArrowAnimation() {
-  arrowSprite_->from = Vec2(0, Row().focusCy_ / 2);
+  arrowSprite_->from = Vec2(0, static_cast<int>(touchFocus_->Height()) / 2);
   arrowSprite_->to = arrowSprite_->from + Vec2(0, kArrowBounce);
   arrowSprite_->Restart();
 }
