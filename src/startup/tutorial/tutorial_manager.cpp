@@ -41,6 +41,8 @@ void TutorialManager::StartToStep(int startStep) {
   Process();
 }
 
+// The skip button goes too: a stopped tutorial has nothing left to skip, and the title, which stops
+// it on every visit, must not show it.
 void TutorialManager::Stop() {
   ClearFlags();
   HidePanels();
@@ -54,6 +56,7 @@ void TutorialManager::ClearFlags() {
   bSendServerFlag_ = false;
 }
 
+// A hole still waiting to appear belongs to the step that is left, so it is called off.
 void TutorialManager::HidePanels() {
   CancelTimedCalls(kFocusCall);
   for (const auto& panel : {speechUI_, waitTouchUI_, standByUI_, recvRewardUI_})
