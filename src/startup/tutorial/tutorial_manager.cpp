@@ -8,6 +8,7 @@
 #include "platform/engine/game_time.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_tween.h"
 
 using enum Tutorial::ActionType;
@@ -81,6 +82,7 @@ void TutorialManager::Process() {
 void TutorialManager::ShowAction(const TutorialScenario& row) {
   switch (row.actionType_) {
     case SPEECH:
+      PlaceSpeech();
       skipButton_->SetActive(true);
       speechUI_->SetActive(true);
       nowDialogueLine_ = 0;
@@ -101,6 +103,14 @@ void TutorialManager::ShowAction(const TutorialScenario& row) {
     case NONE:
       return;
   }
+}
+
+// A speech row may name, by its tag, the control that it speaks of. When that control lies in the
+// lower half of the screen, which the bubble takes, the bubble goes up, so that the player sees it.
+void TutorialManager::PlaceSpeech() {
+  const Ref<SceneObject> subject = Row().focusObjectTag_.empty() ? Ref<SceneObject>() : Tagged();
+  const bool high = subject && subject->Position().y < speechUI_->Position().y;
+  UIRect::On(*speechBubble_)->EditAnchors().bottom = high ? highSpeech_ : lowSpeech_;
 }
 
 void TutorialManager::Update() {
@@ -160,6 +170,9 @@ void TutorialManager::Bind(Binder& bind) {
   BIND_FIELD(dialogueLabel_);
   BIND_FIELD(tempTagObject_);
   BIND_FIELD(speechUI_);
+  BIND_FIELD(speechBubble_);
+  BIND_FIELD(lowSpeech_);
+  BIND_FIELD(highSpeech_);
   BIND_FIELD(standByUI_);
   BIND_FIELD(waitTouchUI_);
   BIND_FIELD(recvRewardUI_);

@@ -24,7 +24,7 @@ struct TutorialScenario {
   int id_ = 0;
   Tutorial::ActionType actionType_ = Tutorial::ActionType::NONE;
   std::vector<std::string> dialogue_;
-  std::string focusObjectTag_;
+  std::string focusObjectTag_;  // what a hole points at, or what a speech keeps its bubble clear of
   int focusCx_ = 0;
   int focusCy_ = 0;
   int focusCyOffset_ = 0;
