@@ -197,6 +197,9 @@ void BattleLobbySceneManager::FreeStartButtons() {
   raidBattleStartButton->bGameStart = false;
 }
 
+// Every stop frees the start buttons, not only a team without units: after a failed step or a
+// refused start the lobby stays on screen, and a button that ignored every press from then on
+// would leave the player no way into the battle but to leave the lobby and come back.
 void BattleLobbySceneManager::OnStartStopped(BattleStartChain::Stop reason) {
   FreeStartButtons();
   if (reason == BattleStartChain::Stop::kRaidRefused)

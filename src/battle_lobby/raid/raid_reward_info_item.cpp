@@ -2,9 +2,10 @@
 
 #include "framework/core/zeto_util.h"
 #include "framework/services/custom_texture_cache_manager.h"
+#include "network/shared/reward_kind.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -13,17 +14,16 @@ void RaidRewardInfoItem::InitItem(const rows::RaidRankReward& field) {
   for (const char* child : {"itemicon", "Texture", "count", "seal"})
     Owner().FindChild(child)->SetActive(false);
 
-  const std::string type = ToUpper(field.reward_type);
-  if (type == "UNIT") {
+  if (IsRewardKind(field.reward_type, TemplateText::UNIT)) {
     Reveal("Texture")->Get<UITexture>()->picture = UnitPhoto::GetProfilePhoto(field.reward_id);
     return;
   }
-  if (type == "ITEM") {
+  if (IsRewardKind(field.reward_type, TemplateText::ITEM)) {
     const std::string sprite = ZetoUtil::GetItemIdConvertSpriteName(field.reward_id);
     Reveal("itemicon")->Get<UISprite>()->SetSpriteName(sprite);
-  } else if (type == "COIN") {
+  } else if (IsRewardKind(field.reward_type, TemplateText::COIN)) {
     Reveal("itemicon")->Get<UISprite>()->SetSpriteName("coin");
-  } else if (type == "SEAL") {
+  } else if (IsRewardKind(field.reward_type, TemplateText::SEAL)) {
     Reveal("seal");
   } else {
     return;

@@ -13,11 +13,12 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/sound_manager.h"
+#include "network/shared/reward_kind.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/template.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
@@ -157,9 +158,8 @@ void BattleResultMainPanel::TakeRewards() {
   UserInfoManager& user = UserInfoManager::Instance();
   const int expBefore = user.Exp;
   for (const auto& reward : resultData_.reward) {
-    const std::string kind = ToUpper(reward.reward_type);
-    if (kind == "EXP") user.Exp = reward.exp;
-    if (kind == "COIN") {
+    if (IsRewardKind(reward.reward_type, TemplateText::EXP)) user.Exp = reward.exp;
+    if (IsRewardKind(reward.reward_type, TemplateText::COIN)) {
       ResultProfile::TakeCoins(reward);
       coinLabel->SetText(std::to_string(reward.reward_count));
     }

@@ -1,6 +1,8 @@
 #include "battle_lobby/result/extra_bonus_icons.h"
 
 #include "framework/core/zeto_util.h"
+#include "network/shared/reward_kind.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_label.h"
@@ -10,14 +12,14 @@
 void ExtraBonusIcons::Show(const std::vector<NetworkCommClass::Reward>& bonuses) {
   noBonus_->SetActive(bonuses.empty());
   for (const auto& bonus : bonuses) {
-    if (bonus.reward_type == "ITEM") {
+    if (IsRewardKind(bonus.reward_type, TemplateText::ITEM)) {
       rewardItem_->Owner().SetActive(true);
       const std::string sprite = ZetoUtil::GetItemIdConvertSpriteName(bonus.item_id);
       if (rewardItem_->FindSprite(sprite)) rewardItem_->SetSpriteName(sprite);
-    } else if (bonus.reward_type == "UNIT") {
+    } else if (IsRewardKind(bonus.reward_type, TemplateText::UNIT)) {
       rewardUnitTexture->Owner().SetActive(true);
       rewardUnitTexture->SetBodyTexture(bonus.unit_id);
-    } else if (bonus.reward_type == "COIN") {
+    } else if (IsRewardKind(bonus.reward_type, TemplateText::COIN)) {
       rewardCoin_->SetActive(true);
       rewardCoinCount_->SetText(std::to_string(bonus.reward_count));
     }

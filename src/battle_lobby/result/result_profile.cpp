@@ -5,6 +5,8 @@
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/game_values.h"
+#include "network/shared/reward_kind.h"
+#include "network/shared/template_text.h"
 
 namespace ResultProfile {
 namespace {
@@ -42,11 +44,11 @@ void TakeGrowth(const BattleResult::Unit& row) {
 
 void TakeExtraBonus(const Reward& bonus) {
   UserInfoManager& user = UserInfoManager::Instance();
-  if (bonus.reward_type == "ITEM") {
+  if (IsRewardKind(bonus.reward_type, TemplateText::ITEM)) {
     user.AddItemsUser(bonus.item_id, bonus.count);
-  } else if (bonus.reward_type == "UNIT") {
+  } else if (IsRewardKind(bonus.reward_type, TemplateText::UNIT)) {
     user.AddUnit(std::make_shared<PlayerUnitData>(bonus.id, bonus.unit_id, 0, 1, 0), true);
-  } else if (bonus.reward_type == "COIN") {
+  } else if (IsRewardKind(bonus.reward_type, TemplateText::COIN)) {
     TakeCoins(bonus);
   }
 }

@@ -6,10 +6,11 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/define.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -45,36 +46,41 @@ struct Announcement {
 };
 
 // Empty for a unit or an unknown kind.
-Announcement AnnounceGain(const std::string& kind, const Reward& reward) {
+Announcement AnnounceGain(const Reward& reward) {
   UserInfoManager& user = UserInfoManager::Instance();
-  if (kind == "CLEAR_TICKET") {
+  if (IsRewardKind(reward.reward_type, TemplateText::CLEAR_TICKET)) {
     return {"clear_pass_icon", FormatText(RECV_CLEAR_TICKET_REWAD, TicketGain(reward))};
   }
-  if (kind == "SEAL") return {"dia_android", FormatText(RECV_SEAL_REWAD, SealGain(reward))};
-  if (kind == "ITEM") {
+  if (IsRewardKind(reward.reward_type, TemplateText::SEAL))
+    return {"dia_android", FormatText(RECV_SEAL_REWAD, SealGain(reward))};
+  if (IsRewardKind(reward.reward_type, TemplateText::ITEM)) {
     const int gain = reward.count - user.GetItemCount(reward.item_id);
     return {ZetoUtil::GetItemIdConvertSpriteName(reward.item_id),
             FormatText(RECV_ITEM_REWAD, ItemName(reward.item_id), gain)};
   }
-  if (kind == "HEART")
+  if (IsRewardKind(reward.reward_type, TemplateText::HEART))
     return {"petaro_red", FormatText(RECV_HEART_REWAD, reward.heart - user.Heart)};
-  if (kind == "RAID_HEART") {
+  if (IsRewardKind(reward.reward_type, TemplateText::RAID_HEART)) {
     return {"petaro_raid",
             FormatText(RECV_RAID_HEART_REWAD_MISSION, reward.raid_heart - user.RaidHeart)};
   }
-  if (kind == "COIN")
+  if (IsRewardKind(reward.reward_type, TemplateText::COIN))
     return {"coin", FormatText(RECV_COIN_REWAD, reward.coin_free - user.FreeCoin)};
   return {};
 }
 
 std::string MissionRewardText(const Reward& reward, int count) {
-  const std::string kind = ToUpper(reward.reward_type);
-  if (kind == "SEAL") return FormatText(RECV_SEAL_REWAD_MISSION, std::max(count, SealGain(reward)));
-  if (kind == "COIN") return FormatText(RECV_COIN_REWAD_MISSION, count);
-  if (kind == "HEART") return FormatText(RECV_HEART_REWAD_MISSION, count);
-  if (kind == "UNIT") return FormatText(RECV_UNIT_REWARD_MISSION, UnitName(reward.unit_id));
-  if (kind == "ITEM") return FormatText(RECV_ITEM_REWAD_MISSION, ItemName(reward.item_id), count);
-  if (kind == "CLEAR_TICKET")
+  if (IsRewardKind(reward.reward_type, TemplateText::SEAL))
+    return FormatText(RECV_SEAL_REWAD_MISSION, std::max(count, SealGain(reward)));
+  if (IsRewardKind(reward.reward_type, TemplateText::COIN))
+    return FormatText(RECV_COIN_REWAD_MISSION, count);
+  if (IsRewardKind(reward.reward_type, TemplateText::HEART))
+    return FormatText(RECV_HEART_REWAD_MISSION, count);
+  if (IsRewardKind(reward.reward_type, TemplateText::UNIT))
+    return FormatText(RECV_UNIT_REWARD_MISSION, UnitName(reward.unit_id));
+  if (IsRewardKind(reward.reward_type, TemplateText::ITEM))
+    return FormatText(RECV_ITEM_REWAD_MISSION, ItemName(reward.item_id), count);
+  if (IsRewardKind(reward.reward_type, TemplateText::CLEAR_TICKET))
     return FormatText(RECV_CLEAR_TICKET_REWAD_MISSION, TicketGain(reward));
   return "";
 }
@@ -82,12 +88,11 @@ std::string MissionRewardText(const Reward& reward, int count) {
 }  // namespace
 
 void RecvRewardDlg::SetRewardData(const Reward& reward) {
-  const std::string kind = ToUpper(reward.reward_type);
-  if (kind == "UNIT") {
+  if (IsRewardKind(reward.reward_type, TemplateText::UNIT)) {
     ShowUnit(reward.unit_id);
     return SetComment(FormatText(RECV_UNIT_REWARD, UnitName(reward.unit_id)));
   }
-  const auto [sprite, text] = AnnounceGain(kind, reward);
+  const auto [sprite, text] = AnnounceGain(reward);
   if (!sprite.empty()) ShowSprite(sprite);
   SetComment(text);
 }
@@ -147,16 +152,15 @@ void RecvMissionBeginnerRewardDlg::Bind(Binder& bind) {
 void RewardClearDlg::InitReward(const std::vector<Reward>& rewards) {
   UserInfoManager& user = UserInfoManager::Instance();
   for (const Reward& reward : rewards) {
-    const std::string kind = ToUpper(reward.type);
-    if (kind == "ITEM") {
+    if (IsRewardKind(reward.type, TemplateText::ITEM)) {
       rewardItem_->Owner().SetActive(true);
       rewardItem_->SetSpriteName(ZetoUtil::GetItemIdConvertSpriteName(reward.item_id));
       user.AddItemsUser(reward.item_id, reward.count);
-    } else if (kind == "UNIT") {
+    } else if (IsRewardKind(reward.type, TemplateText::UNIT)) {
       rewardUnitTexture->Owner().SetActive(true);
       rewardUnitTexture->SetBodyTexture(reward.unit_id);
       user.AddUnit(std::make_shared<PlayerUnitData>(reward.id, reward.unit_id, 0, 1, 0), true);
-    } else if (kind == "COIN") {
+    } else if (IsRewardKind(reward.type, TemplateText::COIN)) {
       rewardCoin_->Owner().SetActive(true);
       rewardCoinCount_->SetText(std::to_string(reward.reward_count));
       user.FreeCoin = reward.coin_free;

@@ -3,8 +3,9 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/response_code.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/string_message.h"
-#include "platform/text/strings.h"
+#include "network/shared/template_text.h"
 
 std::vector<int> RewardRefusalCodes() {
   using namespace ResponseCode;
@@ -22,21 +23,20 @@ bool ShowRewardRefusal(int result) {
 
 void ApplyReward(const NetworkCommClass::Reward& reward) {
   UserInfoManager& user = UserInfoManager::Instance();
-  const std::string kind = ToUpper(reward.reward_type);
-  if (kind == "UNIT") {
+  if (IsRewardKind(reward.reward_type, TemplateText::UNIT)) {
     user.AddUnit(std::make_shared<PlayerUnitData>(reward.id, reward.unit_id, 0, reward.level, 0),
                  true);
-  } else if (kind == "SEAL") {
+  } else if (IsRewardKind(reward.reward_type, TemplateText::SEAL)) {
     user.TakeSeals(reward);
-  } else if (kind == "COIN") {
+  } else if (IsRewardKind(reward.reward_type, TemplateText::COIN)) {
     user.FreeCoin = reward.coin_free;
-  } else if (kind == "ITEM") {
+  } else if (IsRewardKind(reward.reward_type, TemplateText::ITEM)) {
     user.SetItemsUser(reward.item_id, reward.count);
-  } else if (kind == "HEART") {
+  } else if (IsRewardKind(reward.reward_type, TemplateText::HEART)) {
     user.Heart = reward.heart;
-  } else if (kind == "RAID_HEART") {
+  } else if (IsRewardKind(reward.reward_type, TemplateText::RAID_HEART)) {
     user.RaidHeart = reward.raid_heart;
-  } else if (kind == "CLEAR_TICKET") {
+  } else if (IsRewardKind(reward.reward_type, TemplateText::CLEAR_TICKET)) {
     user.ClearTicket = reward.clear_ticket;
   }
 }

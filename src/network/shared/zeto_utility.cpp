@@ -7,6 +7,7 @@
 #include "network/models/collection_models.h"
 #include "network/shared/player_utility.h"
 #include "network/shared/purse.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/rule_error.h"
 #include "network/shared/template_text.h"
 #include "platform/text/encoding.h"
@@ -124,23 +125,22 @@ void reward(UserData& record, const TitleData& titles, std::string_view rewardTy
     if (fitting != rewardCount && rewardOption == REWARD_OPTION::CANCEL) throw RuleError(capCode);
     return fitting;
   };
-  const std::string kind = ToUpper(rewardType);
-  if (kind == EXP) {
+  if (IsRewardKind(rewardType, EXP)) {
     add_exp(record, rewardCount);
-  } else if (kind == SEAL) {
+  } else if (IsRewardKind(rewardType, SEAL)) {
     const auto add = reason == GIFT::GIFT_FROM_MONTHLY_TICKET ? add_seal : add_seal_free;
     add(record, allowed(check_max_seal(record, rewardCount), MAX_SEAL));
-  } else if (kind == COIN) {
+  } else if (IsRewardKind(rewardType, COIN)) {
     add_coin_free(record, allowed(check_max_coin(record, rewardCount), MAX_COIN));
-  } else if (kind == HEART) {
+  } else if (IsRewardKind(rewardType, HEART)) {
     add_heart(record, allowed(check_max_heart(record, rewardCount), MAX_HEART));
-  } else if (kind == RAID_HEART) {
+  } else if (IsRewardKind(rewardType, RAID_HEART)) {
     add_raid_heart(record, allowed(check_max_raid_heart(record, rewardCount), MAX_RAID_HEART));
-  } else if (kind == ITEM) {
+  } else if (IsRewardKind(rewardType, ITEM)) {
     add_item(record, rewardId, allowed(check_max_item(record, rewardId, rewardCount), MAX_ITEM));
-  } else if (kind == UNIT) {
+  } else if (IsRewardKind(rewardType, UNIT)) {
     GrantUnit(record, titles, rewardId, rewardOption);
-  } else if (kind == CLEAR_TICKET) {
+  } else if (IsRewardKind(rewardType, CLEAR_TICKET)) {
     add_clear_ticket(record, allowed(check_clear_ticket(record, rewardCount), MAX_CLEAR_TICKET));
   } else {
     throw RuleError(INVALID_REWARD_TYPE);

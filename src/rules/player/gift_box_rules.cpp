@@ -2,7 +2,7 @@
 
 #include "network/records/gift_records.h"
 #include "network/records/player_records.h"
-#include "platform/text/strings.h"
+#include "network/shared/reward_kind.h"
 #include "platform/time/device_clock.h"
 #include "rules/player/gift_box.h"
 #include "rules/player/player_function.h"
@@ -32,7 +32,7 @@ void AddGift(PlayerGiftModel& box, const rows::LoginEvent& event, const std::str
 }
 
 int KeepingDays(const rows::StoredGift& gift) {
-  return ToUpper(gift.type) == MAIL ? GIFT::MAIL_ARCHIVE_DATE : GIFT::DEFAULT_ARCHIVE_DATE;
+  return IsRewardKind(gift.type, MAIL) ? GIFT::MAIL_ARCHIVE_DATE : GIFT::DEFAULT_ARCHIVE_DATE;
 }
 
 }  // namespace

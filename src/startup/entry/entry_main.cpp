@@ -15,11 +15,12 @@
 #include "network/records/battle_records.h"
 #include "network/records/news_records.h"
 #include "network/records/shop_records.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
-#include "platform/text/strings.h"
 #include "platform/ui/tap_area.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
@@ -251,7 +252,7 @@ Task EntryMain::SendGainCoin() {
   if (!answer) co_return;
   if (!answer->field.empty() && !answer->field.front().reward.empty()) {
     const auto& reward = answer->field.front().reward.front();
-    if (ToUpper(reward.reward_type) == "COIN")
+    if (IsRewardKind(reward.reward_type, TemplateText::COIN))
       UserInfoManager::Instance().FreeCoin = reward.coin_free;
   }
   MoveNextScene();

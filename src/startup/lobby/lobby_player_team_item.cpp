@@ -107,6 +107,8 @@ bool LobbyPlayerUnitItem::IsChanged() const {
   return originalUnitUniqueId != (unitdata_ ? unitdata_->UniqueID : kNoUnit);
 }
 
+// An empty slot's portrait opens nothing, as the slot itself does: the unit popup has no unit to
+// show then, and would open blank, with buttons that act on no unit.
 void LobbyPlayerUnitItem::OnCharacterClick() {
   if (unitdata_) OpenUnitDetails(unitdata_, this, teamItem_->GetTeamData());
 }

@@ -7,11 +7,12 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/sound_manager.h"
 #include "network/shared/game_values.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_scroll_view.h"
@@ -87,13 +88,13 @@ void MissionBeginnerDlg::AddMission(const rows::MissionProgress& mission, int po
 // Only a holding exactly at its cap counts; the server judges the rest.
 void MissionBeginnerDlg::NoteCap(const rows::MissionProgress& mission) {
   const UserInfoManager& user = UserInfoManager::Instance();
-  const std::string kind = ToUpper(mission.reward_type);
   const MissionCheckMaxValue entry{mission.mission_id, mission.reward_type, mission.reward_id};
-  const bool full = (kind == "COIN" && user.TotalCoin() == MAX_COIN) ||
-                    (kind == "SEAL" && user.TotalSeal() == MAX_SEAL) ||
-                    (kind == "HEART" && user.Heart == MAX_HEART);
+  const bool full =
+      (IsRewardKind(mission.reward_type, TemplateText::COIN) && user.TotalCoin() == MAX_COIN) ||
+      (IsRewardKind(mission.reward_type, TemplateText::SEAL) && user.TotalSeal() == MAX_SEAL) ||
+      (IsRewardKind(mission.reward_type, TemplateText::HEART) && user.Heart == MAX_HEART);
   if (full) overMaxValueReward.push_back(entry);
-  if (kind != "ITEM") return;
+  if (!IsRewardKind(mission.reward_type, TemplateText::ITEM)) return;
   const int held = user.GetItemCount(mission.reward_id);
   if (held == MAX_ITEM) overMaxValueReward.push_back(entry);
   if (held == MAX_ITEM || held > MAX_ITEM - mission.reward_count) {
@@ -103,11 +104,14 @@ void MissionBeginnerDlg::NoteCap(const rows::MissionProgress& mission) {
 
 void MissionBeginnerDlg::AcceptMissionItem(int missionId, const std::string& rewardType) {
   const UserInfoManager& user = UserInfoManager::Instance();
-  const std::string kind = ToUpper(rewardType);
-  if (kind == "COIN" && user.TotalCoin() == MAX_COIN) return ShowMissionNotice(COIN_MAX_OVER);
-  if (kind == "SEAL" && user.TotalSeal() == MAX_SEAL) return ShowMissionNotice(SEAL_MAX_OVER);
-  if (kind == "HEART" && user.Heart == MAX_HEART) return ShowMissionNotice(HEART_MAX_OVER);
-  if (kind == "ITEM" && !overMaxValueReward.empty() && !overMaxValueRewardItem.empty()) {
+  if (IsRewardKind(rewardType, TemplateText::COIN) && user.TotalCoin() == MAX_COIN)
+    return ShowMissionNotice(COIN_MAX_OVER);
+  if (IsRewardKind(rewardType, TemplateText::SEAL) && user.TotalSeal() == MAX_SEAL)
+    return ShowMissionNotice(SEAL_MAX_OVER);
+  if (IsRewardKind(rewardType, TemplateText::HEART) && user.Heart == MAX_HEART)
+    return ShowMissionNotice(HEART_MAX_OVER);
+  if (IsRewardKind(rewardType, TemplateText::ITEM) && !overMaxValueReward.empty() &&
+      !overMaxValueRewardItem.empty()) {
     const auto full =
         std::ranges::find(overMaxValueReward, missionId, &MissionCheckMaxValue::mission_id);
     if (full != overMaxValueReward.end()) {
@@ -151,8 +155,10 @@ void MissionBeginnerDlg::OnReceiveAllMissionBeginner() {
   for (const MissionCheckMaxValue& capped : overMaxValueReward) {
     if (!Holds(rewardListForAllRecv_, capped.mission_id)) continue;
     CLog::Log("A beginner reward is at its cap");
-    const std::string kind = ToUpper(capped.reward_type);
-    if (kind == "COIN" || kind == "SEAL" || kind == "HEART" || kind == "ITEM") {
+    if (IsRewardKind(capped.reward_type, TemplateText::COIN) ||
+        IsRewardKind(capped.reward_type, TemplateText::SEAL) ||
+        IsRewardKind(capped.reward_type, TemplateText::HEART) ||
+        IsRewardKind(capped.reward_type, TemplateText::ITEM)) {
       ShowMissionNotice(MAX_COUNT);
     }
     return;

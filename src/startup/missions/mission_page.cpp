@@ -4,12 +4,12 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/reward_receipt.h"
 #include "framework/player/user_info_manager.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
 #include "platform/ui/tap_area.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_grid.h"
@@ -32,10 +32,12 @@ constexpr char kRowMissing[] = "Not Found Mission Reward";
 // The server alone judges the other kinds.
 std::string SingleCapMessage(const std::string& rewardType, int rewardId) {
   const UserInfoManager& user = UserInfoManager::Instance();
-  const std::string kind = ToUpper(rewardType);
-  if (kind == "COIN" && user.TotalCoin() >= GAME_VALUE::MAX_COIN) return MISSION_REWARD_MAX_COIN;
-  if (kind == "SEAL" && user.TotalSeal() >= GAME_VALUE::MAX_SEAL) return MISSION_REWARD_MAX_SEAL;
-  if (kind == "ITEM" && user.GetItemCount(rewardId) >= GAME_VALUE::MAX_ITEM) {
+  if (IsRewardKind(rewardType, TemplateText::COIN) && user.TotalCoin() >= GAME_VALUE::MAX_COIN)
+    return MISSION_REWARD_MAX_COIN;
+  if (IsRewardKind(rewardType, TemplateText::SEAL) && user.TotalSeal() >= GAME_VALUE::MAX_SEAL)
+    return MISSION_REWARD_MAX_SEAL;
+  if (IsRewardKind(rewardType, TemplateText::ITEM) &&
+      user.GetItemCount(rewardId) >= GAME_VALUE::MAX_ITEM) {
     rows::MissionProgress item;
     item.reward_type = rewardType;
     item.reward_id = rewardId;
@@ -44,10 +46,11 @@ std::string SingleCapMessage(const std::string& rewardType, int rewardId) {
   return "";
 }
 
-bool IsRewardKind(const std::string& kind) {
-  static const std::set<std::string> kKinds{"UNIT",  "COIN", "ITEM",
-                                            "HEART", "SEAL", "CLEAR_TICKET"};
-  return kKinds.contains(kind);
+// The kinds whose receipt the page announces.
+bool IsAnnounced(const std::string& type) {
+  return std::ranges::any_of(
+      std::initializer_list<std::string_view>{UNIT, COIN, ITEM, HEART, SEAL, CLEAR_TICKET},
+      [&](std::string_view kind) { return IsRewardKind(type, kind); });
 }
 
 }  // namespace
@@ -264,10 +267,12 @@ int MissionPage::CheckListForAllRecv() {
   for (const int missionId : rewardIdListForAllRecv_) {
     const Ref<MissionProgressRow> row = FindRow(missionId);
     if (!row) continue;
-    const std::string kind = ToUpper(row->RewardType());
-    player_max_coin |= kind == "COIN" && user.TotalCoin() >= GAME_VALUE::MAX_COIN;
-    player_max_item |= kind == "ITEM" && user.GetItemCount(row->RewardId()) >= GAME_VALUE::MAX_ITEM;
-    player_max_seal |= kind == "SEAL" && user.TotalSeal() >= GAME_VALUE::MAX_SEAL;
+    player_max_coin |= IsRewardKind(row->RewardType(), TemplateText::COIN) &&
+                       user.TotalCoin() >= GAME_VALUE::MAX_COIN;
+    player_max_item |= IsRewardKind(row->RewardType(), TemplateText::ITEM) &&
+                       user.GetItemCount(row->RewardId()) >= GAME_VALUE::MAX_ITEM;
+    player_max_seal |= IsRewardKind(row->RewardType(), TemplateText::SEAL) &&
+                       user.TotalSeal() >= GAME_VALUE::MAX_SEAL;
   }
   return player_max_coin + player_max_seal + player_max_item;
 }
@@ -338,10 +343,9 @@ void MissionPage::ReceiveProcess(const rows::MissionGrant& gift, bool bShowRewar
     if (mission.mission_id == gift.mission_id) mission.received = true;
   }
   ApplyReward(reward);
-  const std::string kind = ToUpper(reward.reward_type);
-  if (!bShowRewardDlg || !IsRewardKind(kind)) return;
+  if (!bShowRewardDlg || !IsAnnounced(reward.reward_type)) return;
   std::string announcement = MissionRewardMsg;
-  if (kind == "UNIT") {
+  if (IsRewardKind(reward.reward_type, TemplateText::UNIT)) {
     const auto unit = UnitInfoManager::Instance().GetUnitInfo(reward.unit_id);
     announcement = FormatText(Define::StringMessage::RECV_UNIT_REWARD, unit ? unit->name : "");
   }

@@ -7,10 +7,10 @@
 #include "framework/player/reward_receipt.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -33,25 +33,27 @@ APIGetMissionRewardReq RewardRequest(std::string_view missionType, int missionId
 }  // namespace
 
 MissionRewardLook LookOfReward(const rows::MissionProgress& mission) {
-  const std::string kind = ToUpper(mission.reward_type);
   const int count = mission.reward_count;
-  if (kind == "UNIT") {
+  if (IsRewardKind(mission.reward_type, TemplateText::UNIT)) {
     const auto unit = UnitInfoManager::Instance().GetUnitInfo(mission.reward_id);
     const std::string name = unit ? unit->name : "";
     return {name, "", FormatText(RECV_UNIT_REWARD_MISSION, name)};
   }
-  if (kind == "ITEM") {
+  if (IsRewardKind(mission.reward_type, TemplateText::ITEM)) {
     const auto& items = SkillItemMaster::SkillInfoList();
     if (!items.contains(mission.reward_id)) return {};
     const std::string name = items.at(mission.reward_id).name_;
     return {name, ZetoUtil::GetItemIdConvertSpriteName(mission.reward_id),
             FormatText(RECV_ITEM_REWAD, name, count)};
   }
-  if (kind == "COIN") return {"夢の欠片", "11_coin", FormatText(RECV_COIN_REWAD, count)};
+  if (IsRewardKind(mission.reward_type, TemplateText::COIN))
+    return {"夢の欠片", "11_coin", FormatText(RECV_COIN_REWAD, count)};
   // The counts stand in their own label, so these two show their names alone.
-  if (kind == "HEART") return {"ペタロ", "petaro_red", FormatText(RECV_HEART_REWAD, count)};
-  if (kind == "SEAL") return {"夢の石", "dia_android", FormatText(RECV_SEAL_REWAD, count)};
-  if (kind == "CLEAR_TICKET") {
+  if (IsRewardKind(mission.reward_type, TemplateText::HEART))
+    return {"ペタロ", "petaro_red", FormatText(RECV_HEART_REWAD, count)};
+  if (IsRewardKind(mission.reward_type, TemplateText::SEAL))
+    return {"夢の石", "dia_android", FormatText(RECV_SEAL_REWAD, count)};
+  if (IsRewardKind(mission.reward_type, TemplateText::CLEAR_TICKET)) {
     return {"クリアパス", "clear_pass_icon", FormatText(RECV_CLEAR_TICKET_REWAD, count)};
   }
   return {};
@@ -65,7 +67,7 @@ std::string ShowMissionReward(const MissionRewardWidgets& widgets,
   widgets.sprite->Owner().SetActive(!look.sprite.empty());
   if (!look.sprite.empty()) widgets.sprite->SetSpriteName(look.sprite);
 
-  const bool isUnit = ToUpper(mission.reward_type) == "UNIT";
+  const bool isUnit = IsRewardKind(mission.reward_type, TemplateText::UNIT);
   widgets.texture->Owner().SetActive(isUnit);
   if (isUnit) {
     widgets.texture->picture =

@@ -2,8 +2,9 @@
 
 #include "framework/core/zeto_util.h"
 #include "framework/services/custom_texture_cache_manager.h"
+#include "network/shared/reward_kind.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
-#include "platform/text/strings.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -26,22 +27,21 @@ void DailyBonusItemUI::InitItem(int day, Ref<DailyBonusPanel> parentPanel,
 }
 
 void DailyBonusItemUI::ShowReward(const DailyBonusItem& item) {
-  const std::string kind = ToUpper(item.itemType_);
   const std::string count = std::to_string(item.count_);
-  if (kind == "COIN") {
+  if (IsRewardKind(item.itemType_, TemplateText::COIN)) {
     itemCountLabel_->SetText(count);
     itemSprite_->SetSpriteName("coin");
     itemSprite_->MakePixelPerfect();
-  } else if (kind == "SEAL") {
+  } else if (IsRewardKind(item.itemType_, TemplateText::SEAL)) {
     itemCountLabel_->SetText("x" + count);
     itemSprite_->SetSpriteName("dia_android");
-  } else if (kind == "UNIT") {
+  } else if (IsRewardKind(item.itemType_, TemplateText::UNIT)) {
     ShowUnit(item.id_);
-  } else if (kind == "ITEM") {
+  } else if (IsRewardKind(item.itemType_, TemplateText::ITEM)) {
     itemCountLabel_->SetText("x" + count);
     const std::string sprite = ZetoUtil::GetItemIdConvertSpriteName(item.id_);
     if (!sprite.empty()) itemSprite_->SetSpriteName(sprite);
-  } else if (kind == "HEART") {
+  } else if (IsRewardKind(item.itemType_, TemplateText::HEART)) {
     itemCountLabel_->SetText("x" + count);
     itemSprite_->SetSpriteName("petaro_red");
     itemSprite_->MakePixelPerfect();

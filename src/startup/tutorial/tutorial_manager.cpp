@@ -8,6 +8,7 @@
 #include "platform/engine/game_time.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_tween.h"
 
 using enum Tutorial::ActionType;
@@ -41,6 +42,8 @@ void TutorialManager::StartToStep(int startStep) {
   Process();
 }
 
+// The skip button goes too: a stopped tutorial has nothing left to skip, and the title, which stops
+// it on every visit, must not show it.
 void TutorialManager::Stop() {
   ClearFlags();
   HidePanels();
@@ -54,6 +57,7 @@ void TutorialManager::ClearFlags() {
   bSendServerFlag_ = false;
 }
 
+// A hole still waiting to appear belongs to the step that is left, so it is called off.
 void TutorialManager::HidePanels() {
   CancelTimedCalls(kFocusCall);
   for (const auto& panel : {speechUI_, waitTouchUI_, standByUI_, recvRewardUI_})
@@ -78,6 +82,7 @@ void TutorialManager::Process() {
 void TutorialManager::ShowAction(const TutorialScenario& row) {
   switch (row.actionType_) {
     case SPEECH:
+      PlaceSpeech();
       skipButton_->SetActive(true);
       speechUI_->SetActive(true);
       nowDialogueLine_ = 0;
@@ -98,6 +103,14 @@ void TutorialManager::ShowAction(const TutorialScenario& row) {
     case NONE:
       return;
   }
+}
+
+// A speech row may name, by its tag, the control that it speaks of. When that control lies in the
+// lower half of the screen, which the bubble takes, the bubble goes up, so that the player sees it.
+void TutorialManager::PlaceSpeech() {
+  const Ref<SceneObject> subject = Row().focusObjectTag_.empty() ? Ref<SceneObject>() : Tagged();
+  const bool high = subject && subject->Position().y < speechUI_->Position().y;
+  UIRect::On(*speechBubble_)->EditAnchors().bottom = high ? highSpeech_ : lowSpeech_;
 }
 
 void TutorialManager::Update() {
@@ -129,16 +142,17 @@ void TutorialManager::Focus() {
   touchFocus_->SetSize(Vec2(row.focusCx_, row.focusCy_));
   if (const Ref<SceneObject> target = Tagged()) {
     hole.SetPosition(Vec2(target->Position()));
-    const Vec3 place = hole.LocalPosition();
-    hole.SetLocalPosition(
-        Vec2(std::trunc(place.x), std::trunc(place.y) + static_cast<float>(row.focusCyOffset_)));
+    const Vec2 scale = target->WorldScale() / hole.Parent()->WorldScale();
+    const Rect place = row.HoleAround(Vec2(hole.LocalPosition()), scale);
+    touchFocus_->SetSize(place.Size());
+    hole.SetLocalPosition(place.Center());
     hole.SetRotation(row.arrowDirection_ == Tutorial::ArrowDirection::DOWN ? 180 : 0);
   }
   StartArrowAnimation();
 }
 
 void TutorialManager::StartArrowAnimation() {
-  arrowSprite_->from = Vec2(0, Row().focusCy_ / 2);
+  arrowSprite_->from = Vec2(0, static_cast<int>(touchFocus_->Height()) / 2);
   arrowSprite_->to = arrowSprite_->from + Vec2(0, kArrowBounce);
   arrowSprite_->Restart();
 }
@@ -156,6 +170,9 @@ void TutorialManager::Bind(Binder& bind) {
   BIND_FIELD(dialogueLabel_);
   BIND_FIELD(tempTagObject_);
   BIND_FIELD(speechUI_);
+  BIND_FIELD(speechBubble_);
+  BIND_FIELD(lowSpeech_);
+  BIND_FIELD(highSpeech_);
   BIND_FIELD(standByUI_);
   BIND_FIELD(waitTouchUI_);
   BIND_FIELD(recvRewardUI_);

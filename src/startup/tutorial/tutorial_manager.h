@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/singleton.h"
+#include "platform/ui/anchors.h"
 #include "startup/tutorial/tutorial_scenario.h"
 
 class FloatingElement;
@@ -44,6 +45,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   const TutorialScenario& Row() const { return tutorialScenarioList_.at(step_); }
   void Process();
   void ShowAction(const TutorialScenario& row);
+  void PlaceSpeech();
   void HidePanels();
   void ClearFlags();
   void Focus();
@@ -74,6 +76,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   Ref<UILabel> dialogueLabel_;
   Ref<SceneObject> tempTagObject_;  // moved onto a control that has no tag of its own
   Ref<SceneObject> speechUI_;
+  Ref<SceneObject> speechBubble_;
+  // Where the bubble's lower edge lies, below the middle of the screen or above it.
+  std::optional<EdgeAnchor> lowSpeech_;
+  std::optional<EdgeAnchor> highSpeech_;
   Ref<SceneObject> standByUI_;
   Ref<SceneObject> waitTouchUI_;
   Ref<SceneObject> recvRewardUI_;

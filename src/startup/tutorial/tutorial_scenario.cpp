@@ -23,6 +23,18 @@ TutorialScenario ReadRow(std::string_view row) {
 
 }  // namespace
 
+// The row's sizes are given for a control at its authored size. A control that shows smaller, as
+// the area cards do on a narrow screen, gets a hole of its own size, so that the hole's frame and
+// its arrow keep off what lies beside it.
+Rect TutorialScenario::HoleAround(Vec2 centre, Vec2 scale) const {
+  const auto scaled = [](int units, float by) { return static_cast<int>(std::lround(units * by)); };
+  const int width = scaled(focusCx_, scale.x);
+  const int height = scaled(focusCy_, scale.y);
+  return {std::trunc(centre.x - static_cast<float>(width / 2)),
+          std::trunc(centre.y - static_cast<float>(height / 2 - scaled(focusCyOffset_, scale.y))),
+          static_cast<float>(width), static_cast<float>(height)};
+}
+
 std::map<int, TutorialScenario> TutorialScenario::Read(std::string_view text) {
   std::map<int, TutorialScenario> steps;
   for (const std::string& row : Split(text, '\n')) {

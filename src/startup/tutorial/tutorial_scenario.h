@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/math.h"
+
 namespace Tutorial {
 enum class ActionType { NONE, SPEECH, STAND_BY, WAIT_TOUCH, REWARD, END };
 // The side of the hole on which the arrow stands.
@@ -15,10 +17,14 @@ struct TutorialScenario {
   // The rows up to the first empty one, by step. Throws when one is malformed.
   static std::map<int, TutorialScenario> Read(std::string_view text);
 
+  // The hole of this row around a control centred at `centre`, in the units of the hole's layer,
+  // where the control shows at `scale`. Its left and bottom edges fall on whole units.
+  Rect HoleAround(Vec2 centre, Vec2 scale = Vec2(1)) const;
+
   int id_ = 0;
   Tutorial::ActionType actionType_ = Tutorial::ActionType::NONE;
   std::vector<std::string> dialogue_;
-  std::string focusObjectTag_;
+  std::string focusObjectTag_;  // what a hole points at, or what a speech keeps its bubble clear of
   int focusCx_ = 0;
   int focusCy_ = 0;
   int focusCyOffset_ = 0;

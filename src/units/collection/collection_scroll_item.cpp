@@ -7,6 +7,8 @@
 #include "framework/player/reward_receipt.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
+#include "network/shared/reward_kind.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_button.h"
@@ -79,8 +81,9 @@ void CollectionScrollItem::ResponseCollectionReward(
 void CollectionScrollItem::ReceiveProcess(int collectionId,
                                           const NetworkCommClass::Reward& reward) {
   DialogManager::Instance().AddDialog<RecvRewardDlg>("RecvRewardDlg")->SetRewardData(reward);
-  if (reward.reward_type == "UNIT") ApplyReward(reward);
-  if (reward.reward_type == "SEAL") UserInfoManager::Instance().FreeSeal = reward.android_seal_free;
+  if (IsRewardKind(reward.reward_type, TemplateText::UNIT)) ApplyReward(reward);
+  if (IsRewardKind(reward.reward_type, TemplateText::SEAL))
+    UserInfoManager::Instance().FreeSeal = reward.android_seal_free;
   CollectionManager::Instance().RecvReward(collectionId);
   if (rewardButton_) rewardButton_->Owner().SetActive(false);
 }

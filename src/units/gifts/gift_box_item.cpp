@@ -4,10 +4,11 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/zeto_util.h"
 #include "framework/services/custom_texture_cache_manager.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -32,21 +33,25 @@ Goods DescribeItem(int itemId, int count) {
 
 // Empty for an unknown kind.
 Goods Describe(const rows::ListedGift& gift) {
-  const std::string kind = ToUpper(gift.type);
-  if (kind == "SEAL") return {"dia_android", fmt::format("{} x {}", DIAMOND, gift.count)};
-  if (kind == "COIN") return {"11_coin", fmt::format("{}{}個", COIN, gift.count)};
-  if (kind == "ITEM") return DescribeItem(gift.type_id, gift.count);
-  if (kind == "HEART") return {"petaro_red", FormatText(PETIRO, gift.count)};
-  if (kind == "RAID_HEART") return {"petaro_raid", FormatText(PETIRO_RAINBOW, gift.count)};
-  if (kind == "CLEAR_TICKET") return {"clear_pass_icon", FormatText(CLEAR_TICEKT, gift.count)};
-  if (kind == "MAIL") return {"present_msg", MAIL};
+  if (IsRewardKind(gift.type, TemplateText::SEAL))
+    return {"dia_android", fmt::format("{} x {}", DIAMOND, gift.count)};
+  if (IsRewardKind(gift.type, TemplateText::COIN))
+    return {"11_coin", fmt::format("{}{}個", COIN, gift.count)};
+  if (IsRewardKind(gift.type, TemplateText::ITEM)) return DescribeItem(gift.type_id, gift.count);
+  if (IsRewardKind(gift.type, TemplateText::HEART))
+    return {"petaro_red", FormatText(PETIRO, gift.count)};
+  if (IsRewardKind(gift.type, TemplateText::RAID_HEART))
+    return {"petaro_raid", FormatText(PETIRO_RAINBOW, gift.count)};
+  if (IsRewardKind(gift.type, TemplateText::CLEAR_TICKET))
+    return {"clear_pass_icon", FormatText(CLEAR_TICEKT, gift.count)};
+  if (IsRewardKind(gift.type, TemplateText::MAIL)) return {"present_msg", MAIL};
   return {};
 }
 
 }  // namespace
 
 bool GiftBoxItem::IsMail(const std::string& giftType) {
-  return ToUpper(giftType) == "MAIL";
+  return IsRewardKind(giftType, TemplateText::MAIL);
 }
 
 void GiftBoxItem::SetData(const rows::ListedGift& gift, AcceptCallback callback) {
@@ -63,7 +68,7 @@ void GiftBoxItem::SetData(const rows::ListedGift& gift, AcceptCallback callback)
   newMark_->SetActive(true);
   recvButtonOb_->SetActive(!IsMail(giftType_));
   showMailButtonOb_->SetActive(IsMail(giftType_));
-  if (ToUpper(giftType_) == "UNIT") {
+  if (IsRewardKind(giftType_, TemplateText::UNIT)) {
     ShowUnit(gift.type_id);
   } else {
     ShowGoods(gift);

@@ -9,10 +9,11 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/sound_manager.h"
 #include "network/client/network_processer.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/string_message.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
-#include "platform/text/strings.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_panel.h"
@@ -122,7 +123,7 @@ void GiftBoxPopupPanel::ReceiveProcess(const APIGiftReceiveRes::Field& gift, boo
   UserInfoManager& user = UserInfoManager::Instance();
   const int freeSealsBefore = user.FreeSeal;
   ApplyReward(reward);
-  if (ToUpper(reward.reward_type) == "SEAL") {
+  if (IsRewardKind(reward.reward_type, TemplateText::SEAL)) {
     user.LogFreeGrant("add_seal_log", user.FreeSeal - freeSealsBefore, kLogType);
   }
 }

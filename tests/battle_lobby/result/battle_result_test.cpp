@@ -260,6 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExtraBonusCase{
             "Filled",
             R"({"extra_bonus":[{"reward_type":"COIN","coin_free":900,"reward_count":800}]})",
+            "Coin", 900},
+        // An answer may name the kind in lower case, as every reader of a kind allows.
+        ExtraBonusCase{
+            "LowerCase",
+            R"({"extra_bonus":[{"reward_type":"coin","coin_free":900,"reward_count":800}]})",
             "Coin", 900}),
     [](const auto& info) { return std::string(info.param.name); });
 

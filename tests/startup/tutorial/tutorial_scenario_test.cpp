@@ -74,3 +74,28 @@ TEST(TutorialScenarioTest, TheShippedRowsFitTheHooks) {
     if (kTagged.contains(id)) EXPECT_FALSE(row.focusObjectTag_.empty());
   }
 }
+
+// The hole's left and bottom edges are whole units, found from the control's centre less half the
+// hole, so a control off the grid of units keeps the hole centred on it to within a unit.
+TEST(TutorialScenarioTest, TheHoleStandsOnWholeUnitsAroundItsControl) {
+  struct Case {
+    Vec2 centre;
+    int width, height, offset;
+    Vec2 scale;
+    Rect hole;
+  };
+  const Case cases[] = {
+      {{10.7f, 20.7f}, 75, 33, 0, Vec2(1), {-26, 4, 75, 33}},
+      {{-10.7f, -20.7f}, 75, 33, 0, Vec2(1), {-47, -36, 75, 33}},
+      {{0, 0}, 100, 100, -35, Vec2(1), {-50, -85, 100, 100}},
+      {{100.4f, 50.2f}, 276, 320, 0, Vec2(0.76f), {-4, -70, 210, 243}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.centre.x << ", " << c.centre.y);
+    TutorialScenario row;
+    row.focusCx_ = c.width;
+    row.focusCy_ = c.height;
+    row.focusCyOffset_ = c.offset;
+    EXPECT_EQ(row.HoleAround(c.centre, c.scale), c.hole);
+  }
+}

@@ -47,6 +47,19 @@ TEST_F(TutorialTest, TheLobbyGoesOnFromEveryStoredStep) {
   }
 }
 
+// Step 76 speaks of the draw button at the foot of the lobby, where the bubble stands; step 84
+// names nothing.
+TEST_F(TutorialTest, TheBubbleStandsClearOfTheControlThatItSpeaksOf) {
+  const std::pair<int, bool> speeches[] = {{75, true}, {79, false}};
+  for (const auto& [stored, raised] : speeches) {
+    EnterLobbyAt(stored);
+    Play("until tappable Speech\nwait 0.5");
+    const float bubble = Scene::Find("Bubble")->Position().y;
+    EXPECT_EQ(bubble > Scene::Find("Speech")->Position().y, raised) << stored;
+    if (raised) EXPECT_GT(bubble, Scene::FindByTag("lobbyGacha")->Position().y);
+  }
+}
+
 TEST_F(TutorialTest, ASkipPutsEveryRewardIntoTheProfile) {
   EnterLobbyAt(0);
   Skip();

@@ -3,6 +3,7 @@
 #include "network/records/backend_function.h"
 #include "network/records/function_records.h"
 #include "network/records/player_records.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/template_text.h"
 #include "server/functions/common/holdings.h"
 #include "server/functions/common/master_data.h"
@@ -22,8 +23,8 @@ constexpr std::array kCheckpoints = {1,  21, kItemStep, kSkippedItemStep, 54,
 
 // The tutorial adds coins and stones to its balances, where other screens replace them.
 Reward AsAmount(Reward reward) {
-  if (reward.type == COIN) reward.coin_free = reward.reward_count;
-  if (reward.type == SEAL) reward.android_seal_free = reward.reward_count;
+  if (IsRewardKind(reward.type, COIN)) reward.coin_free = reward.reward_count;
+  if (IsRewardKind(reward.type, SEAL)) reward.android_seal_free = reward.reward_count;
   return reward;
 }
 

@@ -2,6 +2,7 @@
 
 #include "network/models/table.h"
 #include "network/records/stage_records.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/template_text.h"
 #include "server/functions/server_tables.h"
 
@@ -11,7 +12,7 @@ namespace server {
 inline std::vector<rows::RewardId> UnitsAmong(const std::vector<Drop>& drops) {
   std::vector<rows::RewardId> units;
   for (const Drop& drop : drops) {
-    if (drop.reward_type != TemplateText::UNIT) continue;
+    if (!IsRewardKind(drop.reward_type, TemplateText::UNIT)) continue;
     if (!FindRow(units, &rows::RewardId::reward_id, drop.reward_id))
       units.push_back({drop.reward_id});
   }

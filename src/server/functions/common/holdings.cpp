@@ -3,6 +3,7 @@
 #include "network/models/shop_models.h"
 #include "network/shared/player_utility.h"
 #include "network/shared/purse.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/rule_error.h"
 #include "network/shared/template_text.h"
 #include "network/shared/zeto_utility.h"
@@ -25,25 +26,25 @@ void Spend(UserData& record, Purse purse, int price, int shortageCode) {
 
 // How much the player holds of what the prize gives. Units are not counted.
 std::int64_t Stock(const UserData& record, const Prize& prize) {
-  const std::string& type = prize.reward_type;
-  if (type == COIN) return Purse::Coins(record).Total();
-  if (type == SEAL) return Purse::Seals(record).Total();
-  if (type == ITEM) return PlayerUtility::item_count(record, prize.reward_id);
-  if (type == HEART) return ReadInt(record, UserKey::kHeart);
-  if (type == RAID_HEART) return ReadInt(record, UserKey::kRaidHeart);
-  if (type == CLEAR_TICKET) return ReadInt(record, UserKey::kClearTicket);
-  if (type == EXP) return ReadInt(record, UserKey::kExp);
+  if (IsRewardKind(prize.reward_type, COIN)) return Purse::Coins(record).Total();
+  if (IsRewardKind(prize.reward_type, SEAL)) return Purse::Seals(record).Total();
+  if (IsRewardKind(prize.reward_type, ITEM))
+    return PlayerUtility::item_count(record, prize.reward_id);
+  if (IsRewardKind(prize.reward_type, HEART)) return ReadInt(record, UserKey::kHeart);
+  if (IsRewardKind(prize.reward_type, RAID_HEART)) return ReadInt(record, UserKey::kRaidHeart);
+  if (IsRewardKind(prize.reward_type, CLEAR_TICKET)) return ReadInt(record, UserKey::kClearTicket);
+  if (IsRewardKind(prize.reward_type, EXP)) return ReadInt(record, UserKey::kExp);
   return 0;
 }
 
 int GrantOption(const Prize& prize, AtCap atCap) {
-  const bool refuses = atCap == AtCap::kRefuse && prize.reward_type != ITEM;
+  const bool refuses = atCap == AtCap::kRefuse && !IsRewardKind(prize.reward_type, ITEM);
   return refuses ? REWARD_OPTION::CANCEL : REWARD_OPTION::GASHAPON;
 }
 
 // The tables from which a spare unit is priced.
 ::TitleData TablesFor(const Context& context, const Prize& prize) {
-  if (prize.reward_type != UNIT) return {};
+  if (!IsRewardKind(prize.reward_type, UNIT)) return {};
   UnitMaster(context, prize.reward_id);
   ::TitleData titles;
   for (const char* key : {TitleKey::kUnit, TitleKey::kUnitSellPrice}) {
@@ -54,8 +55,8 @@ int GrantOption(const Prize& prize, AtCap atCap) {
 
 // Stamina that came back by itself must not be lost when a grant fills it up.
 void RecoverStamina(UserData& record, const Prize& prize, DateTime now) {
-  if (prize.reward_type == HEART) PlayerUtility::heart_recovery(record, now);
-  if (prize.reward_type == RAID_HEART) PlayerUtility::raid_heart_recovery(record, now);
+  if (IsRewardKind(prize.reward_type, HEART)) PlayerUtility::heart_recovery(record, now);
+  if (IsRewardKind(prize.reward_type, RAID_HEART)) PlayerUtility::raid_heart_recovery(record, now);
 }
 
 void DescribeUnit(Reward& row, const UserData& record, int unitId) {
@@ -123,7 +124,7 @@ void Holdings::UseItems(std::span<const int> itemIds) {
 
 Reward Holdings::Grant(const Prize& given, AtCap atCap, std::string_view source) {
   const Prize prize = {ToUpper(given.reward_type), given.reward_id, given.reward_count};
-  const bool isUnit = prize.reward_type == UNIT;
+  const bool isUnit = IsRewardKind(prize.reward_type, UNIT);
   Reward row;
   Edit([&](UserData& record) {
     RecoverStamina(record, prize, context_.Now());
@@ -183,9 +184,9 @@ Reward Holdings::RowFor(const Prize& prize, const UserData& record) const {
   row.heart = ReadInt(record, UserKey::kHeart);
   row.raid_heart = ReadInt(record, UserKey::kRaidHeart);
   row.clear_ticket = ReadInt(record, UserKey::kClearTicket);
-  if (row.type == EXP) row.exp = ReadInt(record, UserKey::kExp);
-  if (row.type == UNIT) DescribeUnit(row, record, prize.reward_id);
-  if (row.type == ITEM) {
+  if (IsRewardKind(row.type, EXP)) row.exp = ReadInt(record, UserKey::kExp);
+  if (IsRewardKind(row.type, UNIT)) DescribeUnit(row, record, prize.reward_id);
+  if (IsRewardKind(row.type, ITEM)) {
     row.item_id = prize.reward_id;
     row.count = PlayerUtility::item_count(record, prize.reward_id);
   }
@@ -193,7 +194,7 @@ Reward Holdings::RowFor(const Prize& prize, const UserData& record) const {
 }
 
 Reward WithItemAmount(Reward reward) {
-  if (reward.type == ITEM) reward.count = reward.reward_count;
+  if (IsRewardKind(reward.type, ITEM)) reward.count = reward.reward_count;
   return reward;
 }
 

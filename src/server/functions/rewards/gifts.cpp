@@ -5,8 +5,8 @@
 #include "network/records/backend_function.h"
 #include "network/records/function_records.h"
 #include "network/records/gift_records.h"
+#include "network/shared/reward_kind.h"
 #include "network/shared/template_text.h"
-#include "platform/text/strings.h"
 #include "server/functions/common/claims.h"
 #include "server/functions/common/holdings.h"
 #include "server/functions/common/player_data.h"
@@ -17,7 +17,7 @@ namespace {
 using namespace TemplateText;
 
 bool IsMail(const rows::StoredGift& gift) {
-  return ToUpper(gift.type) == MAIL;
+  return IsRewardKind(gift.type, MAIL);
 }
 
 // Removes it from this copy of the box.
