@@ -69,7 +69,10 @@ void CollectionScrollItem::RequestCollectionReward() {
 
 void CollectionScrollItem::ResponseCollectionReward(
     const backend::Result<APICollectionRewardRes>& answer) {
-  if (!answer || ShowRewardRefusal(answer->result) || answer->field.empty()) return;
+  if (!answer || (!IsDestroyed() && ShowRewardRefusal(answer->result)) || answer->IsError() ||
+      answer->field.empty()) {
+    return;
+  }
   const rows::CollectionGrant& grant = answer->field.front();
   if (grant.reward.empty()) return;
   ReceiveProcess(grant.collection_id, grant.reward.front());
@@ -78,7 +81,9 @@ void CollectionScrollItem::ResponseCollectionReward(
 
 void CollectionScrollItem::ReceiveProcess(int collectionId,
                                           const NetworkCommClass::Reward& reward) {
-  DialogManager::Instance().AddDialog<RecvRewardDlg>("RecvRewardDlg")->SetRewardData(reward);
+  if (!IsDestroyed()) {
+    DialogManager::Instance().AddDialog<RecvRewardDlg>("RecvRewardDlg")->SetRewardData(reward);
+  }
   if (reward.reward_type == "UNIT") ApplyReward(reward);
   if (reward.reward_type == "SEAL") UserInfoManager::Instance().FreeSeal = reward.android_seal_free;
   CollectionManager::Instance().RecvReward(collectionId);
