@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "driver/commands/screen_reader.h"
 #include "driver/commands/script.h"
@@ -97,10 +98,6 @@ class Driver {
   };
   std::optional<Kill> kill_;
   std::map<std::string, std::string> serverChanges_;  // by what each changes
-  // The way back tapped last, and what could be touched then.
-  struct WayBackTapped {
-    std::string path;
-    std::vector<std::string> screen;
-  };
-  WayBackTapped lastWayBack_;
+  // The ways back that `back-out` has tapped, each with what could be touched then.
+  std::set<std::string> triedWaysBack_;
 };

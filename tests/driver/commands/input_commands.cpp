@@ -34,10 +34,11 @@ std::optional<int> WayBackRank(std::string_view path) {
   return std::nullopt;
 }
 
-std::vector<std::string> PathsOf(const std::vector<TouchPoint>& points) {
-  std::vector<std::string> paths;
-  for (const TouchPoint& point : points) paths.push_back(point.path);
-  return paths;
+// What can be touched, which tells one screen from another.
+std::string ScreenOf(const std::vector<TouchPoint>& points) {
+  std::string screen;
+  for (const TouchPoint& point : points) screen += point.path + '\n';
+  return screen;
 }
 
 }  // namespace
@@ -107,19 +108,20 @@ void Driver::TouchAtRandom() {
   RunFrames(static_cast<int>(below(kMonkeyLongestRest)));
 }
 
-// The topmost control of the best rank, unless it is the one tapped last and the screen has not
-// changed since, as when it is disabled: then the player tries something else.
+// The topmost control of the best rank that has not been tried on this same screen. One that was
+// leads nowhere from it: it is disabled, or the screen refuses to be left as it stands, as team
+// editing does with an empty group. Then the player tries something else.
 std::optional<TouchPoint> Driver::WayBack() {
   const std::vector<TouchPoint> points = TouchPoints();
-  const bool unchanged = PathsOf(points) == lastWayBack_.screen;
+  const std::string screen = ScreenOf(points);
   std::optional<std::pair<int, TouchPoint>> best;
   for (const TouchPoint& point : points) {
     const std::optional<int> rank = WayBackRank(point.path);
-    if (!rank || (unchanged && point.path == lastWayBack_.path)) continue;
+    if (!rank || triedWaysBack_.contains(screen + point.path)) continue;
     if (!best || *rank < best->first) best = {*rank, point};
   }
   if (!best) return std::nullopt;
-  lastWayBack_ = {best->second.path, PathsOf(points)};
+  triedWaysBack_.insert(screen + best->second.path);
   return best->second;
 }
 
@@ -143,6 +145,7 @@ void Driver::Monkey(const Words& words) {
 
 void Driver::BackOut(const Words& words) {
   if (words[1] != "until") throw std::runtime_error("`until` and a condition follow the count");
+  triedWaysBack_.clear();
   if (!Wander(words, [this] { StepBack(); })) {
     throw std::runtime_error("no way back leads there from this screen");
   }
