@@ -23,14 +23,23 @@ endforeach()
 # Tests find their fixtures through this link, beside the test program.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/source SYMBOLIC)
 
+# Under the sanitizers the leak check would blame us for what the graphics driver keeps when it is
+# unloaded, so every test draws in software there. The discovered tests take properties of one value
+# each, hence one variable in ENVIRONMENT and the other in ENVIRONMENT_MODIFICATION.
+set(test_environment)
+if(LANTERN_SANITIZE)
+  set(test_environment ENVIRONMENT SDL_RENDER_DRIVER=software
+      ENVIRONMENT_MODIFICATION SDL_FRAMEBUFFER_ACCELERATION=set:0)
+endif()
+
 gtest_discover_tests(lantern-lane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-  PROPERTIES TIMEOUT 300)
+  PROPERTIES TIMEOUT 300 ${test_environment})
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})
   cmake_path(GET journey STEM name)
   add_test(NAME journey.${name} COMMAND lantern-lane-play ${journey})
-  set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
+  set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900 ${test_environment})
 endforeach()
 
 # Checks that need real processes. Each script gets the build folder.
@@ -38,7 +47,7 @@ file(GLOB scripts CONFIGURE_DEPENDS tests/scripts/*.sh)
 foreach(script ${scripts})
   cmake_path(GET script STEM name)
   add_test(NAME script.${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR})
-  set_tests_properties(script.${name} PROPERTIES TIMEOUT 600)
+  set_tests_properties(script.${name} PROPERTIES TIMEOUT 600 ${test_environment})
 endforeach()
 
 # The fuzzer of the server's request function. Under the sanitize preset everything is built with
@@ -56,4 +65,4 @@ set(fuzz_work ${PROJECT_BINARY_DIR}/fuzz)
 file(MAKE_DIRECTORY ${fuzz_work}/found)
 add_test(NAME fuzz.server_requests COMMAND lantern-lane-fuzz -seed=1 -runs=4000 -max_len=2048
   -artifact_prefix=${fuzz_work}/ ${fuzz_work}/found ${PROJECT_SOURCE_DIR}/tests/fuzz/seeds)
-set_tests_properties(fuzz.server_requests PROPERTIES TIMEOUT 300)
+set_tests_properties(fuzz.server_requests PROPERTIES TIMEOUT 300 ${test_environment})

@@ -70,12 +70,13 @@ BattleResult ResultWithGrowth(const rows::BattleEnd& row) {
   return result;
 }
 
-void LeaveBattle(BattleResult result) {
-  if (result.battle_result == static_cast<int>(Define::BattleResult::RETIRE)) {
-    UserInfoManager::Instance().SendHeartCheck();
-    SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE, false);
-    return;
-  }
+// The stamina is read again also once the battle has gone, as after a return to the title; the
+// scene changes only from the battle.
+void LeaveBattle(BattleResult result, bool battleGone) {
+  const bool retired = result.battle_result == static_cast<int>(Define::BattleResult::RETIRE);
+  if (retired) UserInfoManager::Instance().SendHeartCheck();
+  if (battleGone) return;
+  if (retired) return SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE, false);
   GlobalSceneDataManager::Instance().battleResultData = std::move(result);
   SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_RESULT_SCENE, false);
 }
@@ -178,7 +179,7 @@ void GameManager::ResponseStageBattleEnd(const Answer& answer) {
   result.difficulty = First(row->difficulty);
   const BattleResult::Treasure found = First(row->treasure);
   if (found.treasure_id != 0 && found.count != 0) result.treasure = row->treasure;
-  LeaveBattle(std::move(result));
+  LeaveBattle(std::move(result), IsDestroyed());
 }
 
 void GameManager::ResponseRaidBattleEnd(const Answer& answer) {
@@ -188,7 +189,7 @@ void GameManager::ResponseRaidBattleEnd(const Answer& answer) {
   if (!Is(*row, Define::BattleResult::RETIRE)) {
     GlobalSceneDataManager::Instance().raidBattleResultData = row;
   }
-  LeaveBattle(ResultWithGrowth(*row));
+  LeaveBattle(ResultWithGrowth(*row), IsDestroyed());
 }
 
 void GameManager::ResponseEventStageBattleEnd(const Answer& answer) {
@@ -197,17 +198,18 @@ void GameManager::ResponseEventStageBattleEnd(const Answer& answer) {
   CountMissions(Is(*row, Define::BattleResult::WIN));
   BattleResult result = ResultWithGrowth(*row);
   result.promotion_code = First(row->promotion_code);
-  LeaveBattle(std::move(result));
+  LeaveBattle(std::move(result), IsDestroyed());
 }
 
 void GameManager::ResponseInfinityBattleEnd(const Answer& answer) {
   if (const auto row = FirstRow<APIInfinityBattleEndRes>(answer))
-    LeaveBattle(ResultWithGrowth(*row));
+    LeaveBattle(ResultWithGrowth(*row), IsDestroyed());
 }
 
 // The answer has the form of the endless battle's.
 void GameManager::ResponsePvpBattleEnd(const Answer& answer) {
-  if (const auto row = FirstRow<APIInfinityBattleEndRes>(answer)) LeaveBattle(BareResult(*row));
+  if (const auto row = FirstRow<APIInfinityBattleEndRes>(answer))
+    LeaveBattle(BareResult(*row), IsDestroyed());
 }
 
 void GameManager::OfferPaidContinue() {

@@ -38,6 +38,7 @@ void SceneManager::OnAwake() {
 // The tutorial hears first, since a step of it may wait for this scene. A listener that throws
 // leaves out the ones after it; the engine reports it and the load goes on.
 void SceneManager::OnSceneLoaded(int level) {
+  if (level == static_cast<int>(Define::SceneIndex::TITLE_SCENE)) titleAsked_ = false;
   if (const auto tutorial = TutorialManager::Existing()) tutorial->OnSceneLoaded(level);
   GlobalSceneDataManager::Instance().OnSceneLoaded(level);
   PropertyManager::Instance().OnSceneLoaded(level);
@@ -45,6 +46,10 @@ void SceneManager::OnSceneLoaded(int level) {
 
 void SceneManager::LoadScene(Define::SceneIndex sceneIndex, bool fadeInoutEffect,
                              float fadeInEffectTime, float delay) {
+  // An answer that comes late for a screen that has gone must not take the player from the title.
+  if (titleAsked_) {
+    return CLog::Warning(fmt::format("On the way to the title: {}", EnumName(sceneIndex)));
+  }
   GlobalSceneDataManager& global = GlobalSceneDataManager::Instance();
   prevSceneIndex_ = loadSceneIndex_;
   global.SceneMove(static_cast<int>(sceneIndex));
@@ -101,7 +106,9 @@ void SceneManager::PrepareReturnToTitle() {
 }
 
 void SceneManager::StartChange(Change change) {
-  if (!IsFading()) StartTask(ChangeScene(change));
+  if (IsFading()) return;
+  titleAsked_ = change.sceneIndex == Define::SceneIndex::TITLE_SCENE;
+  StartTask(ChangeScene(change));
 }
 
 Task SceneManager::ChangeScene(Change change) {

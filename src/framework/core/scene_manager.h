@@ -21,7 +21,8 @@ class SceneManager : public Singleton<SceneManager> {
 
   static constexpr float kFadeTime = 0.3f;
 
-  // A request made while a fade runs is dropped.
+  // A request made while a fade runs is dropped, and so is any made after one for the title until
+  // the title has loaded.
   void LoadScene(Define::SceneIndex sceneIndex, bool fadeInoutEffect = true,
                  float fadeInEffectTime = kFadeTime, float delay = 0);
   Define::SceneIndex GetCurrentSceneIndex() const { return loadSceneIndex_; }
@@ -60,6 +61,7 @@ class SceneManager : public Singleton<SceneManager> {
   float fadeValue_ = 0;
   STEP fadeStep_ = STEP::NONE;
   bool bFadeLoading_ = false;
+  bool titleAsked_ = false;
   Ref<UITexture> blackImage_;
   Ref<SceneObject> mask;
 };

@@ -33,7 +33,8 @@ void ExchangePage::BuyItemAnswer(const std::string& buttonId) {
 }
 
 void ExchangePage::Announce(const std::string& gain) {
-  if (!IsDestroyed()) Owner().GetInParents<ShopDlg>()->UpdateLabel();
+  if (IsDestroyed()) return;
+  Owner().GetInParents<ShopDlg>()->UpdateLabel();
   if (!gain.empty()) DialogManager::Instance().AddDialog("DefaultOk", gain);
 }
 

@@ -108,6 +108,7 @@ void NoticeMain::ResponsMonthlyTicketReward(const Answer& answer) {
   const auto response = NetworkProcesser::RecvProcess<APIMonthlyTicketRewardRes>(
       answer, {ResponseCode::EXPIRED_MONTHLY_TICKET, ResponseCode::ALREADY_GIVEN_MONTHLY});
   if (response.IsError()) return FinishStep(REQUEST_MONTHLY_REWARD);
+  if (IsDestroyed()) return;
   DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::RECV_MONTHLY_BONUS,
                                       WhileAlive(&NoticeMain::MonthlyTicketMsgBoxCallback));
 }

@@ -233,7 +233,7 @@ void TutorialManager::ExceptionAction() {
     case 79:
       return SendStepToServer(step_);
     case 66:
-      Ask(Tagged(), "OnClick");
+      // The power-up is paid in the answer, so that a lesson whose report is lost is paid once.
       waitTouchUI_->SetActive(false);
       return SendStepToServer(67);
     default:
@@ -309,6 +309,8 @@ void TutorialManager::NetworkAction(int step) {
       DrawRareGacha();
       return NextStep();
     case 67:
+      Ask(Tagged(), "OnClick");
+      return NextStep();
     case 75:
     case 85:
       return NextStep();

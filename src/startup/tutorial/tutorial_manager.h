@@ -68,6 +68,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   // With startAfter, goes on at the step after it once the server has it.
   void SendStepToServer(int step, bool startAfter = false);
   Task ReportAndGoOn(int step, bool startAfter);
+  void OfferStepAgain();
   // Sets `accepted` once the server has the step and the profile its rewards.
   Task Report(int step, bool skipping, bool* accepted);
   Task ClimbLadder();

@@ -69,16 +69,28 @@ Task TutorialManager::ReportAndGoOn(int step, bool startAfter) {
   bool accepted = false;
   co_await Report(step, false, &accepted);
   bSendServerFlag_ = false;
-  if (viewObject_) {
-    std::exchange(viewObject_, nullptr)->Destroy();
-    // The player has given up, and may press OK again.
-    if (!accepted && bStart_) recvRewardUI_->SetActive(true);
-  }
-  if (!accepted || !bStart_) co_return;
+  if (viewObject_) std::exchange(viewObject_, nullptr)->Destroy();
+  if (!bStart_) co_return;
+  if (!accepted) co_return OfferStepAgain();
   if (startAfter) {
     StartToStep(step + 1);
   } else {
     NetworkAction(UserInfoManager::Instance().TutorialStep);
+  }
+}
+
+// The player has given up a report: the step shows its guide again, and its tap or OK sends the
+// report again. A lesson pays only once its report is in, so nothing was paid.
+void TutorialManager::OfferStepAgain() {
+  switch (Row().actionType_) {
+    case Tutorial::ActionType::WAIT_TOUCH:
+      if (!waitTouchUI_->IsActiveSelf()) ShowAction(Row());
+      return;
+    case Tutorial::ActionType::REWARD:
+    case Tutorial::ActionType::END:
+      return recvRewardUI_->SetActive(true);
+    default:
+      return;
   }
 }
 
@@ -144,7 +156,7 @@ Task TutorialManager::ClimbLadder() {
   while (step_ < TUTORIAL_END_STEP) {
     bool accepted = false;
     co_await Report(*std::ranges::upper_bound(kRungs, step_), true, &accepted);
-    if (!accepted) co_return;
+    if (!accepted) co_return OfferStepAgain();
   }
   TimeScaleController::ForceSetTimeScale(1);
   Stop();

@@ -71,7 +71,10 @@ void CollectionScrollItem::RequestCollectionReward() {
 
 void CollectionScrollItem::ResponseCollectionReward(
     const backend::Result<APICollectionRewardRes>& answer) {
-  if (!answer || ShowRewardRefusal(answer->result) || answer->field.empty()) return;
+  if (!answer || (!IsDestroyed() && ShowRewardRefusal(answer->result)) || answer->IsError() ||
+      answer->field.empty()) {
+    return;
+  }
   const rows::CollectionGrant& grant = answer->field.front();
   if (grant.reward.empty()) return;
   ReceiveProcess(grant.collection_id, grant.reward.front());
@@ -80,7 +83,9 @@ void CollectionScrollItem::ResponseCollectionReward(
 
 void CollectionScrollItem::ReceiveProcess(int collectionId,
                                           const NetworkCommClass::Reward& reward) {
-  DialogManager::Instance().AddDialog<RecvRewardDlg>("RecvRewardDlg")->SetRewardData(reward);
+  if (!IsDestroyed()) {
+    DialogManager::Instance().AddDialog<RecvRewardDlg>("RecvRewardDlg")->SetRewardData(reward);
+  }
   if (IsRewardKind(reward.reward_type, TemplateText::UNIT)) ApplyReward(reward);
   if (IsRewardKind(reward.reward_type, TemplateText::SEAL))
     UserInfoManager::Instance().FreeSeal = reward.android_seal_free;

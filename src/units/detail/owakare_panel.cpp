@@ -33,6 +33,7 @@ void OwakarePanel::OnButtonClick(const std::string& buttonName) {
 
 void OwakarePanel::OnSold() {
   UserInfoManager::Instance().RemoveUnit(unitData_);
+  if (IsDestroyed()) return;
   DialogManager::Instance().CloseAll(false);
   if (callbackPanel_) callbackPanel_->UpdateInventoryScrollView();
   if (callbackUnitPanel_) callbackUnitPanel_->UpdateUnitScrollView();

@@ -174,7 +174,7 @@ void UnitInfoPanel::CombineUnit() {
   // The save calls back after each changed team. The first is enough to leave on: the others are
   // queued by then, and a second scene change would make the power-up its own previous scene.
   teamEdit->teamEditmainPanel->ForceTeamSave(Callback([this] {
-    if (std::exchange(bLeaving_, true)) return;
+    if (IsDestroyed() || std::exchange(bLeaving_, true)) return;
     GoToPowerUp(unitData);
     if (!IsDestroyed()) Close(false);
   }));

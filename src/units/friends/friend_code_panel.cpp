@@ -70,7 +70,10 @@ void FriendCodePanel::RequestFriend() {
 
 void FriendCodePanel::ResponsFriendRequest(const backend::Result<APIFriendRequestRes>& answer) {
   if (!answer) return;
-  if (answer->IsError()) return Tell(FriendRefusalText(answer->result));
+  if (answer->IsError()) {
+    if (!IsDestroyed()) Tell(FriendRefusalText(answer->result));
+    return;
+  }
   messageRequest_ = answer->field.at(0).nick + Message::SUCCESS_REQUEST_FRIEND;
   RequestMyFriend();
   ClearInput();

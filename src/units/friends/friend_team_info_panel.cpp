@@ -101,6 +101,7 @@ void FriendTeamInfoPanel::RequestFriend() {
 void FriendTeamInfoPanel::ResponsFriendRequest(
     const backend::Result<backend::FunctionResult>& execution) const {
   if (!execution) return CLog::Log(execution.Failure().message);
+  if (IsDestroyed()) return;
   const int result = GetResponse<APIFriendRequestRes>(execution).result;
   if (result == 0) {
     DialogManager::Instance().AddDialog("DefaultOk", nick_ + Message::SUCCESS_REQUEST_FRIEND);

@@ -177,17 +177,16 @@ void GachaShopMainPanel::ResponsGashapon(const backend::Result<APIGashaponRes>& 
                                          bool reward_video) {
   auto& drawn = GlobalSceneDataManager::Instance().gashapongUnitList;
   drawn.clear();
-  if (answer && answer->result == ResponseCode::OVER_PLAYER_UNIT_COUNT) {
-    DialogManager::Instance().AddDialog("DefaultOk", Message::MAX_UNIT_COUNT);
-  } else if (answer && !answer->field.empty()) {
-    TakeDraw(answer->field.front());
-  }
-
+  const bool full = answer && answer->result == ResponseCode::OVER_PLAYER_UNIT_COUNT;
+  if (answer && !full && !answer->field.empty()) TakeDraw(answer->field.front());
+  if (!drawn.empty() && reward_video) UpdateTimeWatchVideo();
+  // The units are the player's; the shop that would show them may have gone.
+  if (IsDestroyed()) return;
+  if (full) DialogManager::Instance().AddDialog("DefaultOk", Message::MAX_UNIT_COUNT);
   if (drawn.empty()) {
     bRequestGacha_ = false;
     return;
   }
-  if (reward_video) UpdateTimeWatchVideo();
   SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_RESULT_SCENE);
 }
 

@@ -105,11 +105,11 @@ void GiftBoxPopupPanel::RequestAcceptGift() {
 }
 
 void GiftBoxPopupPanel::ResponsGiftReceive(const Receipt& answer) {
-  if (!answer || ShowRewardRefusal(answer->result)) return;
+  if (!answer || (!IsDestroyed() && ShowRewardRefusal(answer->result)) || answer->IsError()) return;
   if (answer->field.empty()) return CLog::Error(kRowMissing);
   const rows::ReceivedGift& gift = answer->field.front();
   if (std::ranges::count(giftIdList_, gift.gift_id) == 0) return CLog::Error(kRowMissing);
-  ReceiveProcess(gift, true);
+  ReceiveProcess(gift, !IsDestroyed());
   RemoveGift(gift.gift_id);
   ShowRemainingGifts();
 }
@@ -137,11 +137,13 @@ void GiftBoxPopupPanel::OnReceiveAllGift() {
 }
 
 void GiftBoxPopupPanel::ResponsReceiveAllGift(const Receipt& answer) {
-  if (!answer || ShowRewardRefusal(answer->result)) return;
+  if (!answer || (!IsDestroyed() && ShowRewardRefusal(answer->result)) || answer->IsError()) return;
   for (const rows::ReceivedGift& gift : answer->field) {
     ReceiveProcess(gift, false);
     RemoveGift(gift.gift_id);
   }
+  // The units are merged when the player has seen the message, or at once with no box to show it.
+  if (IsDestroyed()) return RewardClearBonusCallback("");
   ShowRemainingGifts();
   StartTask(ScrollViewRefresh());
   DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::COMPLETE_RECV_ALL_GIFT,

@@ -68,6 +68,7 @@ void Driver::Execute(const ScriptLine& line) {
       {"clock", &Driver::MoveClock, 0, 2},
       {"network", &Driver::Network, 1, 1},
       {"monkey", &Driver::Monkey, 1, 6},
+      {"back-out", &Driver::BackOut, 4, 6},
       {"restart", &Driver::RestartGame, 0, 3},
       {"include", &Driver::Include, 1, 10},
       {"keep-tapping", &Driver::KeepTapping, 4, 99},

@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
+#include "driver/commands/screen_reader.h"
 #include "driver/commands/script.h"
 #include "platform/engine/input.h"
 
@@ -44,6 +46,9 @@ class Driver {
   void Press(Vec2 point, double seconds);
   void DragBetween(Vec2 from, Vec2 to);
   void TouchAtRandom();
+  std::optional<TouchPoint> WayBack();
+  void StepBack();
+  bool Wander(const Words& words, const std::function<void()>& step);
   bool Holds(const Words& condition);
   void RunUntil(const Words& condition, const std::function<void()>& step);
   void AwaitAnswers();
@@ -77,6 +82,7 @@ class Driver {
   void FailInTurn(int nth, std::string name, int times);
   void Calls(const Words& words);
   void Monkey(const Words& words);
+  void BackOut(const Words& words);
   void Include(const Words& words);
 
   Engine& engine_;
@@ -93,4 +99,6 @@ class Driver {
   };
   std::optional<Kill> kill_;
   std::map<std::string, std::string> serverChanges_;  // by what each changes
+  // The ways back that `back-out` has tapped, each with what could be touched then.
+  std::set<std::string> triedWaysBack_;
 };

@@ -5,6 +5,7 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/player/video_stamps.h"
+#include "network/client/network_processer.h"
 #include "network/models/keys.h"
 #include "network/models/unit_models.h"
 #include "platform/json/json.h"
@@ -96,6 +97,22 @@ TEST_F(FullBoxTest, RefusesAVideoDrawWithoutStartingItsWait) {
           wait 1
           expect tappable Banner1/VideoButton)");
   EXPECT_EQ(LastVideoTime(&rows::VideoTimes::gacha1), stamp);
+}
+
+// The player went back to the title, as after an expired session, once the server had made the
+// draw and before its answer came. The units are in the profile, and the title stays.
+TEST_F(GachaShopTest, ADrawAnsweredAfterAReturnToTheTitleLoadsNoResult) {
+  ASSERT_TRUE(Await(backend::WriteUserData({{UserKey::kAndroidSealFree, "300"}})));
+  LoadProfile();
+  const std::size_t owned = UserInfoManager::Instance().GetAllUnitList().size();
+  SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_SHOP_SCENE, false);
+  Play("until tappable rare_gacha_button_1\nwait 0.5\ntap rare_gacha_button_1");
+  Play("until tappable DefaultYesNo/Yes\nwait 0.5\ntap DefaultYesNo/Yes");
+  ASSERT_TRUE(RunUntil([this] { return host_->ReadRecord(UserKey::kAndroidSealFree) != "300"; }));
+  NetworkProcesser::MoveTopMsgboxCallback("Ok");
+  Settle();
+  Play("wait 3\nexpect scene Title");
+  EXPECT_GT(UserInfoManager::Instance().GetAllUnitList().size(), owned);
 }
 
 using UnitAnimationDlgTest = PlayerTest;
