@@ -145,6 +145,10 @@ bool SdlCanvas::IsVisible(std::span<const Vertex> quad) const {
 }
 
 int SdlCanvas::LevelFor(const Picture& picture, std::span<const Vertex> quad) const {
+  return HalvingsFor(picture, quad, localToScreen);
+}
+
+int HalvingsFor(const Picture& picture, std::span<const Vertex> quad, const Affine& localToScreen) {
   const Vec2 texels(picture.PixelWidth(), picture.PixelHeight());
   const auto density = [&](const Vertex& to) {
     const float pixels = Length(localToScreen.Direction(to.position - quad[0].position));
