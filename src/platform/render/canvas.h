@@ -27,8 +27,6 @@ class Canvas {
   void Fill(Rect area, Color color);
   // How many screen pixels one local unit covers, for drawing text sharply.
   float PixelsPerUnit() const;
-  // Whether local rectangles stand upright on screen, unturned.
-  bool IsUpright() const { return localToScreen.xAxis.y == 0 && localToScreen.yAxis.x == 0; }
 
   // For drawing in world space, set localToScreen to worldToScreen.
   Affine localToScreen;

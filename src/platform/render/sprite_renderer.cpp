@@ -2,17 +2,15 @@
 
 #include "platform/engine/binder.h"
 
-// Where the sprite stands upright on screen, only the part that shows is drawn: every pixel is then
-// what the whole rectangle gave, to the last bit. A turned quad with other corners would round the
-// colour of a few pixels along its edges one step apart, so it keeps the whole rectangle.
+// Only the part of the sprite that shows is drawn, flipped as the whole would be. Around it lies
+// enough transparent margin that every pixel is what the whole rectangle gave, within the rounding
+// of the texture's coordinates at other corners: one step of a channel on a few edge pixels.
 void SpriteRenderer::Draw(Canvas& canvas) {
   if (!sprite || color.a <= 0 || sprite->drawn.IsEmpty()) return;
-  const bool part = canvas.IsUpright();
-  Rect uv = part ? sprite->DrawnUv() : sprite->Uv();
+  Rect uv = sprite->DrawnUv();
   if (flipX) uv = {uv.Right(), uv.y, -uv.width, uv.height};
   if (flipY) uv = {uv.x, uv.Top(), uv.width, -uv.height};
-  const Rect bounds = part ? sprite->DrawnBounds() : sprite->Bounds();
-  canvas.Quad(*sprite->picture, Flipped(bounds), uv, color, blend);
+  canvas.Quad(*sprite->picture, Flipped(sprite->DrawnBounds()), uv, color, blend);
 }
 
 Rect SpriteRenderer::LocalBounds() const {

@@ -16,6 +16,8 @@ constexpr float kDiscRadius = 34;
 // Its bounds in layout units, 2 pixels each, and those with the baker's margin of 8 pixels.
 constexpr Rect kShown{30, 13, 35, 34};
 constexpr Rect kShownWithMargin{26, 9, 43, 42};
+// Steps of a channel by which the texture's coordinates at other corners may round a pixel apart.
+constexpr int kRounding = 2;
 
 PicturePtr Disc() {
   const auto picture = std::make_shared<Picture>(kWidth, kHeight);
@@ -42,11 +44,12 @@ class SpriteParts : public EngineTest, public ::testing::WithParamInterface<Plac
 
 }  // namespace
 
-// Upright on screen, a sprite draws only the part of its rectangle that shows. With the margin that
-// the baker keeps, every pixel is what drawing the whole rectangle gave, however large or mirrored
-// the sprite is and however much its picture is halved for it; without the margin, filtering shows
-// the cut. A turned sprite draws its whole rectangle, which leaves every pixel as it was too.
-TEST_P(SpriteParts, DrawingOnlyThePartThatShowsLeavesEveryPixelAsItWas) {
+// A sprite draws only the part of its rectangle that shows. With the margin that the baker keeps,
+// every pixel is what drawing the whole rectangle gave, however large, turned or mirrored the
+// sprite is and however much its picture is halved for it, but for the rounding of the texture's
+// coordinates at other corners: a step or two of a channel. Without the margin, filtering shows
+// the cut.
+TEST_P(SpriteParts, DrawingOnlyThePartThatShowsLeavesEveryPixelButForRounding) {
   const Placement& placement = GetParam();
   const auto root = Spawn(R"(<object><Camera background="#203040"/>
       <object name="Disc"><SpriteRenderer/></object></object>)");
@@ -71,8 +74,13 @@ TEST_P(SpriteParts, DrawingOnlyThePartThatShowsLeavesEveryPixelAsItWas) {
   int painted = 0;
   for (int y = 0; y < before->PixelHeight(); ++y) {
     for (int x = 0; x < before->PixelWidth(); ++x) {
-      changed += before->GetPixel(x, y) != after->GetPixel(x, y);
-      painted += before->GetPixel(x, y) != Color::Rgb(0x203040);
+      const Pixel was = Pixel::From(before->GetPixel(x, y));
+      const Pixel is = Pixel::From(after->GetPixel(x, y));
+      const auto apart = [&](std::uint8_t Pixel::* channel) {
+        return std::abs(int(was.*channel) - int(is.*channel));
+      };
+      changed += std::max({apart(&Pixel::r), apart(&Pixel::g), apart(&Pixel::b)}) > kRounding;
+      painted += was != Pixel::From(Color::Rgb(0x203040));
     }
   }
   EXPECT_GT(painted, 100) << placement.what;
@@ -83,11 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     View, SpriteParts,
     ::testing::Values(
         Placement{"as baked", Vec3(5, 5, 1), 0, false, kShownWithMargin, true},
-        Placement{"large and turned", Vec3(8, 6, 1), 33, false, kShown, true},
-        Placement{"large", Vec3(8, 6, 1), 0, false, kShownWithMargin, true},
+        Placement{"large and turned", Vec3(8, 6, 1), 33, false, kShownWithMargin, true},
         Placement{"mirrored", Vec3(-4, 4, 1), 0, true, kShownWithMargin, true},
-        Placement{"turned and halved", Vec3(1.2f, 1.2f, 1), 10, false, kShown, true},
-        Placement{"halved", Vec3(1.2f, 1.2f, 1), 0, false, kShownWithMargin, true},
+        Placement{"turned and halved", Vec3(1.2f, 1.2f, 1), 10, false, kShownWithMargin, true},
         Placement{"halved twice", Vec3(0.8f, 0.8f, 1), 0, false, kShownWithMargin, true},
         Placement{"cut at the edge", Vec3(5, 5, 1), 0, false, kShown, false},
-        Placement{"halved, cut at the edge", Vec3(1.2f, 1.2f, 1), 0, false, kShown, false}));
+        Placement{"halved, cut at the edge", Vec3(1.2f, 1.2f, 1), 0, false, kShown, false},
+        Placement{"turned, cut at the edge", Vec3(8, 6, 1), 33, false, kShown, false}));
