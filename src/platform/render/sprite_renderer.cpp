@@ -7,10 +7,12 @@
 // of the texture's coordinates at other corners: one step of a channel on a few edge pixels.
 void SpriteRenderer::Draw(Canvas& canvas) {
   if (!sprite || color.a <= 0 || sprite->drawn.IsEmpty()) return;
-  Rect uv = sprite->DrawnUv();
+  const bool part = canvas.drawsShownParts;
+  Rect uv = part ? sprite->DrawnUv() : sprite->Uv();
   if (flipX) uv = {uv.Right(), uv.y, -uv.width, uv.height};
   if (flipY) uv = {uv.x, uv.Top(), uv.width, -uv.height};
-  canvas.Quad(*sprite->picture, Flipped(sprite->DrawnBounds()), uv, color, blend);
+  canvas.Quad(*sprite->picture, Flipped(part ? sprite->DrawnBounds() : sprite->Bounds()), uv, color,
+              blend);
 }
 
 Rect SpriteRenderer::LocalBounds() const {

@@ -1,5 +1,7 @@
 #include "platform/render/sprite_renderer.h"
 
+#include <SDL.h>
+
 #include "platform/engine/picture.h"
 #include "platform/engine/sprite.h"
 #include "platform/render/camera.h"
@@ -48,7 +50,7 @@ class SpriteParts : public EngineTest, public ::testing::WithParamInterface<Plac
 // every pixel is what drawing the whole rectangle gave, however large, turned or mirrored the
 // sprite is and however much its picture is halved for it, but for the rounding of the texture's
 // coordinates at other corners: a step or two of a channel. Without the margin, filtering shows
-// the cut.
+// the cut. SDL's software renderer draws the whole rectangle, and so every pixel as it was.
 TEST_P(SpriteParts, DrawingOnlyThePartThatShowsLeavesEveryPixelButForRounding) {
   const Placement& placement = GetParam();
   const auto root = Spawn(R"(<object><Camera background="#203040"/>
@@ -56,18 +58,21 @@ TEST_P(SpriteParts, DrawingOnlyThePartThatShowsLeavesEveryPixelButForRounding) {
   const Ref<SceneObject> disc = root->FindChild("Disc");
   disc->SetLocalScale(placement.scale);
   disc->SetLocalAngles({0, 0, placement.degrees});
-  const Ref<SpriteRenderer> renderer = disc->Get<SpriteRenderer>();
-  renderer->flipX = placement.flipX;
+  const Ref<SpriteRenderer> drawn = disc->Get<SpriteRenderer>();
+  drawn->flipX = placement.flipX;
   const SpritePtr whole = Sprite::Whole(Disc(), {0.3f, 0.6f});
   const auto part = std::make_shared<Sprite>(*whole);
   part->drawn = placement.drawn;
   Window window({.offscreen = true});
+  SDL_RendererInfo renderer{};
+  SDL_GetRendererInfo(window.Renderer(), &renderer);
+  const bool software = renderer.flags & SDL_RENDERER_SOFTWARE;
 
-  renderer->sprite = whole;
-  const Rect bounds = renderer->LocalBounds();
+  drawn->sprite = whole;
+  const Rect bounds = drawn->LocalBounds();
   const PicturePtr before = window.Capture();
-  renderer->sprite = part;
-  EXPECT_EQ(renderer->LocalBounds(), bounds);
+  drawn->sprite = part;
+  EXPECT_EQ(drawn->LocalBounds(), bounds);
   const PicturePtr after = window.Capture();
 
   int changed = 0;
@@ -84,7 +89,7 @@ TEST_P(SpriteParts, DrawingOnlyThePartThatShowsLeavesEveryPixelButForRounding) {
     }
   }
   EXPECT_GT(painted, 100) << placement.what;
-  EXPECT_EQ(changed == 0, placement.looksTheSame) << placement.what << ": " << changed;
+  EXPECT_EQ(changed == 0, placement.looksTheSame || software) << placement.what << ": " << changed;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,7 +47,9 @@ bool IsCopiedWhole(std::span<const SDL_Vertex> quad) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), cutsLargeQuads_(IsSoftware(renderer)) {}
+    : renderer_(renderer), textures_(renderer), cutsLargeQuads_(IsSoftware(renderer)) {
+  drawsShownParts = !cutsLargeQuads_;
+}
 
 void SdlCanvas::BeginFrame(Vec2 size, bool wait) {
   size_ = size;

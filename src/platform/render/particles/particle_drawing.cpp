@@ -56,7 +56,8 @@ void ParticleSystem::DrawParticle(Canvas& canvas, const Particle& particle,
   if (alphaOverLife) color.a *= (*alphaOverLife)(life);
   canvas.localToScreen = canvas.worldToScreen * frame * placed;
   // As a sprite's renderer does, only the part that shows.
-  if (!sprite.drawn.IsEmpty()) {
-    canvas.Quad(*sprite.picture, sprite.DrawnBounds(), sprite.DrawnUv(), color, blend);
-  }
+  if (sprite.drawn.IsEmpty()) return;
+  if (!canvas.drawsShownParts)
+    return canvas.Quad(*sprite.picture, bounds, sprite.Uv(), color, blend);
+  canvas.Quad(*sprite.picture, sprite.DrawnBounds(), sprite.DrawnUv(), color, blend);
 }
