@@ -1,4 +1,5 @@
-// The logic of a battle frame, without drawing: real seconds of the engine's step.
+// The logic of a battle frame: real seconds of the engine's step, in a process that never draws
+// and in one that draws every frame, as a player's does.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@ constexpr int kMinutes = 10;
 // Long enough for both crowds to meet and fight.
 constexpr int kSettlingFrames = 600;
 constexpr int kTimedFrames = 1200;
+constexpr int kDrawnFrames = 300;
 
 // A crowd of this many units, topped up before each frame as they fall.
 void BattleLogic(benchmark::State& state) {
@@ -40,6 +42,36 @@ BENCHMARK(BattleLogic)
     ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMillisecond);
 
+// The same crowd, drawn after every step. Drawing reads where every part stands, so the next
+// step finds none of them already marked as moved.
+void DrawnBattleLogic(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0));
+  PlayedGame game;
+  CrowdedBattle battle(game);
+  CrowdedBattle::HoldTowers();
+  for (int frame = 0; frame < kSettlingFrames; ++frame) {
+    battle.KeepUp(units);
+    game.RunFrame();
+  }
+  double total = 0;
+  for (auto _ : state) {
+    battle.KeepUp(units);
+    const double seconds = game.TimeFrame();
+    game.TimeDrawing();
+    total += seconds;
+    state.SetIterationTime(seconds);
+  }
+  figures::Measure("drawn_logic." + std::to_string(units), total * 1000 / state.iterations());
+}
+BENCHMARK(DrawnBattleLogic)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->UseManualTime()
+    ->Iterations(kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+
 // Ten minutes of a battle beside towers that do not fall. With a crowd, it is kept at that size,
 // so that the minutes compare like with like; without, the AI plays both sides and the field
 // fills up as the minutes pass.
@@ -62,8 +94,10 @@ void BattleMinutes(benchmark::State& state) {
     for (int minute : {1, kMinutes}) {
       const double ms = minutes[minute - 1] * 1000 / kFramesPerMinute;
       state.counters[fmt::format("minute{}_ms", minute)] = ms;
-      state.counters[fmt::format("minute{}_units", minute)] = units[minute - 1] / kFramesPerMinute;
+      const double field = units[minute - 1] / kFramesPerMinute;
+      state.counters[fmt::format("minute{}_units", minute)] = field;
       figures::Measure(name + std::to_string(minute), ms);
+      figures::Measure(name + std::to_string(minute) + ".per_unit", ms / std::max(field, 1.0));
     }
   }
 }

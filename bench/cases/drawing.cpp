@@ -1,87 +1,149 @@
-// Drawing a busy screen, beside a bare SDL loop that draws the same quads. Both present each frame
-// and wait for its pixels, so that neither hides work in the queue of the graphics driver.
+// Drawing busy screens, beside the floor: a bare SDL loop that draws the same quads as a
+// well-batched program would. Both present each frame and read one pixel back, so that neither
+// hides work in the queue of the graphics driver.
 
 #include <benchmark/benchmark.h>
 
-#include "bare_loop.h"
 #include "crowded_battle.h"
 #include "figures.h"
+#include "floor_loop.h"
+#include "frame_stats.h"
 #include "platform/render/view.h"
+#include "screens.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmFrames = 30;
 constexpr int kTimedFrames = 300;
 constexpr int kCrowd = 200;
 // Long enough for both crowds to meet and fight.
 constexpr int kSettlingFrames = 600;
-constexpr int kCopiesOfEachUnit = 3;
-constexpr int kKindsOfUnit = 30;
 
-// Gives the mean real milliseconds of a frame.
-double MeanMs(const std::function<double()>& frame) {
-  for (int i = 0; i < kWarmFrames; ++i) frame();
-  double total = 0;
-  for (int i = 0; i < kTimedFrames; ++i) total += frame();
-  return total * 1000 / kTimedFrames;
+RecordingCanvas Record() {
+  RecordingCanvas recorded(Screen::Size());
+  DrawScene(recorded);
+  return recorded;
 }
 
-void CompareWithBareLoop(benchmark::State& state, PlayedGame& game, const std::string& name) {
+// The scene as it stands, drawn again and again.
+void CompareStillFrames(benchmark::State& state, PlayedGame& game, const std::string& name) {
   for (auto _ : state) {
-    const double gameMs = MeanMs([&] { return game.TimeDrawing(); });
-    RecordingCanvas recorded(Screen::Size());
-    DrawScene(recorded);
-    BareLoop bare(recorded, Screen::Width(), Screen::Height());
-    const double bareMs = MeanMs([&] { return bare.TimeFrame(); });
-
-    state.counters["game_ms"] = gameMs;
-    state.counters["bare_ms"] = bareMs;
+    const RecordingCanvas recorded = Record();
+    FloorLoop floor(Screen::Width(), Screen::Height());
+    FrameStats drawn;
+    FrameStats bare;
+    for (int frame = 0; frame < kWarmFrames + kTimedFrames; ++frame) {
+      const double gameSeconds = game.TimeDrawing();
+      const double floorSeconds = floor.TimeFrame(recorded);
+      if (frame < kWarmFrames) continue;
+      drawn.Add(gameSeconds);
+      bare.Add(floorSeconds);
+    }
+    state.counters["game_ms"] = drawn.MeanMs();
+    state.counters["floor_ms"] = bare.MeanMs();
     state.counters["quads"] = recorded.QuadCount();
-    state.counters["bare_calls"] = static_cast<double>(recorded.Runs().size());
+    state.counters["floor_calls"] = floor.Calls();
     state.counters["game_calls"] = game.View().Draw();
-    figures::Measure("draw." + name, gameMs);
-    figures::Measure("bare." + name, bareMs);
+    figures::Measure("draw." + name, drawn.MeanMs());
+    figures::Measure("floor." + name, bare.MeanMs());
   }
 }
 
-// The crowd of the logic benchmark, in the thick of the fight.
-void DrawBusiestBattle(benchmark::State& state) {
-  PlayedGame game;
-  CrowdedBattle battle(game);
+// Frames as a player has them: a step, drawing, presenting and one pixel read back. After each,
+// the floor draws the same frame. On the main thread, the game's own drawing ends where SDL has its
+// commands; the graphics driver then sets up the triangles when they are presented.
+void CompareWholeFrames(benchmark::State& state, PlayedGame& game, const std::string& name,
+                        const std::function<void()>& beforeStep = {}) {
+  for (auto _ : state) {
+    FloorLoop floor(Screen::Width(), Screen::Height());
+    FrameStats whole;
+    FrameStats bare;
+    double stepCpu = 0;
+    double drawCpu = 0;
+    double driverCpu = 0;
+    double mostCover = 0;
+    for (int frame = 0; frame < kWarmFrames + kTimedFrames; ++frame) {
+      if (beforeStep) beforeStep();
+      const auto start = Clock::now();
+      const double stepStart = ThreadSeconds();
+      game.RunFrame();
+      const double drawStart = ThreadSeconds();
+      game.View().Draw();
+      const double presentStart = ThreadSeconds();
+      PresentAndWait(game.View().Renderer());
+      const double drawEnd = ThreadSeconds();
+      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      const RecordingCanvas recorded = Record();
+      const double floorSeconds = floor.TimeFrame(recorded);
+      if (frame < kWarmFrames) continue;
+      whole.Add(seconds);
+      bare.Add(floorSeconds);
+      stepCpu += drawStart - stepStart;
+      drawCpu += presentStart - drawStart;
+      driverCpu += drawEnd - presentStart;
+      mostCover = std::max(mostCover, recorded.Cover());
+    }
+    state.counters["median_ms"] = whole.Percentile(0.5);
+    state.counters["p95_ms"] = whole.Percentile(0.95);
+    state.counters["max_ms"] = whole.MaxMs();
+    state.counters["floor_median_ms"] = bare.Percentile(0.5);
+    state.counters["cover_screens"] = mostCover;
+    state.counters["floor_calls"] = floor.Calls();
+    whole.Measure("frame." + name);
+    bare.Measure("floor_frame." + name);
+    figures::Measure("cover." + name, mostCover);
+    figures::Measure("draw_cpu_over_step." + name, drawCpu / stepCpu);
+    figures::Measure("driver_cpu_over_step." + name, driverCpu / stepCpu);
+  }
+}
+
+void SettleBattle(PlayedGame& game, CrowdedBattle& battle) {
   CrowdedBattle::HoldTowers();
   for (int frame = 0; frame < kSettlingFrames; ++frame) {
     battle.KeepUp(kCrowd);
     game.RunFrame();
   }
-  CompareWithBareLoop(state, game, "battle");
+}
+
+// The crowd of the logic benchmark, in the thick of the fight, held still.
+void DrawBusiestBattle(benchmark::State& state) {
+  PlayedGame game;
+  CrowdedBattle battle(game);
+  SettleBattle(game, battle);
+  CompareStillFrames(state, game, "battle");
 }
 BENCHMARK(DrawBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-std::string ManyUnits() {
-  std::string units;
-  for (int i = 0; i < kKindsOfUnit * kCopiesOfEachUnit; ++i) {
-    units += fmt::format(R"({}{{"id":{},"unit_id":{},"level":1,"exp":0,"sc_count":0}})",
-                         i ? "," : "", i + 1, i % kKindsOfUnit + 1);
-  }
-  return R"({"field":[)" + units + "]}";
-}
-
-// A player who owns every kind of unit three times over.
 void DrawUnitList(benchmark::State& state) {
   PlayedGame game;
-  game.Play(fmt::format(R"(include tests/journeys/steps/advanced.play
-record unit {}
-restart
-include tests/journeys/steps/enter.play
-until tappable MenuButton
-tap MenuButton
-wait 0.5
-tap UnitListButton
-until tappable sortbutton
-wait 1)",
-                        ManyUnits()));
-  CompareWithBareLoop(state, game, "units");
+  screens::EnterUnitList(game);
+  CompareStillFrames(state, game, "units");
 }
 BENCHMARK(DrawUnitList)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same crowd, fighting on as it is drawn.
+void WholeBattleFrames(benchmark::State& state) {
+  PlayedGame game;
+  CrowdedBattle battle(game);
+  SettleBattle(game, battle);
+  CompareWholeFrames(state, game, "battle", [&] { battle.KeepUp(kCrowd); });
+}
+BENCHMARK(WholeBattleFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void WholeLobbyFrames(benchmark::State& state) {
+  PlayedGame game;
+  screens::EnterHomeLobby(game);
+  CompareWholeFrames(state, game, "lobby");
+}
+BENCHMARK(WholeLobbyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void WholeUnitListFrames(benchmark::State& state) {
+  PlayedGame game;
+  screens::EnterUnitList(game);
+  CompareWholeFrames(state, game, "units");
+}
+BENCHMARK(WholeUnitListFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

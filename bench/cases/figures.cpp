@@ -1,5 +1,9 @@
 #include "figures.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -31,19 +35,52 @@ struct Figure {
   std::function<std::optional<double>()> value;
 };
 
+// A figure without a target is shown for what it is.
+constexpr double kNone = std::numeric_limits<double>::infinity();
+
 const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures{
       {"battle logic a frame, 200 units", "ms", 1, [] { return Get("logic.200"); }},
       {"battle logic, 200 units over 50", "x", 5, [] { return Ratio("logic.200", "logic.50"); }},
+      {"drawn battle step, 50 units", "ms", kNone, [] { return Get("drawn_logic.50"); }},
+      {"drawn battle step, 200 units", "ms", kNone, [] { return Get("drawn_logic.200"); }},
+      {"drawn battle step, 400 units", "ms", kNone, [] { return Get("drawn_logic.400"); }},
+      {"drawn battle step, 800 units", "ms", kNone, [] { return Get("drawn_logic.800"); }},
+      {"drawn step over undrawn, 200 units", "x", 1.2,
+       [] { return Ratio("drawn_logic.200", "logic.200"); }},
+      {"drawn step, 800 units over 200", "x", 4.4,
+       [] { return Ratio("drawn_logic.800", "drawn_logic.200"); }},
       {"battle logic, minute ten over one, 100 units", "x", 1.5,
        [] { return Ratio("minute.10", "minute.1"); }},
       {"battle logic, minute ten over one, AI plays", "x", 1.5,
        [] { return Ratio("ai_minute.10", "ai_minute.1"); }},
-      {"drawing the busiest battle over a bare loop", "x", 1.5,
-       [] { return Ratio("draw.battle", "bare.battle"); }},
-      {"drawing the unit list over a bare loop", "x", 1.5,
-       [] { return Ratio("draw.units", "bare.units"); }},
-      {"first frame over an empty window", "x", 3,
+      {"AI plays, a unit's cost, minute ten over one", "x", 1.5,
+       [] { return Ratio("ai_minute.10.per_unit", "ai_minute.1.per_unit"); }},
+      {"whole battle frame, 200 units, median", "ms", kNone,
+       [] { return Get("frame.battle.median"); }},
+      {"whole battle frame, median over the floor's", "x", 1.2,
+       [] { return Ratio("frame.battle.median", "floor_frame.battle.median"); }},
+      {"whole battle frame, 95th percentile over median", "x", 1.5,
+       [] { return Ratio("frame.battle.p95", "frame.battle.median"); }},
+      {"whole battle frame, maximum", "ms", kNone, [] { return Get("frame.battle.max"); }},
+      {"battle's drawing on the main thread over step", "x", 0.7,
+       [] { return Get("draw_cpu_over_step.battle"); }},
+      {"the graphics driver on the main thread over step", "x", kNone,
+       [] { return Get("driver_cpu_over_step.battle"); }},
+      {"busiest battle frame's cover", "screens", 4, [] { return Get("cover.battle"); }},
+      {"whole lobby frame, median", "ms", kNone, [] { return Get("frame.lobby.median"); }},
+      {"whole lobby frame, median over the floor's", "x", 1.2,
+       [] { return Ratio("frame.lobby.median", "floor_frame.lobby.median"); }},
+      {"whole unit list frame, median", "ms", kNone, [] { return Get("frame.units.median"); }},
+      {"whole unit list frame, median over the floor's", "x", 1.2,
+       [] { return Ratio("frame.units.median", "floor_frame.units.median"); }},
+      {"drawing the still battle over the floor", "x", 1.5,
+       [] { return Ratio("draw.battle", "floor.battle"); }},
+      {"drawing the still unit list over the floor", "x", 1.5,
+       [] { return Ratio("draw.units", "floor.units"); }},
+      {"idle on the title, processor s a second", "s", kNone, [] { return Get("idle.title"); }},
+      {"idle in the lobby, processor s a second", "s", kNone, [] { return Get("idle.lobby"); }},
+      {"first frame from start over an empty window", "x", 3,
        [] { return Ratio("start.game", "start.window"); }},
       {"longest frame at a scene change", "ms", 100, [] { return Get("scene.longest"); }},
       {"returning player, title to lobby", "s", 5, [] { return Get("returning.seconds"); }},
@@ -60,11 +97,20 @@ void Measure(const std::string& name, double value) {
 }
 
 void PrintTable() {
-  std::printf("\n%-46s %10s %10s\n", "figure", "measured", "target");
+  double load[3]{};
+  getloadavg(load, 3);
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("\nload %.1f %.1f %.1f on %ld cores; the software renderer draws with %s threads\n",
+              load[0], load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN), threads ? threads : "all");
+  std::printf("%-50s %10s %10s\n", "figure", "measured", "target");
   for (const Figure& figure : Figures()) {
     const std::optional<double> value = figure.value();
     if (!value) continue;
-    std::printf("%-46s %10.3f %7s%.1f %s %s\n", figure.what.c_str(), *value, "<= ", figure.most,
+    if (figure.most == kNone) {
+      std::printf("%-50s %10.3f %10s %s\n", figure.what.c_str(), *value, "", figure.unit.c_str());
+      continue;
+    }
+    std::printf("%-50s %10.3f %7s%.1f %s %s\n", figure.what.c_str(), *value, "<= ", figure.most,
                 figure.unit.c_str(), *value <= figure.most ? "" : "MISSED");
   }
 }

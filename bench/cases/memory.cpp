@@ -5,10 +5,11 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "figures.h"
+#include "fresh_process.h"
 #include "played_game.h"
 
 namespace {
@@ -70,20 +71,12 @@ Battles FightFifty() {
   return battles;
 }
 
-// Runs the battles in a fresh process of this program, with its output set aside, and reads back
-// what it measured.
+// Runs the battles in a fresh process of this program and reads back what it measured.
 std::optional<Battles> FightFiftyAlone() {
-  const std::string results = fmt::format("/tmp/lantern-lane-bench-{}.memory", getpid());
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-  const std::string command =
-      fmt::format("{}='{}' '{}' --benchmark_filter='^FiftyBattles/' >/dev/null", kAloneVariable,
-                  results, program);
-  const int status = std::system(command.c_str());
+  const std::optional<std::string> results = RunAlone("^FiftyBattles/", kAloneVariable);
   Battles battles;
-  std::ifstream read(results);
-  const bool measured = status == 0 && read >> battles.peak >> battles.firstLow >> battles.lastLow;
-  std::filesystem::remove(results);
-  if (!measured) return std::nullopt;
+  std::istringstream read(results.value_or(""));
+  if (!(read >> battles.peak >> battles.firstLow >> battles.lastLow)) return std::nullopt;
   return battles;
 }
 

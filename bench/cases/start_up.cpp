@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 #include "figures.h"
+#include "fresh_process.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_loader.h"
 #include "platform/storage/folders.h"
@@ -54,35 +57,62 @@ void ReturningStart(benchmark::State& state) {
 }
 BENCHMARK(ReturningStart)->Unit(benchmark::kMillisecond);
 
-// The yardstick of the first frame: SDL opens an offscreen window and shows it empty.
-void EmptyWindow(benchmark::State& state) {
+// Set in a fresh process of this program to a file, where it writes the seconds from the moment
+// before it was started, given in kStartedAt as nanoseconds of the steady clock, to its first
+// frame.
+constexpr char kStartVariable[] = "LANTERN_BENCH_START_RESULTS";
+constexpr char kStartedAt[] = "LANTERN_BENCH_STARTED_AT";
+
+// In the fresh process: the seconds since the parent started it.
+double SecondsSinceStarted() {
+  const char* startedAt = std::getenv(kStartedAt);
+  const Clock::time_point start{std::chrono::nanoseconds(std::stoll(startedAt ? startedAt : "0"))};
+  return SecondsSince(start);
+}
+
+// Starts a fresh process of this program for each iteration, which runs only the case and shows
+// one frame, and keeps the mean of its seconds from the start of the process to that frame.
+void TimeFromProgramStart(benchmark::State& state, const std::string& caseName,
+                          const std::string& name, const std::function<void()>& firstFrame) {
+  if (const char* results = std::getenv(kStartVariable)) {
+    firstFrame();
+    std::ofstream(results) << SecondsSinceStarted() << '\n';
+    return state.SkipWithError("measured in a fresh process");
+  }
   double total = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
+    const auto startedAt = Clock::now().time_since_epoch();
+    const std::string environment =
+        fmt::format("{}={}", kStartedAt,
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(startedAt).count());
+    const std::optional<std::string> seconds =
+        RunAlone(fmt::format("^{}/", caseName), kStartVariable, environment);
+    if (!seconds) return state.SkipWithError("the fresh process failed");
+    total += std::stod(*seconds);
+    state.SetIterationTime(std::stod(*seconds));
+  }
+  figures::Measure(name, total / state.iterations());
+}
+
+// The yardstick of the first frame: a bare SDL program opens an offscreen window and shows one
+// empty frame.
+void EmptyWindow(benchmark::State& state) {
+  TimeFromProgramStart(state, "EmptyWindow", "start.window", [] {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) state.SkipWithError(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_Window* window = SDL_CreateWindow("empty", 0, 0, 1136, 640, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
     PresentAndWait(renderer);
-    const double seconds = SecondsSince(start);
-    total += seconds;
-    state.SetIterationTime(seconds);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  figures::Measure("start.window", total / state.iterations());
+  });
 }
 BENCHMARK(EmptyWindow)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What the game's main function does until its first scene is on screen, on a new data folder.
 void FirstFrame(benchmark::State& state) {
-  double total = 0;
-  for (auto _ : state) {
+  TimeFromProgramStart(state, "FirstFrame", "start.game", [] {
     const TemporaryFolder data;
-    const auto start = Clock::now();
     SetDataFolder(data.Path());
     Window window({.offscreen = true});
     Engine engine({.headless = true});
@@ -94,11 +124,7 @@ void FirstFrame(benchmark::State& state) {
     } while (SceneLoader::Get().request);
     window.Draw();
     PresentAndWait(window.Renderer());
-    const double seconds = SecondsSince(start);
-    total += seconds;
-    state.SetIterationTime(seconds);
-  }
-  figures::Measure("start.game", total / state.iterations());
+  });
 }
 BENCHMARK(FirstFrame)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,12 @@
 """Bakes a drawing to a PNG, and its views to the list of sprites beside it."""
 
+import math
 import shutil
 from pathlib import Path
 from xml.etree import ElementTree
 from xml.etree.ElementTree import Element
 
-from . import drawing
+from . import drawing, opaque
 from .job import BakeError, output_file, run
 
 PIXELS_PER_UNIT = 2
@@ -15,8 +16,9 @@ _WHOLE_PICTURE = "."
 def bake(folder: Path, files: drawing.Files, output: str, copies: list[str]) -> None:
     root = drawing.load(files)
     png = output_file(folder, output)
-    png.with_suffix(".sheet").write_text(_sheet(root), encoding="utf-8")
+    sheet = _sheet(root)
     render(root, PIXELS_PER_UNIT, png)
+    png.with_suffix(".sheet").write_text(_with_drawn_parts(sheet, png, root), encoding="utf-8")
     for copy in copies:
         shutil.copyfile(png, output_file(folder, copy))
 
@@ -50,3 +52,32 @@ def _sprite(element: Element, page: list[float]) -> str:
     pivot = drawing.numbers(element, "data-pivot", "0.5 0.5", count=2)
     border = drawing.numbers(element, "data-border", "0 0 0 0", count=4)
     return " ".join(f"{round(number, 4):g}" for number in area + pivot + border)
+
+
+def _with_drawn_parts(sheet: str, png: Path, root: Element) -> str:
+    """Adds to each sprite the part of its rectangle that shows, in the same units. A sprite that
+    is sliced into nine keeps its whole rectangle, since its slices stretch."""
+    alpha = opaque.Alpha(png)
+    page = drawing.view_box(root)
+    scale = (alpha.width / page[2], alpha.height / page[3])
+    lines = []
+    for line in sheet.splitlines():
+        name, *numbers = line.split()
+        area = [float(number) for number in numbers[:4]]
+        drawn = area if any(float(side) for side in numbers[6:]) else _shown(alpha, area, scale)
+        lines.append(" ".join([line, *(f"{round(number, 4):g}" for number in drawn)]))
+    return "".join(line + "\n" for line in lines)
+
+
+def _shown(alpha: opaque.Alpha, area: list[float], scale: tuple) -> list[float]:
+    left, bottom, width, height = area
+    box = (math.floor(left * scale[0]), math.floor(alpha.height - (bottom + height) * scale[1]),
+           math.ceil((left + width) * scale[0]), math.ceil(alpha.height - bottom * scale[1]))
+    shown = alpha.shown(*box)
+    if shown is None:
+        return [left, bottom, 0, 0]
+    x0 = max(left, shown[0] / scale[0])
+    x1 = min(left + width, shown[2] / scale[0])
+    y0 = max(bottom, (alpha.height - shown[3]) / scale[1])
+    y1 = min(bottom + height, (alpha.height - shown[1]) / scale[1])
+    return [x0, y0, x1 - x0, y1 - y0]

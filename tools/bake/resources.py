@@ -3,7 +3,7 @@
 import shutil
 from pathlib import Path
 
-from . import drawing, effect, icons, level, music, picture
+from . import drawing, effect, icons, level, music, opaque, picture
 from .job import Job, digest, file_digest, output_file
 from .sources import Sources, is_library
 
@@ -48,7 +48,7 @@ def _copy(folder: Path, source: Path, output: str) -> None:
 def _plan_picture(source: Path, path: str, files: drawing.Files) -> Job:
     output = f"{FOLDER}{path}.png"
     copies = ["web/" + path.removeprefix("Web/") + ".png"] if path.startswith("Web/") else []
-    key = digest(output, _code_digest(picture, drawing), *map(file_digest, files.values()))
+    key = digest(output, _code_digest(picture, drawing, opaque), *map(file_digest, files.values()))
     return Job(output, source, key, picture.bake, (files, output, copies))
 
 

@@ -43,6 +43,19 @@ Binder::Call Binder::FindMethod(Component& component, std::string_view name) {
   return std::move(bind.found_);
 }
 
+bool Binder::BindsMethod(Component& component, std::string_view name) {
+  static std::unordered_map<std::type_index, std::vector<std::string>> namesOfClass;
+  auto [names, isNew] = namesOfClass.try_emplace(typeid(component));
+  if (isNew) {
+    Binder bind;
+    bind.listing_ = true;
+    bind.wanted_ = "";
+    component.Bind(bind);
+    names->second = std::move(bind.methodNames_);
+  }
+  return std::ranges::find(names->second, name) != names->second.end();
+}
+
 void ReadFields(const std::vector<BoundField>& fields, const Element& element,
                 const FieldContext& context) {
   for (const Element::Attribute& attribute : element.attributes) {

@@ -46,6 +46,9 @@ class Binder {
   }
   // Empty when the component binds no such method.
   static Call FindMethod(Component& component, std::string_view name);
+  // Whether the component's class binds a method of that name: found once for each class, since
+  // a class binds the same methods whatever its state.
+  static bool BindsMethod(Component& component, std::string_view name);
 
   template <class T>
   void Optional(std::string_view name, T& value);
@@ -61,6 +64,7 @@ class Binder {
 
   template <class Self, class Member>
   void Method(std::string_view name, Self* self, Member method) {
+    if (listing_) methodNames_.emplace_back(name);
     if (wanted_ != name) return;
     found_ = [self, method](const Argument& argument) { Dispatch(self, method, argument); };
   }
@@ -92,6 +96,8 @@ class Binder {
 
   std::vector<BoundField> fields_;
   std::optional<std::string_view> wanted_;
+  bool listing_ = false;
+  std::vector<std::string> methodNames_;
   Call found_;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/engine/task.h"
 
 class Binder;
+class Visual;
 
 // The class name as it is written in the source.
 std::string TypeNameOf(const std::type_info& type);
@@ -36,6 +37,8 @@ class Component : public Entity {
     return Owner().Get<T>();
   }
   std::string TypeName() const;
+  // What draws or is touched says so, so that a walk over the scene asks without a cast.
+  virtual Visual* AsVisual() { return nullptr; }
 
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -30,15 +30,32 @@ std::optional<std::string> ReadResourceFile(const std::string& file) {
   return std::move(bytes).str();
 }
 
+// One line: name, rectangle, pivot and border, then the part of the rectangle that shows, which an
+// older sheet leaves out.
+std::optional<Sprite> ReadSprite(const std::string& line) {
+  std::istringstream words(line);
+  Sprite cut;
+  if (!(words >> cut.name >> cut.rect.x >> cut.rect.y >> cut.rect.width >> cut.rect.height >>
+        cut.pivot.x >> cut.pivot.y >> cut.border.x >> cut.border.y >> cut.border.z >>
+        cut.border.w)) {
+    return std::nullopt;
+  }
+  Rect drawn;
+  const bool hasDrawn =
+      static_cast<bool>(words >> drawn.x >> drawn.y >> drawn.width >> drawn.height);
+  cut.drawn = hasDrawn ? drawn : cut.rect;
+  return cut;
+}
+
 // The whole picture comes first, named "."; its line in the sheet file is optional.
 std::vector<SpritePtr> CutSheet(const PicturePtr& picture, const std::string& sheet) {
   std::vector<SpritePtr> sprites{Sprite::Whole(picture)};
   std::istringstream lines(sheet);
-  for (Sprite cut; lines >> cut.name >> cut.rect.x >> cut.rect.y >> cut.rect.width >>
-                   cut.rect.height >> cut.pivot.x >> cut.pivot.y >> cut.border.x >> cut.border.y >>
-                   cut.border.z >> cut.border.w;) {
-    cut.picture = picture;
-    (cut.name == "." ? sprites[0] : sprites.emplace_back()) = std::make_shared<Sprite>(cut);
+  for (std::string line; std::getline(lines, line);) {
+    std::optional<Sprite> cut = ReadSprite(line);
+    if (!cut) continue;
+    cut->picture = picture;
+    (cut->name == "." ? sprites[0] : sprites.emplace_back()) = std::make_shared<Sprite>(*cut);
   }
   sprites[0]->name = picture->name;
   return sprites;

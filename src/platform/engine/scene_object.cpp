@@ -100,8 +100,14 @@ std::vector<Component*> SceneObject::ComponentsInTree(bool includeInactive) cons
 
 bool SceneObject::SendMessage(std::string_view method, const Argument& argument) {
   if (!active_) return false;
+  // The receivers are taken before any is called, so that a component that a handler adds does
+  // not receive this message; only they are bound to reach the method.
+  std::vector<std::shared_ptr<Component>> receivers;
+  for (const auto& component : components_) {
+    if (Binder::BindsMethod(*component, method)) receivers.push_back(component);
+  }
   bool received = false;
-  for (const auto& component : std::vector(components_)) {
+  for (const auto& component : receivers) {
     const Binder::Call call = Binder::FindMethod(*component, method);
     if (!call || component->IsDestroyed()) continue;
     received = true;

@@ -147,7 +147,11 @@ class SceneObject : public Entity {
   Vec3 position_{0};
   Vec3 scale_{1};
   Vec3 angles_{0};
+  // The world of the object, made again when its own place has changed (moved_) or its parent's
+  // world has (a stamp other than parentStamp_). Stamps come from one counter and never repeat.
   mutable Affine toWorld_;
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable std::uint64_t parentStamp_ = 0;
   mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool active_ = false;

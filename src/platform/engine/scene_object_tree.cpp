@@ -76,10 +76,11 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }
 
-// A moved object's descendants are always marked too, so marking can stop there.
+// Marks only this object. Its descendants see the change when they are next read, since their
+// parent's world has a new stamp then: marking a figure's every part again in each step, after
+// drawing had read them all, cost more than reading does.
 void SceneObject::MarkMoved() {
-  if (std::exchange(moved_, true)) return;
-  for (const auto& child : children_) child->MarkMoved();
+  moved_ = true;
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
@@ -94,10 +95,16 @@ void SceneObject::SetLocalAngles(Vec3 degrees) {
   if (std::exchange(angles_, degrees) != degrees) MarkMoved();
 }
 
+// A detached object keeps the world it last had until it moves itself.
 const Affine& SceneObject::LocalToWorld() const {
-  if (std::exchange(moved_, false)) {
+  static std::uint64_t lastStamp = 0;
+  const Affine* above = parent_ ? &parent_->LocalToWorld() : nullptr;
+  const bool aboveChanged = above && parent_->worldStamp_ != parentStamp_;
+  if (std::exchange(moved_, false) || aboveChanged) {
     const Affine local = Affine::From(Vec2(position_), angles_, Vec2(scale_));
-    toWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    toWorld_ = above ? *above * local : local;
+    parentStamp_ = above ? parent_->worldStamp_ : 0;
+    worldStamp_ = ++lastStamp;
   }
   return toWorld_;
 }

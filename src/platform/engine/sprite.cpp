@@ -6,6 +6,7 @@ SpritePtr Sprite::Cut(PicturePtr picture, Rect rect, Vec2 pivot) {
   sprite->name = picture->name;
   sprite->picture = std::move(picture);
   sprite->rect = rect;
+  sprite->drawn = rect;
   sprite->pivot = pivot;
   return sprite;
 }
@@ -23,4 +24,16 @@ Rect Sprite::Bounds() const {
 Rect Sprite::Uv() const {
   const Vec2 whole = picture->Size();
   return {rect.x / whole.x, rect.y / whole.y, rect.width / whole.x, rect.height / whole.y};
+}
+
+Rect Sprite::DrawnBounds() const {
+  const Rect whole = Bounds();
+  return {whole.x + (drawn.x - rect.x) / kUnitsPerWorldUnit,
+          whole.y + (drawn.y - rect.y) / kUnitsPerWorldUnit, drawn.width / kUnitsPerWorldUnit,
+          drawn.height / kUnitsPerWorldUnit};
+}
+
+Rect Sprite::DrawnUv() const {
+  const Vec2 whole = picture->Size();
+  return {drawn.x / whole.x, drawn.y / whole.y, drawn.width / whole.x, drawn.height / whole.y};
 }

@@ -16,9 +16,16 @@ class Sprite : public Asset {
   Rect Bounds() const;
   // The rectangle as fractions of the picture.
   Rect Uv() const;
+  // The same for the part that shows.
+  Rect DrawnBounds() const;
+  Rect DrawnUv() const;
 
   PicturePtr picture;
   Rect rect;
+  // The part of the rectangle that shows, in the same units: around it the picture is transparent
+  // far enough that drawing only this part fills fewer pixels and shows the same. The sheet gives
+  // it; by default it is the whole rectangle.
+  Rect drawn;
   Vec2 pivot{0.5f, 0.5f};
   Vec4 border{0};  // left, bottom, right, top; for nine-slicing
 };

@@ -49,6 +49,8 @@ void Stage::Clear() {
 void Stage::Enlist(Component& component) {
   if (!component.created_) {
     created_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
+    updating_.push_back(&component);
+    lateUpdating_.push_back(&component);
   }
   if (!component.started_) unstarted_.emplace_back(component);
 }
@@ -62,35 +64,43 @@ void Stage::RunStarts() {
   unstarted_.clear();
 }
 
-template <class Hook>
-void Stage::ForEachStarted(bool Component::* wanted, Hook hook) {
-  for (size_t i = 0; i < created_.size(); ++i) {
-    Component& component = *created_[i];
+// A component whose class does not override a hook clears its flag for good when it is first
+// called, so it leaves that hook's list after the round.
+template <class List, class Hook>
+void Stage::ForEachStarted(List& list, bool Component::* wanted, Hook hook) {
+  bool cleared = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component& component = *list[i];
     if (component.*wanted && component.inEffect_ && component.started_) {
       Guarded(component, [&] { hook(component); });
+      cleared = cleared || !(component.*wanted);
     }
   }
+  if (cleared) std::erase_if(list, [&](const auto& component) { return !(*component.*wanted); });
 }
 
 void Stage::RunUpdates() {
-  ForEachStarted(&Component::updates_, [](Component& component) { component.Update(); });
+  ForEachStarted(updating_, &Component::updates_, [](Component& component) { component.Update(); });
 }
 
 void Stage::RunLateUpdates() {
-  ForEachStarted(&Component::lateUpdates_, [](Component& component) { component.LateUpdate(); });
+  ForEachStarted(lateUpdating_, &Component::lateUpdates_,
+                 [](Component& component) { component.LateUpdate(); });
 }
 
 void Stage::NotifyPause(bool paused) {
-  ForEachStarted(&Component::created_, [&](Component& component) { component.OnAppPause(paused); });
+  ForEachStarted(created_, &Component::created_,
+                 [&](Component& component) { component.OnAppPause(paused); });
 }
 
 void Stage::NotifyFocus(bool focused) {
-  ForEachStarted(&Component::created_,
+  ForEachStarted(created_, &Component::created_,
                  [&](Component& component) { component.OnAppFocus(focused); });
 }
 
 void Stage::NotifyQuit() {
-  ForEachStarted(&Component::created_, [](Component& component) { component.OnAppQuit(); });
+  ForEachStarted(created_, &Component::created_,
+                 [](Component& component) { component.OnAppQuit(); });
 }
 
 void Stage::Doom(Ref<Entity> entity, double atGameTime) {
@@ -129,6 +139,9 @@ void Stage::DestroyNow(Component& component) {
 
 void Stage::Sweep() {
   if (destroyed_.empty()) return;
-  std::erase_if(created_, [](const auto& component) { return component->IsDestroyed(); });
+  const auto destroyed = [](const auto& component) { return component->IsDestroyed(); };
+  std::erase_if(updating_, destroyed);
+  std::erase_if(lateUpdating_, destroyed);
+  std::erase_if(created_, destroyed);
   destroyed_.clear();
 }

@@ -37,12 +37,16 @@ class Stage {
     double due;
   };
 
-  template <class Hook>
-  void ForEachStarted(bool Component::* wanted, Hook hook);
+  template <class List, class Hook>
+  void ForEachStarted(List& list, bool Component::* wanted, Hook hook);
   void DestroyNow(Component& component);
   void DestroyRoots(bool keptToo);
 
+  // Every component that was created in the scene, in that order, and those among them that may
+  // still want Update or LateUpdate, which a frame runs without testing the rest.
   std::vector<std::shared_ptr<Component>> created_;
+  std::vector<Component*> updating_;
+  std::vector<Component*> lateUpdating_;
   std::vector<Ref<Component>> unstarted_;
   std::vector<Doomed> doomed_;
   std::vector<std::shared_ptr<Entity>> destroyed_;

@@ -33,4 +33,8 @@ class Canvas {
   Affine worldToScreen;
   float alpha = 1;
   std::optional<Rect> clip;  // in screen pixels
+  // Whether a sprite may draw only the part of its rectangle that shows. SDL's software renderer
+  // steps through the texels of a cut rectangle otherwise than through the whole, so that there the
+  // picture would shift by up to a texel.
+  bool drawsShownParts = true;
 };

@@ -16,4 +16,7 @@ class SpriteRenderer : public Renderer {
   Blend blend = Blend::normal;
   bool flipX = false;
   bool flipY = false;
+
+ private:
+  Rect Flipped(Rect bounds) const;
 };

@@ -69,7 +69,7 @@ class Collector {
 
     visuals_.clear();
     for (const auto& component : object.ComponentList()) {
-      auto* visual = dynamic_cast<Visual*>(component.get());
+      Visual* visual = component->AsVisual();
       if (visual && visual->IsActiveAndEnabled()) visuals_.push_back(visual);
     }
     for (const Visual* visual : visuals_) visual->Apply(inherited.state);
@@ -77,7 +77,7 @@ class Collector {
     EnterGroups(inherited);
 
     for (Visual* visual : visuals_) {
-      if (auto* wanted = dynamic_cast<T*>(visual)) Add(*wanted, inherited);
+      if (T* wanted = As(*visual)) Add(*wanted, inherited);
     }
     for (const auto& child : object.ChildList()) Visit(*child, inherited);
   }
@@ -103,6 +103,10 @@ class Collector {
                       inherited.flattenedAt.value_or(place), place};
     entries_.push_back({key, &visual, inherited.layer, state.alpha, state.clip});
   }
+
+  static Renderer* As(Renderer*, Visual& visual) { return visual.AsRenderer(); }
+  static Collider* As(Collider*, Visual& visual) { return dynamic_cast<Collider*>(&visual); }
+  static T* As(Visual& visual) { return As(static_cast<T*>(nullptr), visual); }
 
   // A collider lies where its object is drawn.
   static const Renderer* RendererOf(const Renderer& renderer) { return &renderer; }

@@ -15,6 +15,7 @@
 #include "platform/engine/component.h"
 
 class Canvas;
+class Renderer;
 
 // What an object passes down to its own renderers and to its descendants.
 struct DrawState {
@@ -30,6 +31,8 @@ struct DrawState {
 // A component that takes part in drawing or touching.
 class Visual : public Component {
  public:
+  Visual* AsVisual() final { return this; }
+  virtual Renderer* AsRenderer() { return nullptr; }
   // Called for every enabled visual of an object before any of them is placed in the order.
   virtual void Apply(DrawState& state) const {}
 };
@@ -37,6 +40,7 @@ class Visual : public Component {
 // A component that draws something.
 class Renderer : public Visual {
  public:
+  Renderer* AsRenderer() final { return this; }
   // The canvas is set to the object's local space and carries the inherited alpha and clip.
   virtual void Draw(Canvas& canvas) = 0;
   virtual Rect LocalBounds() const { return {}; }

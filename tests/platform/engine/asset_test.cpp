@@ -27,6 +27,38 @@ TEST_F(Assets, PicturesCountRowsFromTheBottomAndSizesInUnits) {
   EXPECT_FALSE(Picture::FromPng(made.ToPng().substr(0, 60)));
 }
 
+// The sheet gives the part of each sprite's rectangle that shows, with a margin of 8 transparent
+// pixels kept around it; the rest of the rectangle is transparent. A sheet that does not give it
+// draws the whole rectangle.
+TEST_F(Assets, ASpriteDrawsOnlyThePartOfItsRectangleThatShows) {
+  const SpritePtr post = Resources().LoadSprite("Fixture/shapes#post");
+  EXPECT_GT(post->drawn.x, post->rect.x);
+  EXPECT_LT(post->drawn.Right(), post->rect.Right());
+  EXPECT_EQ(post->drawn.y, post->rect.y);
+  const Picture& picture = *post->picture;
+  const auto column = [&](int x) {
+    float most = 0;
+    for (int y = 0; y < picture.PixelHeight(); ++y) most = std::max(most, picture.GetPixel(x, y).a);
+    return most;
+  };
+  const int left = static_cast<int>(post->drawn.x * kPixelsPerUnit);
+  const int right = static_cast<int>(post->drawn.Right() * kPixelsPerUnit);
+  for (int x = static_cast<int>(post->rect.x * kPixelsPerUnit); x < left + 8; ++x) {
+    EXPECT_EQ(column(x), 0) << x;
+  }
+  EXPECT_GT(column(left + 8), 0);
+  EXPECT_GT(column(right - 9), 0);
+  for (int x = right - 8; x < static_cast<int>(post->rect.Right() * kPixelsPerUnit); ++x) {
+    EXPECT_EQ(column(x), 0) << x;
+  }
+
+  AssetLibrary older([](const std::string& file) -> std::optional<std::string> {
+    if (file.ends_with(".sheet")) return "post 100 0 100 100 0.5 0 0 0 0 0\n";
+    return ReadFile(ContentFolder() / "resources/Fixture/shapes.png");
+  });
+  EXPECT_EQ(older.LoadSprite("Fixture/shapes#post")->drawn, post->rect);
+}
+
 TEST_F(Assets, AnArchiveListsItsPictureThenItsSpritesAndRefusesDamage) {
   std::string bytes = *ReadFile(ContentFolder() / "archives/AB/Sprite/Stage/stage1/stage1.zip");
   const Archive archive = Archive::Open(bytes);

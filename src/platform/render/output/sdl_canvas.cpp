@@ -47,7 +47,9 @@ bool IsCopiedWhole(std::span<const SDL_Vertex> quad) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), cutsLargeQuads_(IsSoftware(renderer)) {}
+    : renderer_(renderer), textures_(renderer), cutsLargeQuads_(IsSoftware(renderer)) {
+  drawsShownParts = !cutsLargeQuads_;
+}
 
 void SdlCanvas::BeginFrame(Vec2 size, bool wait) {
   size_ = size;
@@ -145,6 +147,10 @@ bool SdlCanvas::IsVisible(std::span<const Vertex> quad) const {
 }
 
 int SdlCanvas::LevelFor(const Picture& picture, std::span<const Vertex> quad) const {
+  return HalvingsFor(picture, quad, localToScreen);
+}
+
+int HalvingsFor(const Picture& picture, std::span<const Vertex> quad, const Affine& localToScreen) {
   const Vec2 texels(picture.PixelWidth(), picture.PixelHeight());
   const auto density = [&](const Vertex& to) {
     const float pixels = Length(localToScreen.Direction(to.position - quad[0].position));

@@ -3,6 +3,10 @@
 #include "platform/render/canvas.h"
 #include "platform/render/output/texture_store.h"
 
+// How many times the picture is halved for drawing the quad: as often as it stays at two texels to
+// a screen pixel or more.
+int HalvingsFor(const Picture& picture, std::span<const Vertex> quad, const Affine& localToScreen);
+
 // Gathers quads into as few draw calls as the textures and the clipping allow.
 class SdlCanvas : public Canvas {
  public:

@@ -55,5 +55,9 @@ void ParticleSystem::DrawParticle(Canvas& canvas, const Particle& particle,
   Color color = particle.color * Mix(Color::White(), endColor, life);
   if (alphaOverLife) color.a *= (*alphaOverLife)(life);
   canvas.localToScreen = canvas.worldToScreen * frame * placed;
-  canvas.Quad(*sprite.picture, bounds, sprite.Uv(), color, blend);
+  // As a sprite's renderer does, only the part that shows.
+  if (sprite.drawn.IsEmpty()) return;
+  if (!canvas.drawsShownParts)
+    return canvas.Quad(*sprite.picture, bounds, sprite.Uv(), color, blend);
+  canvas.Quad(*sprite.picture, sprite.DrawnBounds(), sprite.DrawnUv(), color, blend);
 }
