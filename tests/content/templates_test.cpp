@@ -16,14 +16,15 @@ bool StandsAlone(const Element& document) {
          });
 }
 
-// The paths of an object and its descendants that carry more than one manager.
+// The paths of an object and its descendants where a manager shares its object with another
+// component.
 void FindCrowdedObjects(const SceneObject& object, const std::string& path,
                         std::vector<std::string>& crowded, int& seen) {
   const auto managers = std::ranges::count_if(object.ComponentList(), [](const auto& component) {
     return dynamic_cast<const SingletonBase*>(component.get()) != nullptr;
   });
   seen += static_cast<int>(managers);
-  if (managers > 1) crowded.push_back(path);
+  if (managers > 0 && object.ComponentList().size() > 1) crowded.push_back(path);
   for (const auto& child : object.ChildList()) {
     FindCrowdedObjects(*child, path + "/" + child->Name(), crowded, seen);
   }
@@ -46,8 +47,9 @@ TEST_F(Content, EveryTemplateAndSceneLoads) {
   EXPECT_GT(loaded, 0);
 }
 
-// A manager that finds itself a duplicate destroys its whole object, and so a second manager there.
-TEST_F(Content, NoObjectCarriesTwoManagers) {
+// A manager that finds itself a duplicate destroys its whole object, and with it whatever else is
+// there.
+TEST_F(Content, EveryManagerHasAnObjectToItself) {
   std::vector<std::string> crowded;
   int seen = 0;
   for (const std::string& path : ListResources("", ".xml")) {

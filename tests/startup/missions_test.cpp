@@ -3,6 +3,8 @@
 #include "network/models/mission_models.h"
 #include "network/shared/game_values.h"
 #include "platform/json/json.h"
+#include "startup/missions/mission_beginner_manager.h"
+#include "support/managers.h"
 
 using namespace TemplateText::GAME_VALUE;
 
@@ -40,6 +42,13 @@ class MissionScreenTest : public LobbyTest {
 };
 
 }  // namespace
+
+// The home's manager hides the beginner button; a later one must not take its place.
+TEST_F(MissionScreenTest, ALaterBeginnerManagerDestroysItsObject) {
+  ExpectALaterCopyDestroysItsObject<MissionBeginnerManager>([this] { Play("wait 0.1"); });
+  EXPECT_EQ(MissionBeginnerManager::Instance().Owner().Parent()->Name(), "Home");
+  Play("expect object BeginnerButton");
+}
 
 TEST_F(MissionScreenTest, ARefusedReceiveAllCanBeTriedAgain) {
   SetMissions<DailyMission>("HEART", 2);

@@ -9,7 +9,8 @@ class SingletonBase : public Component {};
 // The base of the managers: one component of type T, reached through T::Instance().
 //
 // A manager has an object to itself, because a duplicate destroys its whole object. A subclass sets
-// itself up in OnAwake. One that overrides OnCreate instead gives up the duplicate check.
+// itself up in OnAwake, which only the first of its type reaches: OnCreate is final here, so that
+// no manager can skip the duplicate check.
 template <class T>
 class Singleton : public SingletonBase {
  public:
@@ -30,6 +31,17 @@ class Singleton : public SingletonBase {
  protected:
   virtual void OnAwake() {}
 
+ private:
+  struct Registration {
+    Ref<T> inst_;
+  };
+
+  static Ref<T>& Registered() { return PerRun<Registration>().inst_; }
+
+  void OnCreate() final {
+    if (ClaimInstance()) OnAwake();
+  }
+
   // Registers this manager, or destroys its object when another was first.
   bool ClaimInstance() {
     Ref<T>& instance = Registered();
@@ -42,16 +54,5 @@ class Singleton : public SingletonBase {
     }
     instance = self;
     return true;
-  }
-
- private:
-  struct Registration {
-    Ref<T> inst_;
-  };
-
-  static Ref<T>& Registered() { return PerRun<Registration>().inst_; }
-
-  void OnCreate() override {
-    if (ClaimInstance()) OnAwake();
   }
 };

@@ -30,8 +30,7 @@ Ref<DialogBase> Deepest(const std::vector<Ref<DialogBase>>& dialogs) {
 
 }  // namespace
 
-void DialogManager::OnCreate() {
-  if (!ClaimInstance()) return;
+void DialogManager::OnAwake() {
   Owner().KeepAcrossScenes();
   const auto root = Instantiate(DialogSetting::Instance()->dialogMainUI_, Owner());
   cameraTransform_ = root->FindDescendant("DialogCamera");

@@ -33,7 +33,7 @@ class DialogManager : public Singleton<DialogManager> {
   void CloseAll(bool bAnimation);
 
  private:
-  void OnCreate() override;
+  void OnAwake() override;
   void LateUpdate() override;
   std::vector<Ref<DialogBase>> OpenDialogs() const;
   // How many steps of depth lie under the open dialogs, as they now are.

@@ -33,7 +33,7 @@ SoundPtr BuiltInEffect(int effectId) {
 
 REGISTER_COMPONENT(SoundManager);
 
-void SoundManager::OnCreate() {
+void SoundManager::OnAwake() {
   Owner().KeepAcrossScenes();
   bgmAudioSource_.SetLoop(true);
   for (AudioChannel& channel : effectAudioLoop_) channel.SetLoop(true);

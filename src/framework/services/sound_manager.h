@@ -110,7 +110,7 @@ class SoundManager : public Singleton<SoundManager> {
  private:
   static constexpr int kNoBgm = -1;
 
-  void OnCreate() override;
+  void OnAwake() override;
   void OnAppPause(bool paused) override;
 
   void LoadBgm(int bgmId);

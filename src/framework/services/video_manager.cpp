@@ -13,8 +13,7 @@ constexpr Vec3 kViewPosition{0, 0, -100};
 
 }  // namespace
 
-void VideoManager::OnCreate() {
-  if (!ClaimInstance()) return;
+void VideoManager::OnAwake() {
   Owner().KeepAcrossScenes();
 
   device::RewardedVideo& video = device::RewardedVideo::Get();

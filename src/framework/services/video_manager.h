@@ -12,7 +12,7 @@ class VideoManager : public Singleton<VideoManager> {
   void Bind(Binder& bind) override;
 
  private:
-  void OnCreate() override;
+  void OnAwake() override;
   void Update() override;
   void Loading();
   void Waiting();

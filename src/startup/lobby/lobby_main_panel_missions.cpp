@@ -105,7 +105,7 @@ void LobbyMainPanel::OnBeginnerMissionClick() {
 }
 
 void LobbyMainPanel::TurnOffBeginnerMission(const std::string&) {
-  if (missionBeginnerButton->Get<MissionBeginnerManager>()->CheckShowButton()) {
+  if (MissionBeginnerManager::Instance().CheckShowButton()) {
     missionBeginnerButton->SetActive(false);
   }
 }

@@ -26,7 +26,7 @@ void ShowBannerForAWhile() {
 }  // namespace
 
 void CameraShowingMap::OnAwake() {
-  orthographicSize = Get<Camera>()->orthographicSize;
+  orthographicSize = camera_->orthographicSize;
 }
 
 void CameraShowingMap::Start() {
@@ -43,7 +43,7 @@ void CameraShowingMap::Update() {
     if (stageIcon->bCreateComplete()) ShowIcons(false);
     return;
   }
-  Get<Camera>()->orthographicSize = orthographicSize;
+  camera_->orthographicSize = orthographicSize;
   if (!loadStageComplete || !stageIcon->bCreateComplete()) return;
   loadStageComplete = false;
   SetMapVector(stageIcon->CheckNumStage(mapIndex.StageIndex()), mapIndex.IsCenter());
@@ -125,6 +125,7 @@ void CameraShowingMap::OnBackToHomeScreen() {
 }
 
 void CameraShowingMap::Bind(Binder& bind) {
+  BIND_FIELD(camera_);
   BIND_FIELD(showingAreaDisabledList);
   BIND_FIELD(arrowSet);
   BIND_FIELD(treasureUp);

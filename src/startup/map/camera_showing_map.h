@@ -3,6 +3,7 @@
 #include "framework/core/singleton.h"
 #include "startup/map/map_index.h"
 
+class Camera;
 class CameraController;
 class PhotoFrameManager;
 class StagesMapManager;
@@ -34,6 +35,7 @@ class CameraShowingMap : public Singleton<CameraShowingMap> {
   void StepTo(int stage);
   bool IsLastArea() const;
 
+  Ref<Camera> camera_;  // the map's camera, whose zoom it keeps while the map shows
   std::vector<Ref<SceneObject>> showingAreaDisabledList;
   Ref<SceneObject> arrowSet;
   Ref<SceneObject> treasureUp;

@@ -8,7 +8,7 @@ constexpr char kCompleteKey[] = "beginner_mission_complete";
 
 }  // namespace
 
-void MissionBeginnerManager::OnCreate() {
+void MissionBeginnerManager::OnAwake() {
   if (!missionShow.CheckDataFileExists()) missionShow.Save();
   if (CheckShowButton()) Save();
 }
@@ -16,7 +16,7 @@ void MissionBeginnerManager::OnCreate() {
 void MissionBeginnerManager::Save() {
   missionShow.AddData(kCompleteKey, true);
   missionShow.Save();
-  Owner().SetActive(false);
+  if (button_) button_->SetActive(false);
 }
 
 void MissionBeginnerManager::Load() {
@@ -34,4 +34,8 @@ void MissionBeginnerManager::DeleteMissionBeginnerData() {
   missionShow = CDS(filePath_);
   isCompleteAllMission_ = false;
 }
+void MissionBeginnerManager::Bind(Binder& bind) {
+  BIND_OPTIONAL(button_);
+}
+
 REGISTER_COMPONENT(MissionBeginnerManager);

@@ -4,12 +4,16 @@
 #include "framework/core/object_pool.h"
 #include "framework/core/singleton.h"
 #include "framework/core/time_scale_controller.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/services/sound_manager.h"
+#include "framework/services/video_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/kept_file.h"
 #include "platform/storage/save_file.h"
 #include "support/engine_test.h"
+#include "support/managers.h"
 
 using ::testing::ElementsAre;
 
@@ -21,11 +25,14 @@ class CountingManager : public Singleton<CountingManager> {
   void OnAwake() override { ++wakings; }
 };
 
+class BareManager : public Singleton<BareManager> {};
+
 class EarlyAsker : public Component {
   void OnCreate() override { CountingManager::Instance(); }
 };
 
 REGISTER_COMPONENT(CountingManager);
+REGISTER_COMPONENT(BareManager);
 REGISTER_COMPONENT(EarlyAsker);
 
 using Core = EngineTest;
@@ -41,6 +48,17 @@ TEST_F(Core, TheFirstSingletonWinsAlsoWhenItIsFoundBeforeItWakes) {
 
   scene->DestroyImmediately();
   EXPECT_EQ(CountingManager::Instance().Owner().Name(), "CountingManager");
+}
+
+// Whatever set-up a manager has, or none, it cannot skip the duplicate check.
+TEST_F(Core, ALaterManagerDestroysItsObjectWhateverItsSetUp) {
+  const auto runFrame = [this] { RunFrames(); };
+  ExpectALaterCopyDestroysItsObject<BareManager>(runFrame);
+  ExpectALaterCopyDestroysItsObject<CountingManager>(runFrame);
+  EXPECT_EQ(CountingManager::Instance().wakings, 1);
+  ExpectALaterCopyDestroysItsObject<DialogManager>(runFrame);
+  ExpectALaterCopyDestroysItsObject<SoundManager>(runFrame);
+  ExpectALaterCopyDestroysItsObject<VideoManager>(runFrame);
 }
 
 TEST_F(Core, TheTimeScaleFollowsFromAllRequests) {
