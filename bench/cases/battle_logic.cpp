@@ -16,8 +16,10 @@ constexpr int kSettlingFrames = 600;
 constexpr int kTimedFrames = 1200;
 constexpr int kDrawnFrames = 300;
 
-// A crowd of this many units, topped up before each frame as they fall.
-void BattleLogic(benchmark::State& state) {
+// The step of a crowd of this many units, topped up before each frame as they fall. Drawn, every
+// step is followed by drawing, which reads where every part stands, so that the next step finds
+// none of them already marked as moved, as a player's does.
+void TimeSteps(benchmark::State& state, bool drawn, const std::string& figure) {
   const int units = static_cast<int>(state.range(0));
   PlayedGame game;
   CrowdedBattle battle(game);
@@ -30,10 +32,15 @@ void BattleLogic(benchmark::State& state) {
   for (auto _ : state) {
     battle.KeepUp(units);
     const double seconds = game.TimeFrame();
+    if (drawn) game.TimeDrawing();
     total += seconds;
     state.SetIterationTime(seconds);
   }
-  figures::Measure("logic." + std::to_string(units), total * 1000 / state.iterations());
+  figures::Measure(figure + "." + std::to_string(units), total * 1000 / state.iterations());
+}
+
+void BattleLogic(benchmark::State& state) {
+  TimeSteps(state, false, "logic");
 }
 BENCHMARK(BattleLogic)
     ->Arg(50)
@@ -42,26 +49,8 @@ BENCHMARK(BattleLogic)
     ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMillisecond);
 
-// The same crowd, drawn after every step. Drawing reads where every part stands, so the next
-// step finds none of them already marked as moved.
 void DrawnBattleLogic(benchmark::State& state) {
-  const int units = static_cast<int>(state.range(0));
-  PlayedGame game;
-  CrowdedBattle battle(game);
-  CrowdedBattle::HoldTowers();
-  for (int frame = 0; frame < kSettlingFrames; ++frame) {
-    battle.KeepUp(units);
-    game.RunFrame();
-  }
-  double total = 0;
-  for (auto _ : state) {
-    battle.KeepUp(units);
-    const double seconds = game.TimeFrame();
-    game.TimeDrawing();
-    total += seconds;
-    state.SetIterationTime(seconds);
-  }
-  figures::Measure("drawn_logic." + std::to_string(units), total * 1000 / state.iterations());
+  TimeSteps(state, true, "drawn_logic");
 }
 BENCHMARK(DrawnBattleLogic)
     ->Arg(50)

@@ -39,25 +39,24 @@ double IdleCost(PlayedGame& game) {
   return (ProcessSeconds() - cpuStart) / seconds;
 }
 
-void IdleOnTitle(benchmark::State& state) {
+// The idle cost of the screen that enter brings the game to, measured once.
+void MeasureIdle(benchmark::State& state, void (*enter)(PlayedGame&), const std::string& figure) {
   PlayedGame game;
-  screens::EnterTitle(game);
+  enter(game);
   for (auto _ : state) {
     const double cost = IdleCost(game);
     state.counters["cpu_per_second"] = cost;
-    figures::Measure("idle.title", cost);
+    figures::Measure(figure, cost);
   }
+}
+
+void IdleOnTitle(benchmark::State& state) {
+  MeasureIdle(state, screens::EnterTitle, "idle.title");
 }
 BENCHMARK(IdleOnTitle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void IdleInLobby(benchmark::State& state) {
-  PlayedGame game;
-  screens::EnterHomeLobby(game);
-  for (auto _ : state) {
-    const double cost = IdleCost(game);
-    state.counters["cpu_per_second"] = cost;
-    figures::Measure("idle.lobby", cost);
-  }
+  MeasureIdle(state, screens::EnterHomeLobby, "idle.lobby");
 }
 BENCHMARK(IdleInLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
 
