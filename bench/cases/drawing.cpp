@@ -116,10 +116,16 @@ void DrawBusiestBattle(benchmark::State& state) {
 }
 BENCHMARK(DrawBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void DrawUnitList(benchmark::State& state) {
+// A screen that enter brings the game to, drawn still or stepped as it is drawn.
+void CompareScreen(benchmark::State& state, void (*enter)(PlayedGame&), const std::string& name,
+                   bool stepped) {
   PlayedGame game;
-  screens::EnterUnitList(game);
-  CompareStillFrames(state, game, "units");
+  enter(game);
+  stepped ? CompareWholeFrames(state, game, name) : CompareStillFrames(state, game, name);
+}
+
+void DrawUnitList(benchmark::State& state) {
+  CompareScreen(state, screens::EnterUnitList, "units", false);
 }
 BENCHMARK(DrawUnitList)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -133,16 +139,12 @@ void WholeBattleFrames(benchmark::State& state) {
 BENCHMARK(WholeBattleFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void WholeLobbyFrames(benchmark::State& state) {
-  PlayedGame game;
-  screens::EnterHomeLobby(game);
-  CompareWholeFrames(state, game, "lobby");
+  CompareScreen(state, screens::EnterHomeLobby, "lobby", true);
 }
 BENCHMARK(WholeLobbyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void WholeUnitListFrames(benchmark::State& state) {
-  PlayedGame game;
-  screens::EnterUnitList(game);
-  CompareWholeFrames(state, game, "units");
+  CompareScreen(state, screens::EnterUnitList, "units", true);
 }
 BENCHMARK(WholeUnitListFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -38,6 +38,18 @@ struct Figure {
 // A figure without a target is shown for what it is.
 constexpr double kNone = std::numeric_limits<double>::infinity();
 
+// A whole frame's median on a screen, and that median over the floor's drawing the same frames.
+Figure ScreenMedian(const std::string& screen, const std::string& what) {
+  const std::string median = "frame." + screen + ".median";
+  return {what + ", median", "ms", kNone, [median] { return Get(median); }};
+}
+
+Figure ScreenOverFloor(const std::string& screen, const std::string& what) {
+  const std::string median = "frame." + screen + ".median";
+  return {what + ", median over the floor's", "x", 1.2,
+          [median] { return Ratio(median, "floor_" + median); }};
+}
+
 const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures{
       {"battle logic a frame, 200 units", "ms", 1, [] { return Get("logic.200"); }},
@@ -56,10 +68,8 @@ const std::vector<Figure>& Figures() {
        [] { return Ratio("ai_minute.10", "ai_minute.1"); }},
       {"AI plays, a unit's cost, minute ten over one", "x", 1.5,
        [] { return Ratio("ai_minute.10.per_unit", "ai_minute.1.per_unit"); }},
-      {"whole battle frame, 200 units, median", "ms", kNone,
-       [] { return Get("frame.battle.median"); }},
-      {"whole battle frame, median over the floor's", "x", 1.2,
-       [] { return Ratio("frame.battle.median", "floor_frame.battle.median"); }},
+      ScreenMedian("battle", "whole battle frame, 200 units"),
+      ScreenOverFloor("battle", "whole battle frame"),
       {"whole battle frame, 95th percentile over median", "x", 1.5,
        [] { return Ratio("frame.battle.p95", "frame.battle.median"); }},
       {"whole battle frame, maximum", "ms", kNone, [] { return Get("frame.battle.max"); }},
@@ -68,12 +78,10 @@ const std::vector<Figure>& Figures() {
       {"the graphics driver on the main thread over step", "x", kNone,
        [] { return Get("driver_cpu_over_step.battle"); }},
       {"busiest battle frame's cover", "screens", 4, [] { return Get("cover.battle"); }},
-      {"whole lobby frame, median", "ms", kNone, [] { return Get("frame.lobby.median"); }},
-      {"whole lobby frame, median over the floor's", "x", 1.2,
-       [] { return Ratio("frame.lobby.median", "floor_frame.lobby.median"); }},
-      {"whole unit list frame, median", "ms", kNone, [] { return Get("frame.units.median"); }},
-      {"whole unit list frame, median over the floor's", "x", 1.2,
-       [] { return Ratio("frame.units.median", "floor_frame.units.median"); }},
+      ScreenMedian("lobby", "whole lobby frame"),
+      ScreenOverFloor("lobby", "whole lobby frame"),
+      ScreenMedian("units", "whole unit list frame"),
+      ScreenOverFloor("units", "whole unit list frame"),
       {"drawing the still battle over the floor", "x", 1.5,
        [] { return Ratio("draw.battle", "floor.battle"); }},
       {"drawing the still unit list over the floor", "x", 1.5,

@@ -36,13 +36,7 @@ serve rivals
 # The friend's team: unit 25 leads from the first slot; the cheapest, unit 12, is in the third. The
 # friend's endless run enters the player's rankings.
 play friend >"$work/friend.txt" <<END
-include tests/journeys/steps/title.play
-keep-tapping ConfirmTermsDlg/YES IsNewUserDlg/New until dialog InputNicknameDlg
-until tappable InputNicknameDlg/Nickname
-tap InputNicknameDlg/Nickname
-type ほたる
-tap InputNicknameDlg/Ok
-until tappable touchtoNextScene
+include tests/journeys/steps/register_as.play ほたる
 record tutorial_step 85
 record profile_unit_id 25
 record unit {"field":[{"unit_id":12,"level":3,"exp":0,"sc_count":0,"id":1},{"unit_id":20,"level":2,"exp":0,"sc_count":0,"id":2},{"unit_id":25,"level":2,"exp":0,"sc_count":0,"id":3}]}

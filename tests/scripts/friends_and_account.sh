@@ -31,13 +31,7 @@ wait 1'
 # From the start to the home lobby, past the tutorial, at level 5 with one strong unit.
 newcomer() {
   cat <<END
-include tests/journeys/steps/title.play
-keep-tapping ConfirmTermsDlg/YES IsNewUserDlg/New until dialog InputNicknameDlg
-until tappable InputNicknameDlg/Nickname
-tap InputNicknameDlg/Nickname
-type $1
-tap InputNicknameDlg/Ok
-until tappable touchtoNextScene
+include tests/journeys/steps/register_as.play $1
 record tutorial_step 85
 record heart 40
 record level 5

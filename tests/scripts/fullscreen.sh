@@ -4,17 +4,7 @@
 # window, whatever its size. With SHOTS=DIR the frames are kept there as PNG files.
 set -euo pipefail
 game=$1/lantern-lane
-if [[ ${2:-} != inside ]]; then
-  script=$(realpath "$0")
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  cd "$work"
-  xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -fbdir $work" \
-    bash "$script" "$1" inside
-  exit
-fi
-trap 'kill "${running:-}" 2>/dev/null || true' EXIT
-export SDL_AUDIODRIVER=none
+source "$(dirname "$0")/lib/xvfb.bash" 1920x1080 "$@"
 
 # Whether the frame buffer shows the title laid out for a window of W x H at the top left: the
 # terms dialog, 700 x 420 units of a layout at least 640 high and 1136 wide, is cream on both sides

@@ -12,13 +12,7 @@ enter='include tests/journeys/steps/enter.play'
 # From the start to the home lobby, past the tutorial, under the name given.
 newcomer() {
   cat <<END
-include tests/journeys/steps/title.play
-keep-tapping ConfirmTermsDlg/YES IsNewUserDlg/New until dialog InputNicknameDlg
-until tappable InputNicknameDlg/Nickname
-tap InputNicknameDlg/Nickname
-type $1
-tap InputNicknameDlg/Ok
-until tappable touchtoNextScene
+include tests/journeys/steps/register_as.play $1
 record tutorial_step 85
 restart
 $enter
@@ -28,15 +22,7 @@ END
 play hotaru <<<"$(newcomer ほたる)"
 play akari >"$work/akari.txt" <<END
 $(newcomer あかり)
-keep-tapping FriendButton until scene FriendScene
-until tappable CodeInput
-tree
-keep-tapping Back until scene Lobby
-include tests/journeys/steps/options.play
-tap OptionDlg/Migration
-tap ShowId
-wait 1
-tree
+include tests/journeys/steps/show_codes.play
 END
 code=$(label MyCode <"$work/akari.txt")
 id=$(label Id <"$work/akari.txt")

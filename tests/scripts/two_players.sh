@@ -18,15 +18,7 @@ tree'
 
 play finder >"$work/finder.txt" <<END
 include tests/journeys/steps/veteran.play
-keep-tapping FriendButton until scene FriendScene
-until tappable CodeInput
-tree
-keep-tapping Back until scene Lobby
-include tests/journeys/steps/options.play
-tap OptionDlg/Migration
-tap ShowId
-wait 1
-tree
+include tests/journeys/steps/show_codes.play
 restart
 include tests/journeys/steps/enter.play
 include tests/journeys/steps/map.play

@@ -2,16 +2,7 @@
 # Starts the game in a real window, and checks how it refuses to start.
 set -euo pipefail
 game=$1/lantern-lane
-if [[ ${2:-} != inside ]]; then
-  script=$(realpath "$0")
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  cd "$work"
-  xvfb-run --auto-servernum --server-args="-screen 0 1136x640x24 -fbdir $work" bash "$script" "$1" inside
-  exit
-fi
-trap 'kill "${running:-}" 2>/dev/null || true' EXIT
-export SDL_AUDIODRIVER=none
+source "$(dirname "$0")/lib/xvfb.bash" 1136x640 "$@"
 
 refuses() {
   local words=$1 said
