@@ -1,6 +1,7 @@
 // Hands the framework the rules of the commands that its managers send.
 
 #include "framework/services/rule_book.h"
+#include "platform/engine/hook.h"
 #include "rules/content/push_message_function.h"
 #include "rules/content/stage_function.h"
 #include "rules/content/system_function.h"

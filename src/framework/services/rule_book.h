@@ -20,6 +20,8 @@ class RuleBook {
     Rules().insert_or_assign(std::string(apiCommand), rule);
   }
 
+  static bool Has(std::string_view apiCommand) { return Rules().contains(apiCommand); }
+
   template <class Req>
   static Rule<Req> Find(std::string_view apiCommand) {
     const auto found = Rules().find(apiCommand);

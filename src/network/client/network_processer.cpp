@@ -8,6 +8,7 @@
 #include "platform/backend/backend.h"
 #include "platform/device/identity.h"
 #include "platform/engine/clog.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/report.h"
 #include "platform/storage/preferences.h"
 #include "platform/web/network.h"
