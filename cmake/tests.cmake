@@ -16,8 +16,9 @@ add_layer(test_cases LEVEL -O0 HEADER test_headers PRIVATE PkgConfig::client_lib
 add_executable(lantern-lane-tests)
 target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock_main)
 add_dependencies(lantern-lane-tests programs content)
-foreach(target driver benchmarks test_cases lantern-lane-play)
-  target_include_directories(${target} PRIVATE tests)
+# These may reach every layer, so they see all of src.
+foreach(target driver benchmarks test_cases lantern-lane-play lantern-lane-bench)
+  target_include_directories(${target} PRIVATE src tests)
 endforeach()
 
 # Tests find their fixtures through this link, beside the test program.

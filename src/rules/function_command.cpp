@@ -1,6 +1,6 @@
 #include "rules/function_command.h"
 
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 
 namespace rule {
 

@@ -1,7 +1,7 @@
 #include "rules/rule_frame.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
+#include "platform/engine/clog.h"
 #include "platform/text/format.h"
 #include "platform/text/numbers.h"
 

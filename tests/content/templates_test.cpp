@@ -1,6 +1,6 @@
-#include "framework/core/singleton.h"
 #include "platform/engine/element.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/singleton.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/host/backend_host.h"
 #include "driver/commands/driver.h"
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/render/output/window.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 // Gives a manager of type T a later copy on an object of its own, and checks that the copy
 // destroyed its object at the end of the frame while the first stayed the instance.

@@ -3,8 +3,8 @@
 #include "battle/prefabs/pools.h"
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/units/unit.h"
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 
 Ref<EffectBase> EffectBase::Spawn(int effectId, Vec3 position) {
   const Ref<SceneObject> object =

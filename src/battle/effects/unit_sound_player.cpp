@@ -1,8 +1,8 @@
 #include "battle/effects/unit_sound_player.h"
 
-#include "framework/core/clog.h"
 #include "framework/services/sound_manager.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 
 std::string UnitSoundPlayer::GetAudioFileName(int unitIndex, ActionID actionId) {
   static const std::map<ActionID, std::string> kSuffixes = {

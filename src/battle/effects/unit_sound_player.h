@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "framework/core/singleton.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/singleton.h"
 
 // Plays the voices of units and leader skills from the clips that the loading scene fetched.
 class UnitSoundPlayer : public Singleton<UnitSoundPlayer> {

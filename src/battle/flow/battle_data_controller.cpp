@@ -1,8 +1,9 @@
 #include "battle/flow/battle_data_controller.h"
 
-#include "framework/core/clog.h"
+#include "framework/core/screen_hooks.h"
 #include "framework/core/zeto_util.h"
 #include "framework/player/user_info_manager.h"
+#include "platform/engine/clog.h"
 #include "platform/text/format.h"
 
 namespace {
@@ -91,4 +92,9 @@ void BattleDataController::SaveIndex() {
 
 std::string BattleDataController::LogFileName() const {
   return FormatText("battlelog_{0}", currentBattleIndex);
+}
+
+INSTALL_HOOKS(BattleData) {
+  ScreenHooks::Get().battleType.Install(
+      [] { return BattleDataController::Instance().GetBattleType(); });
 }

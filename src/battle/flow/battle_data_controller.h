@@ -2,7 +2,7 @@
 
 #include "battle/flow/battle_log.h"
 #include "battle/flow/battle_setting_data.h"
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 // Carries the next battle's set-up from the lobby into the battle scene, and keeps the battle logs
 // in a ring of six files.

@@ -4,9 +4,9 @@
 
 #include "battle/flow/result_animation.h"
 #include "framework/core/global_scene_data_manager.h"
-#include "framework/core/singleton.h"
 #include "network/shared/define_enums.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/singleton.h"
 #include "platform/time/date_time.h"
 
 BOOST_DESCRIBE_ENUM(PlayingSide, LEFT, RIGHT)

@@ -1,10 +1,10 @@
 #include "battle/hud/battle_speed_up_button.h"
 
 #include "battle/flow/battle_data_controller.h"
-#include "framework/core/clog.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/ui/ui_button.h"
 
 namespace {

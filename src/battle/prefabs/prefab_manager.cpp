@@ -2,8 +2,8 @@
 
 #include "battle/prefabs/battle_asset_paths.h"
 #include "battle_lobby/loading/battle_assets.h"
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/template.h"
 

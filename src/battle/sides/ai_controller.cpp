@@ -4,7 +4,7 @@
 #include "battle/units/unit_manager.h"
 #include "battle/waves/enemies_spawn_manager.h"
 #include "framework/catalogue/unit_info_for_battle.h"
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/random.h"
 
 namespace {

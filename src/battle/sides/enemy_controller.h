@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/sides/side_controller.h"
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 // The opponent of a friend battle: another player's team, played by the AI.
 class EnemyController : public Singleton<EnemyController>, public SideController {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/sides/side_controller.h"
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 class FriendTeamData;
 class LeaderSkillButton;

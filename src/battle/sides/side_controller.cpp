@@ -8,7 +8,7 @@
 #include "battle/units/unit_manager.h"
 #include "framework/catalogue/skill_masters.h"
 #include "framework/catalogue/unit_info_for_battle.h"
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/template.h"
 

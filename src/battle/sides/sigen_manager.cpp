@@ -4,7 +4,7 @@
 #include "battle/units/tower_controller.h"
 #include "battle/units/tower_unit.h"
 #include "battle/units/unit_manager.h"
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "battle/skills/leader_skill_meteteo_instantiations.h"
 #include "battle/units/unit_manager.h"
 #include "framework/catalogue/unit_info_for_battle.h"
-#include "framework/core/clog.h"
 #include "framework/core/zeto_util.h"
 #include "framework/services/sound_manager.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 
 namespace {

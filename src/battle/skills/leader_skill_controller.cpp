@@ -3,7 +3,7 @@
 #include "battle/skills/cinematic_controller.h"
 #include "battle/skills/leader_skill.h"
 #include "framework/catalogue/unit_info_for_battle.h"
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 
 namespace {
 

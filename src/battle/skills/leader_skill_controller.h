@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "network/shared/define_enums.h"
+#include "platform/engine/singleton.h"
 
 class LeaderSkill;
 class Unit;

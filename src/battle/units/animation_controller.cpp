@@ -2,8 +2,8 @@
 
 #include "battle/effects/unit_sound_player.h"
 #include "battle/units/moveable_unit.h"
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/physics/physics_body.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "battle/units/moveable_unit.h"
 #include "battle/units/unit_manager.h"
 #include "framework/catalogue/unit_info_for_battle.h"
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "battle/flow/game_manager.h"
 #include "battle/units/tower_controller.h"
 #include "battle/units/unit_manager.h"
-#include "framework/core/clog.h"
 #include "framework/services/sound_manager.h"
 #include "framework/ui/ui_spawn_manager.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_progress_bar.h"
 

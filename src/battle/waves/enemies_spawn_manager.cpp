@@ -7,9 +7,9 @@
 #include "battle/units/unit_manager.h"
 #include "battle/waves/wave_entry.h"
 #include "framework/catalogue/unit_info_for_battle.h"
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 class Unit;
 class WaveEntry;

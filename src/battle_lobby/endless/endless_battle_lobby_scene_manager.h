@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle_lobby/helpers/select_helper_team.h"
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 class EndlessBattleStartButton;
 class HelperScrollPanel;

@@ -1,7 +1,6 @@
 #include "battle_lobby/event/event_stage_popup_dlg.h"
 
 #include "battle_lobby/event/event_stage_popup_item.h"
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/core/time_scale_controller.h"
@@ -9,6 +8,7 @@
 #include "network/shared/string_message.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_grid.h"
 

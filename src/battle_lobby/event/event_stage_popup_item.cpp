@@ -1,7 +1,7 @@
 #include "battle_lobby/event/event_stage_popup_item.h"
 
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/picture.h"
 #include "platform/time/date_time.h"
 #include "platform/ui/ui_label.h"

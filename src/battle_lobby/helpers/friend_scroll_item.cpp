@@ -1,11 +1,11 @@
 #include "battle_lobby/helpers/friend_scroll_item.h"
 
 #include "battle_lobby/helpers/helper_rest.h"
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/player_models.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/json/json.h"
 #include "platform/time/device_clock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/scene_index.h"
+#include "network/shared/scene_index.h"
 #include "platform/engine/component.h"
 
 // The scene between a lobby and the battle: fills BattleAssets and then starts the battle.

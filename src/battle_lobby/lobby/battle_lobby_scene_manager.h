@@ -5,7 +5,7 @@
 
 #include "battle_lobby/helpers/select_helper_team.h"
 #include "battle_lobby/start/battle_start_chain.h"
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 class BattleStartButton;
 class HelperScrollPanel;

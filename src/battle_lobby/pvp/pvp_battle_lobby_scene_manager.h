@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/core/singleton.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/singleton.h"
 
 class BattleButtonAnimationController;
 

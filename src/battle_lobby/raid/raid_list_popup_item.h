@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/scene_index.h"
 #include "network/records/raid_records.h"
+#include "network/shared/scene_index.h"
 #include "platform/engine/component.h"
 
 class CharacterIconHelper;

@@ -1,10 +1,11 @@
 #include "battle_lobby/result/battle_retry_manager.h"
 
 #include "battle_lobby/result/battle_result_main_panel.h"
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
+#include "framework/core/screen_hooks.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 
 void BattleRetryManager::RetryGame(bool freeBattle) {
   const int difficulty = battleResultMainPanel->GetResultData().difficulty;
@@ -42,3 +43,7 @@ void BattleRetryManager::Bind(Binder& bind) {
 }
 
 REGISTER_COMPONENT(BattleRetryManager);
+
+INSTALL_HOOKS(BattleRetry) {
+  ScreenHooks::Get().retryBattle.Install([] { BattleRetryManager::Instance().RetryGame(false); });
+}

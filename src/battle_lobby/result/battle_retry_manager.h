@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle_lobby/start/battle_start_chain.h"
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 class BattleResultMainPanel;
 

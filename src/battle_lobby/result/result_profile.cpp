@@ -1,12 +1,12 @@
 #include "battle_lobby/result/result_profile.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/game_values.h"
 #include "network/shared/reward_kind.h"
 #include "network/shared/template_text.h"
+#include "platform/engine/clog.h"
 
 namespace ResultProfile {
 namespace {

@@ -1,13 +1,13 @@
 #include "battle_lobby/start/battle_stamina.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/models/keys.h"
 #include "network/records/api_command.h"
 #include "network/records/master_records.h"
 #include "network/shared/string_message.h"
+#include "platform/engine/clog.h"
 #include "rules/content/system_function.h"
 
 namespace Message = Define::StringMessage;

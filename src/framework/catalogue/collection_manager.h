@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 #include "platform/text/ordered_map.h"
 
 // The albums of units, and which of their rewards the player has received.

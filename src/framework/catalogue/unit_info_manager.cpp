@@ -1,8 +1,8 @@
 #include "framework/catalogue/unit_info_manager.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/player_unit_data.h"
 #include "network/shared/growth.h"
+#include "platform/engine/clog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "network/records/growth_records.h"
 #include "network/records/master_records.h"
+#include "platform/engine/singleton.h"
 
 class PlayerUnitData;
 

@@ -1,13 +1,12 @@
 #include "framework/catalogue/upgrade_table_manager.h"
 
-#include "framework/core/clog.h"
+#include "framework/services/rule_book.h"
 #include "network/client/network_processer.h"
-#include "rules/player/player_function.h"
+#include "platform/engine/clog.h"
 
 void UpgradeTableManager::RequestUpgradePrice() {
-  NetworkProcesser::SendProcess(APICommand::UPGRADE_PRICE_ALL, APIPlayerUpgradePriceAllReq{},
-                                Callback(&UpgradeTableManager::ResponsUpgradePrice),
-                                PlayerFunction::upgrade_price_all, false);
+  RuleBook::SendProcess(APICommand::UPGRADE_PRICE_ALL, APIPlayerUpgradePriceAllReq{},
+                        Callback(&UpgradeTableManager::ResponsUpgradePrice), false);
 }
 
 void UpgradeTableManager::ResponsUpgradePrice(const Answer& answer) {
@@ -19,9 +18,8 @@ void UpgradeTableManager::ResponsUpgradePrice(const Answer& answer) {
 }
 
 void UpgradeTableManager::RequestUpgradeTable() {
-  NetworkProcesser::SendProcess(APICommand::UPGRADE_ALL, APIUpgradeAllReq{},
-                                Callback(&UpgradeTableManager::ResponsUpgradeTable),
-                                PlayerFunction::upgrade_all, false);
+  RuleBook::SendProcess(APICommand::UPGRADE_ALL, APIUpgradeAllReq{},
+                        Callback(&UpgradeTableManager::ResponsUpgradeTable), false);
 }
 
 void UpgradeTableManager::ResponsUpgradeTable(const Answer& answer) {

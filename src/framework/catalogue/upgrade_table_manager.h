@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "network/records/growth_records.h"
 #include "network/shared/upgrade_price.h"
+#include "platform/engine/singleton.h"
 
 struct Answer;
 

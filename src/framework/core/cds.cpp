@@ -1,6 +1,6 @@
 #include "framework/core/cds.h"
 
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "platform/storage/save_file.h"
 
 CDS::CDS(std::string fileName) : fileName_(std::move(fileName)) {

@@ -1,6 +1,6 @@
 #include "framework/core/global_scene_data_manager.h"
 
-#include "framework/core/scene_index.h"
+#include "network/shared/scene_index.h"
 #include "platform/engine/binder.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "network/models/news_models.h"
 #include "network/records/battle_result.h"
 #include "network/records/raid_records.h"
 #include "network/shared/define.h"
+#include "platform/engine/singleton.h"
 
 class PlayerUnitData;
 class HelperInfo;

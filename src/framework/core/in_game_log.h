@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 // The manager of an on-screen console for the game's log. The released game keeps its place but
 // shows nothing, so it carries no state of its own.

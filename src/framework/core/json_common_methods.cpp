@@ -1,7 +1,7 @@
 #include "framework/core/json_common_methods.h"
 
-#include "framework/core/clog.h"
 #include "network/shared/define.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/resources.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"

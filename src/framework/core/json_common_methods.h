@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 #include "platform/json/json.h"
 
 // Reads and writes the JSON files of level design.

@@ -1,7 +1,7 @@
 #include "framework/core/save_file_controller.h"
 
-#include "framework/core/clog.h"
 #include "network/shared/define.h"
+#include "platform/engine/clog.h"
 #include "platform/text/enum_text.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/cds.h"
-#include "framework/core/singleton.h"
 #include "network/records/shop_records.h"
+#include "platform/engine/singleton.h"
 
 // Keeps the battle items' prices in a save file.
 class SaveFileController : public Singleton<SaveFileController> {

@@ -2,7 +2,7 @@
 
 // Buttons that change the scene. Each answers the click of its own object; no handler is needed.
 
-#include "framework/core/scene_index.h"
+#include "network/shared/scene_index.h"
 #include "platform/engine/component.h"
 
 // Goes to one scene, once.

@@ -1,7 +1,7 @@
 #include "framework/core/scene_manager.h"
 
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
+#include "framework/core/screen_hooks.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/property_manager.h"
@@ -10,10 +10,10 @@
 #include "network/shared/string_message.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/enum_text.h"
 #include "platform/ui/ui_texture.h"
-#include "startup/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void SceneManager::OnAwake() {
 // leaves out the ones after it; the engine reports it and the load goes on.
 void SceneManager::OnSceneLoaded(int level) {
   if (level == static_cast<int>(Define::SceneIndex::TITLE_SCENE)) titleAsked_ = false;
-  if (const auto tutorial = TutorialManager::Existing()) tutorial->OnSceneLoaded(level);
+  ScreenHooks::Get().tutorialSceneLoaded(level);
   GlobalSceneDataManager::Instance().OnSceneLoaded(level);
   PropertyManager::Instance().OnSceneLoaded(level);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/scene_index.h"
-#include "framework/core/singleton.h"
+#include "network/shared/scene_index.h"
+#include "platform/engine/singleton.h"
 #include "platform/time/date_time.h"
 
 class UITexture;

@@ -1,6 +1,6 @@
 #include "framework/core/time_scale_controller.h"
 
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_time.h"
 

@@ -1,9 +1,9 @@
 #include "framework/dialogs/dialog_manager.h"
 
-#include "framework/core/clog.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/settings/dialog_setting.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "framework/dialogs/dialog_base.h"
+#include "platform/engine/singleton.h"
 
 // The stack of open dialogs. Each is the template "Dialog/" + its name, and they survive scene
 // changes. A template on the layer "Alert" lies above the tutorial and the loading view.

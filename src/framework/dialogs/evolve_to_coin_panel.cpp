@@ -2,10 +2,10 @@
 
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 

@@ -1,16 +1,11 @@
 #include "framework/dialogs/open_shop.h"
 
+#include "framework/core/screen_hooks.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "network/shared/string_message.h"
-#include "shop/dialog/shop_dlg.h"
 
 void OpenShop(ShopTab tab, DialogBase::DialogCallback callback, Dialog::Option option) {
-  DialogManager& dialogs = DialogManager::Instance();
-  Ref<ShopDlg> shop = dialogs.GetDialog<ShopDlg>("ShopDlg");
-  if (!shop || shop->IsClosing()) {
-    shop = dialogs.AddDialog<ShopDlg>("ShopDlg", {}, std::move(callback), option);
-  }
-  shop->OpenTab(tab);
+  ScreenHooks::Get().openShop(tab, std::move(callback), option);
 }
 
 void OfferCoinExchange(Dialog::Option option) {

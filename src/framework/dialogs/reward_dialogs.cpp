@@ -2,6 +2,7 @@
 
 #include "framework/catalogue/skill_masters.h"
 #include "framework/catalogue/unit_info_manager.h"
+#include "framework/core/screen_hooks.h"
 #include "framework/core/zeto_util.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
-#include "units/panels/character_icon_helper.h"
 
 namespace {
 
@@ -157,8 +157,8 @@ void RewardClearDlg::InitReward(const std::vector<Reward>& rewards) {
       rewardItem_->SetSpriteName(ZetoUtil::GetItemIdConvertSpriteName(reward.item_id));
       user.AddItemsUser(reward.item_id, reward.count);
     } else if (IsRewardKind(reward.type, TemplateText::UNIT)) {
-      rewardUnitTexture->Owner().SetActive(true);
-      rewardUnitTexture->SetBodyTexture(reward.unit_id);
+      rewardUnitTexture->SetActive(true);
+      ScreenHooks::Get().showUnitBody(*rewardUnitTexture, reward.unit_id);
       user.AddUnit(std::make_shared<PlayerUnitData>(reward.id, reward.unit_id, 0, 1, 0), true);
     } else if (IsRewardKind(reward.type, TemplateText::COIN)) {
       rewardCoin_->Owner().SetActive(true);

@@ -3,7 +3,6 @@
 #include "framework/dialogs/dialog_base.h"
 #include "network/records/reward.h"
 
-class CharacterIconHelper;
 class UISprite;
 class UITexture;
 
@@ -45,5 +44,5 @@ class RewardClearDlg : public DialogBase {
   Ref<UISprite> rewardCoin_;
   Ref<UILabel> rewardCoinCount_;
   Ref<UISprite> rewardItem_;
-  Ref<CharacterIconHelper> rewardUnitTexture;
+  Ref<SceneObject> rewardUnitTexture;  // carries a unit icon
 };

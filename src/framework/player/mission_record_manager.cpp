@@ -1,8 +1,8 @@
 #include "framework/player/mission_record_manager.h"
 
-#include "framework/core/clog.h"
 #include "network/shared/mission_progress.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 
 namespace {
 

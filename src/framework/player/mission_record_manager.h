@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "network/models/mission_models.h"
 #include "network/models/stored_data.h"
+#include "platform/engine/singleton.h"
 
 // Counts what missions ask for and stores the counters after every increase. At sign-in it takes
 // the snapshots from which the day's and the week's missions count.

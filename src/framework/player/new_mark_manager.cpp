@@ -1,8 +1,8 @@
 #include "framework/player/new_mark_manager.h"
 
 #include "framework/core/cds.h"
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
+#include "platform/engine/clog.h"
 #include "platform/text/enum_text.h"
 
 namespace {

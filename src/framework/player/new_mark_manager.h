@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 // The ids of one kind that the player has come across, and which of them are still new.
 class NewInfo {

@@ -1,7 +1,7 @@
 #include "framework/player/player_team_data.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
+#include "platform/engine/clog.h"
 
 namespace {
 

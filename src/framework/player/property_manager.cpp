@@ -1,13 +1,13 @@
 #include "framework/player/property_manager.h"
 
-#include "framework/core/clog.h"
 #include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/ui/displays.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_widget.h"
-#include "shop/counters/displays.h"
 
 namespace {
 

@@ -2,21 +2,19 @@
 
 #include "framework/player/user_info_manager.h"
 
-#include "framework/core/clog.h"
-#include "framework/core/scene_index.h"
 #include "framework/player/mission_record_manager.h"
 #include "framework/player/new_mark_manager.h"
+#include "framework/services/rule_book.h"
 #include "network/client/network_processer.h"
 #include "network/records/account_records.h"
 #include "network/records/master_records.h"
 #include "network/records/raid_records.h"
 #include "network/shared/define.h"
+#include "network/shared/scene_index.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/random.h"
 #include "platform/text/strings.h"
-#include "rules/content/stage_function.h"
-#include "rules/content/system_function.h"
-#include "rules/player/player_function.h"
 
 namespace {
 
@@ -92,8 +90,7 @@ std::string UserInfoManager::RandomBothTip(int type) const {
 }
 
 void UserInfoManager::UpdateNowServerTime(AnswerHandler callback) {
-  NetworkProcesser::SendProcess(APICommand::SERVER_TIME, APIServerTimeReq{}, std::move(callback),
-                                SystemFunction::server_time, false);
+  RuleBook::SendProcess(APICommand::SERVER_TIME, APIServerTimeReq{}, std::move(callback), false);
 }
 
 void UserInfoManager::CheckActiveRaid() {
@@ -102,16 +99,14 @@ void UserInfoManager::CheckActiveRaid() {
     const auto isPlaying = [](const auto& raid) { return ToLower(raid.status) == "playing"; };
     isActiveRaid = !response.IsError() && std::ranges::any_of(response.field, isPlaying);
   });
-  NetworkProcesser::SendProcess(APICommand::RAID_ALL, APIRaidAllReq{}, onAnswer,
-                                StageFunction::raid_all, false);
+  RuleBook::SendProcess(APICommand::RAID_ALL, APIRaidAllReq{}, onAnswer, false);
 }
 
 void UserInfoManager::SendUpdateLogEventReq(std::string event_name, std::string content_body,
                                             std::string content_body_log) {
   const APIUpdateEventLogReq request{
       {}, std::move(event_name), std::move(content_body), std::move(content_body_log)};
-  NetworkProcesser::SendProcess(APICommand::UPDATE_EVENT_LOG, request, ResponseUpdateLogEvent,
-                                PlayerFunction::update_event_log, false);
+  RuleBook::SendProcess(APICommand::UPDATE_EVENT_LOG, request, ResponseUpdateLogEvent, false);
 }
 
 void UserInfoManager::SendUpdateLogEvenListReq(std::string event_name,
@@ -119,8 +114,7 @@ void UserInfoManager::SendUpdateLogEvenListReq(std::string event_name,
                                                std::vector<std::string> content_body_log) {
   const APIUpdateEventLogListReq request{
       {}, std::move(event_name), std::move(content_body), std::move(content_body_log)};
-  NetworkProcesser::SendProcess(APICommand::UPDATE_EVENT_LOG_LIST, request, ResponseUpdateLogEvent,
-                                PlayerFunction::update_event_log_list, false);
+  RuleBook::SendProcess(APICommand::UPDATE_EVENT_LOG_LIST, request, ResponseUpdateLogEvent, false);
 }
 
 void UserInfoManager::SendEventLog(std::string event_name, const json::Value& body) {

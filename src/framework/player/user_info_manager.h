@@ -3,12 +3,12 @@
 #include <array>
 #include <set>
 
-#include "framework/core/singleton.h"
 #include "framework/player/friend_info.h"
 #include "framework/player/player_team_data.h"
 #include "network/models/player_models.h"
 #include "network/models/system_models.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/singleton.h"
 #include "platform/text/ordered_map.h"
 
 struct Answer;

@@ -2,9 +2,9 @@
 
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/cds.h"
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/define.h"
+#include "platform/engine/clog.h"
 #include "platform/storage/preferences.h"
 
 namespace {

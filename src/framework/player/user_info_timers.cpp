@@ -2,17 +2,17 @@
 // they add is checked with the backend at once.
 
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
 #include "framework/player/profile_fill.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/services/rule_book.h"
 #include "network/client/network_processer.h"
 #include "network/models/keys.h"
 #include "network/shared/define.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/time/device_clock.h"
-#include "rules/player/player_function.h"
 
 namespace {
 
@@ -84,9 +84,8 @@ void UserInfoManager::OnAppPause(bool paused) {
 
 void UserInfoManager::SendHeartCheck() {
   if (!backend::IsSignedIn()) return;
-  NetworkProcesser::SendProcess(APICommand::PLAYER_HEART, APIPlayerHeartReq{},
-                                Callback(&UserInfoManager::ResponsePlayerHeart),
-                                PlayerFunction::player_heart, false);
+  RuleBook::SendProcess(APICommand::PLAYER_HEART, APIPlayerHeartReq{},
+                        Callback(&UserInfoManager::ResponsePlayerHeart), false);
 }
 
 void UserInfoManager::ResponsePlayerHeart(const Answer& answer) {
@@ -96,8 +95,7 @@ void UserInfoManager::ResponsePlayerHeart(const Answer& answer) {
 
 void UserInfoManager::SendCurrencyCheck() {
   if (!backend::IsSignedIn()) return;
-  NetworkProcesser::SendProcess(APICommand::PLAYER_CURRENCY, APIPlayerCurrencyReq{}, {},
-                                PlayerFunction::player_currency, false);
+  RuleBook::SendProcess(APICommand::PLAYER_CURRENCY, APIPlayerCurrencyReq{}, {}, false);
 }
 
 void UserInfoManager::UpdateStatisticSeal() const {

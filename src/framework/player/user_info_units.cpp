@@ -1,10 +1,8 @@
 // The profile's units, and what follows when one is gained twice.
 
-#include "battle/flow/battle_data_controller.h"
-#include "battle_lobby/result/battle_retry_manager.h"
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
+#include "framework/core/screen_hooks.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/dialogs/evolve_to_coin_panel.h"
 #include "framework/dialogs/power_up_result_dlg.h"
@@ -12,6 +10,7 @@
 #include "framework/player/user_info_manager.h"
 #include "network/shared/growth.h"
 #include "network/shared/template_text.h"
+#include "platform/engine/clog.h"
 #include "platform/json/json.h"
 
 namespace {
@@ -106,7 +105,7 @@ void UserInfoManager::ConvertCoin() {
 
 // Only stages and events can be fought again from their result.
 void UserInfoManager::RetryStage() {
-  const Define::BattleType type = BattleDataController::Instance().GetBattleType();
+  const Define::BattleType type = ScreenHooks::Get().battleType();
   const bool canRetry = type == Define::BattleType::STAGE || type == Define::BattleType::EVENT;
   if (!canRetry || !IsTutorialOver()) return GoHome();
   DialogManager::Instance().AddDialog(
@@ -117,5 +116,5 @@ void UserInfoManager::RetryStageCallback(const std::string& buttonId) {
   if (buttonId == "No") return GoHome();
   if (buttonId != "Yes") return;
   SceneManager::Instance().ActivateMask();
-  BattleRetryManager::Instance().RetryGame(false);
+  ScreenHooks::Get().retryBattle();
 }

@@ -1,8 +1,8 @@
 #include "framework/player/video_stamps.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 #include "platform/json/json.h"
 
 DateTime LastVideoTime(VideoStamp stamp) {

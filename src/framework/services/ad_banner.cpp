@@ -1,12 +1,12 @@
 #include "framework/services/ad_banner.h"
 
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/define.h"
 #include "platform/device/device_info.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "framework/services/asset_bundle_manager.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 
-#include "framework/core/clog.h"
-#include "framework/settings/network_setting.h"
+#include "network/client/network_setting.h"
 #include "network/shared/define.h"
 #include "platform/device/device_info.h"
 #include "platform/engine/archive.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/picture.h"
 #include "platform/storage/files.h"

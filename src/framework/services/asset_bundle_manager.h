@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/singleton.h"
 #include "platform/text/ordered_map.h"
 
 // Downloads and loads the asset archives that the server lists. They are named by catalogue paths

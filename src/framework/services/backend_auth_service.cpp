@@ -1,8 +1,8 @@
 #include "framework/services/backend_auth_service.h"
 
-#include "framework/core/clog.h"
 #include "platform/device/device_info.h"
 #include "platform/device/identity.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/engine.h"
 
 BackendAuthService& BackendAuthService::Instance() {

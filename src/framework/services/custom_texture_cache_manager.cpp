@@ -1,8 +1,8 @@
 #include "framework/services/custom_texture_cache_manager.h"
 
-#include "framework/core/clog.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "framework/services/image_effecter.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/resources.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "platform/engine/picture.h"
+#include "platform/engine/singleton.h"
 
 // Reads the pictures that the download has stored for a unit. None when the file is missing.
 struct UnitPhoto {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/singleton.h"
 
 // The one way to a social network. None stands behind it: nobody is ever signed in, requests do
 // nothing and the lists stay empty, so the screens' social branches lie dormant.

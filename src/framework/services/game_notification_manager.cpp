@@ -1,6 +1,5 @@
 #include "framework/services/game_notification_manager.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/gcm_manager.h"
 #include "network/models/keys.h"
@@ -10,6 +9,7 @@
 #include "platform/backend/backend.h"
 #include "platform/device/notification_center.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/time/device_clock.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 #include "platform/wire/backend_calls.h"
 
 // Holds the notification switch, and schedules reminders while the game is in the background.

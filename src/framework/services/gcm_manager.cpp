@@ -1,13 +1,12 @@
 #include "framework/services/gcm_manager.h"
 
 #include "framework/core/cds.h"
-#include "framework/core/clog.h"
 #include "framework/services/game_notification_manager.h"
+#include "framework/services/rule_book.h"
 #include "network/client/network_processer.h"
 #include "network/records/account_records.h"
 #include "platform/engine/binder.h"
-#include "rules/content/push_message_function.h"
-#include "rules/player/player_function.h"
+#include "platform/engine/clog.h"
 
 namespace {
 
@@ -75,9 +74,8 @@ void GCMManager::OnMessageReceived(const device::PushMessage& message) {
 void GCMManager::RequestGcmIdRegist() {
   APIGcmIdRegistReq request;
   request.gcm_id = *registrationId_;
-  NetworkProcesser::SendProcess(APICommand::GCM_ID_REGIST, request,
-                                Callback(&GCMManager::ResponsGcmIdRegist),
-                                PushMessageFunction::gcm_id_regist, false);
+  RuleBook::SendProcess(APICommand::GCM_ID_REGIST, request,
+                        Callback(&GCMManager::ResponsGcmIdRegist), false);
 }
 
 void GCMManager::ResponsGcmIdRegist(const Answer& answer) {
@@ -88,9 +86,8 @@ void GCMManager::ResponsGcmIdRegist(const Answer& answer) {
 }
 
 void GCMManager::RequestProjectNumber() {
-  NetworkProcesser::SendProcess(APICommand::GCM_PROJECT_NUMBER, APIGcmProjectNumberReq{},
-                                Callback(&GCMManager::ResponsGcmProjectNumber),
-                                PlayerFunction::gcm_project_number, false);
+  RuleBook::SendProcess(APICommand::GCM_PROJECT_NUMBER, APIGcmProjectNumberReq{},
+                        Callback(&GCMManager::ResponsGcmProjectNumber), false);
 }
 
 void GCMManager::ResponsGcmProjectNumber(const Answer& answer) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "platform/device/push_messaging.h"
+#include "platform/engine/singleton.h"
 #include "platform/wire/backend_calls.h"
 
 struct Answer;

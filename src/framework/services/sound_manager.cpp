@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <span>
 
-#include "framework/core/clog.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "framework/settings/sound_setting.h"
 #include "network/shared/define.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/ui_sound.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/sound.h"
 
 namespace {

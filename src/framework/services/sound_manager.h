@@ -3,8 +3,8 @@
 #include <array>
 #include <map>
 
-#include "framework/core/singleton.h"
 #include "platform/audio/audio_channel.h"
+#include "platform/engine/singleton.h"
 #include "platform/text/ordered_map.h"
 
 // Plays the music and the sound effects, and keeps their mute switches.

@@ -1,11 +1,11 @@
 #include "framework/services/video_manager.h"
 
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/mission_record_manager.h"
-#include "framework/settings/network_setting.h"
+#include "network/client/network_setting.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "platform/device/ads.h"
+#include "platform/engine/singleton.h"
 
 // Plays one rewarded video on request.
 class VideoManager : public Singleton<VideoManager> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/settings/setting_asset.h"
 #include "platform/engine/curve.h"
+#include "platform/engine/setting_asset.h"
 
 // What all dialogs share.
 class DialogSetting : public SettingAsset<DialogSetting> {

@@ -1,7 +1,7 @@
 #include "framework/settings/sound_setting.h"
 
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/settings/setting_asset.h"
+#include "platform/engine/setting_asset.h"
 
 // The music and the effects that are built into the game, by index.
 class SoundSetting : public SettingAsset<SoundSetting> {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/settings/setting_asset.h"
+#include "platform/engine/setting_asset.h"
 
 namespace Define {
 

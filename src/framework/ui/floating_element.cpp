@@ -1,7 +1,7 @@
 #include "framework/ui/floating_element.h"
 
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/pool/spawn_pool.h"
 #include "platform/ui/ui_label.h"

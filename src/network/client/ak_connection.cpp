@@ -1,7 +1,7 @@
 #include "network/client/ak_connection.h"
 
-#include "framework/settings/network_setting.h"
 #include "network/client/ak_request.h"
+#include "network/client/network_setting.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/strings.h"
 

@@ -1,7 +1,7 @@
 #include "network/client/ak_request.h"
 
-#include "framework/core/clog.h"
-#include "framework/settings/network_setting.h"
+#include "network/client/network_setting.h"
+#include "platform/engine/clog.h"
 #include "platform/text/encoding.h"
 #include "platform/time/device_clock.h"
 

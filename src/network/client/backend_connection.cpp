@@ -1,6 +1,6 @@
 #include "network/client/backend_connection.h"
 
-#include "framework/settings/network_setting.h"
+#include "network/client/network_setting.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/encoding.h"
 

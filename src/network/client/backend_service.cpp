@@ -1,12 +1,10 @@
 #include "network/client/backend_service.h"
 
-#include "framework/core/clog.h"
-#include "framework/core/global_scene_data_manager.h"
-#include "framework/core/scene_manager.h"
-#include "framework/services/backend_auth_service.h"
+#include "network/client/sender_hooks.h"
 #include "network/records/api_command.h"
 #include "network/shared/response_code.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 #include "platform/web/network.h"
 
 namespace {
@@ -49,10 +47,10 @@ TaskOf<std::optional<BackendResult>> BackendService::RunThrowingIterator() {
 
 // False when the account has moved to another device. A failed read counts as passed.
 TaskOf<bool> BackendService::CheckDeviceSession() {
-  const Define::SceneIndex scene = SceneManager::Instance().GetCurrentSceneIndex();
+  const Define::SceneIndex scene = SenderHooks::Get().currentScene();
   if (!backend::IsSignedIn() || scene <= Define::SceneIndex::ENTRY_SCENE) co_return true;
   const auto account = co_await backend::ReadAccountInfo();
-  co_return !account || account->deviceId == BackendAuthService::Instance().DeviceId();
+  co_return !account || account->deviceId == SenderHooks::Get().deviceId();
 }
 
 void BackendService::SetResult(std::optional<BackendResult> report) {
@@ -71,9 +69,7 @@ Task BackendService::ProbeSession() {
 
 Task BackendService::CheckingStatus() {
   if (apiCommand_ == APICommand::GET_NEWS || apiCommand_ == APICommand::REQUEST_FAQ) co_return;
-  GlobalSceneDataManager& global = GlobalSceneDataManager::Instance();
-  if (!global.bCheckMaintenance_ || !IsReachable()) co_return;
-  global.ResetMaintenanceCheck();
+  if (!IsReachable() || !SenderHooks::Get().takeMaintenanceCheck()) co_return;
   co_await CheckServerMaintenance();
 }
 

@@ -1,6 +1,6 @@
 #include "network/client/connection.h"
 
-#include "framework/settings/network_setting.h"
+#include "network/client/network_setting.h"
 #include "platform/engine/report.h"
 
 namespace {

@@ -1,21 +1,17 @@
 #include "network/client/http_request.h"
 
-#include "framework/core/clog.h"
-#include "framework/core/global_scene_data_manager.h"
-#include "framework/core/scene_manager.h"
-#include "framework/dialogs/dialog_manager.h"
-#include "framework/dialogs/network_error_dlg.h"
 #include "network/client/ak_request.h"
 #include "network/client/network_processer.h"
+#include "network/client/sender_hooks.h"
 #include "network/shared/string_message.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 
 namespace {
 
 void ReturnToTitle(const std::string&) {
-  SceneManager::PrepareReturnToTitle();
-  GlobalSceneDataManager::Instance().isReachLobby = false;
-  SceneManager::Instance().LoadScene(Define::SceneIndex::TITLE_SCENE, false);
+  SenderHooks::Get().prepareReturnToTitle();
+  SenderHooks::Get().loadTitle();
 }
 
 TaskOf<WebRequest> PostOnce(std::string url, wire::Form form) {
@@ -37,7 +33,7 @@ TaskOf<std::optional<Reply>> HttpRequestBase::Post(std::string apiCommand, json:
     const bool refused = request.Outcome() == WebRequest::Result::kProtocolError;
     if (refused || retries == RETRY_COUNT_FOR_CONNECTION_ERROR) {
       CLog::Error(refused ? "Protocol Error" : "Retry Connection Error");
-      NetworkErrorDlg::Open();
+      SenderHooks::Get().reportFailure();
       co_return std::nullopt;
     }
     CLog::Warning(fmt::format("Retry For Connection Error - Count : {}", retries));
@@ -50,19 +46,20 @@ void HttpRequestBase::Identify(APIRequest& request) {
 
 void HttpRequestBase::ReportNoRows() {
   CLog::Error("DataProcessing Error");
-  NetworkErrorDlg::Open();
+  SenderHooks::Get().reportFailure();
 }
 
 void HttpRequestBase::HandleRefusal(int code) const {
-  DialogManager& dialogs = DialogManager::Instance();
+  const SenderHooks& hooks = SenderHooks::Get();
   if (code == ResponseCode::EXPIRED_TOKEN || code == ResponseCode::NOT_FOUND_TOKEN) {
-    dialogs.AddDialog("DefaultOk", Define::StringMessage::MOVE_TITLE_SCENE, ReturnToTitle);
+    hooks.showDialog("DefaultOk", std::string(Define::StringMessage::MOVE_TITLE_SCENE),
+                     ReturnToTitle);
   } else if (code == ResponseCode::MAINTENANCE) {
-    dialogs.AddDialog("MaintenanceDlg", Define::StringMessage::MAINTENACE_MESSAGE,
-                      NetworkProcesser::MaintenaceMsgboxCallback);
+    hooks.showDialog("MaintenanceDlg", std::string(Define::StringMessage::MAINTENACE_MESSAGE),
+                     NetworkProcesser::MaintenaceMsgboxCallback);
   } else if (failerCallback) {
     failerCallback(code);
   } else {
-    NetworkErrorDlg::Open();
+    hooks.reportFailure();
   }
 }

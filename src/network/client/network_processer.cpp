@@ -1,16 +1,14 @@
 #include "network/client/network_processer.h"
 
-#include "framework/core/clog.h"
-#include "framework/core/global_scene_data_manager.h"
-#include "framework/core/scene_manager.h"
-#include "framework/dialogs/dialog_manager.h"
-#include "framework/dialogs/network_error_dlg.h"
 #include "network/client/ak_request.h"
 #include "network/client/backend_connection.h"
+#include "network/client/sender_hooks.h"
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
 #include "platform/device/identity.h"
+#include "platform/engine/clog.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/report.h"
 #include "platform/storage/preferences.h"
 #include "platform/web/network.h"
@@ -28,6 +26,10 @@ struct SenderState {
 
 SenderState& State() {
   return PerRun<SenderState>();
+}
+
+SenderHooks& Hooks() {
+  return SenderHooks::Get();
 }
 
 bool IsOldRoad(const SendInfo& request) {
@@ -95,19 +97,19 @@ void ResendAllFailed() {
 
 bool PassesGate(const SendInfo& request) {
   if (IsOldRoad(request) && !Network::Get().IsReachable()) {
-    DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::NOT_CONNECT_INTERNET);
+    Hooks().showDialog("DefaultOk", std::string(Define::StringMessage::NOT_CONNECT_INTERNET), {});
     return false;
   }
   const std::string& command = request.apiCommand_;
   const bool isHelp = command == APICommand::GET_NEWS || command == APICommand::REQUEST_FAQ;
   const bool isExempt = command == APICommand::SUPPORT_ID || (isHelp && !IsOldRoad(request));
-  return (isExempt || !State().bMaintenace_) && !GlobalSceneDataManager::Instance().bCloseVersion;
+  return (isExempt || !State().bMaintenace_) && !Hooks().isVersionClosed();
 }
 
 // One dialog speaks for every failed request, so its retry resends them all.
 void OfferRetry(const std::string& networkApi, bool bMoveTop) {
-  if (NetworkErrorDlg::IsOpen()) return;
-  NetworkErrorDlg::Open()->SetRetryInfo(ResendAllFailed, networkApi, bMoveTop);
+  if (Hooks().isRetryOffered()) return;
+  Hooks().offerRetry(ResendAllFailed, networkApi, bMoveTop);
 }
 
 // False once the silent resends are used up.
@@ -115,22 +117,21 @@ bool ResendSilently(const SendInfo& request) {
   int& count = State().retryCountForConnectionError_;
   if (count >= NetworkProcesser::RETRY_COUNT_FOR_CONNECTION_ERROR) return false;
   CLog::Warning(fmt::format("RecvProcess :  Retry For Connection Error - Count : {}", count++));
-  if (!NetworkErrorDlg::IsOpen()) ResendFailed(IsOldRoad(request));
+  if (!Hooks().isRetryOffered()) ResendFailed(IsOldRoad(request));
   return true;
 }
 
 void AnnounceReturnToTitle() {
-  DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::MOVE_TITLE_SCENE,
-                                      NetworkProcesser::MoveTopMsgboxCallback);
+  Hooks().showDialog("DefaultOk", std::string(Define::StringMessage::MOVE_TITLE_SCENE),
+                     NetworkProcesser::MoveTopMsgboxCallback);
 }
 
 void AnnounceMaintenance(const SendInfo& request, const std::string& message) {
-  const bool inBattle =
-      SceneManager::Instance().GetCurrentSceneIndex() == Define::SceneIndex::BATTLE_SCENE;
+  const bool inBattle = Hooks().currentScene() == Define::SceneIndex::BATTLE_SCENE;
   if (inBattle && !IsOldRoad(request)) Preferences::SetInt(TemplateText::BATTLE_MAINTENANCE, 1);
-  DialogManager::Instance().AddDialog("MaintenanceDlg",
-                                      message.empty() ? Dialog::Comment() : message,
-                                      NetworkProcesser::MaintenaceMsgboxCallback);
+  Hooks().showDialog("MaintenanceDlg",
+                     message.empty() ? std::nullopt : std::optional<std::string>(message),
+                     NetworkProcesser::MaintenaceMsgboxCallback);
   State().bMaintenace_ = true;
 }
 
@@ -209,10 +210,9 @@ void NetworkProcesser::BackendRetryFunction() {
 
 void NetworkProcesser::MoveTopMsgboxCallback(const std::string&) {
   ClearRetryList();
-  SceneManager::PrepareReturnToTitle();
+  Hooks().prepareReturnToTitle();
   backend::ForgetCredentials();
-  GlobalSceneDataManager::Instance().isReachLobby = false;
-  SceneManager::Instance().LoadScene(Define::SceneIndex::TITLE_SCENE, false);
+  Hooks().loadTitle();
 }
 
 void NetworkProcesser::MaintenaceMsgboxCallback(const std::string&) {

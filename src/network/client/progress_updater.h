@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 #include "platform/web/web_request.h"
 
 // Tells a sink how far a web request has come.

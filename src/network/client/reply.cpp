@@ -1,7 +1,7 @@
 #include "network/client/reply.h"
 
-#include "framework/core/clog.h"
 #include "network/shared/response_code.h"
+#include "platform/engine/clog.h"
 #include "platform/text/encoding.h"
 #include "platform/web/web_request.h"
 

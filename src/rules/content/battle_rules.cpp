@@ -1,8 +1,8 @@
 // Stage, event and raid battles, and the raid lists. The backend's functions do the work.
 
-#include "framework/core/clog.h"
 #include "network/records/raid_records.h"
 #include "network/records/stage_records.h"
+#include "platform/engine/clog.h"
 #include "rules/content/event_function.h"
 #include "rules/content/raid_battle_function.h"
 #include "rules/content/stage_function.h"

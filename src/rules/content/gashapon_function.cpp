@@ -1,8 +1,8 @@
 #include "rules/content/gashapon_function.h"
 
-#include "framework/core/clog.h"
 #include "network/models/gashapon_models.h"
 #include "network/records/gashapon_records.h"
+#include "platform/engine/clog.h"
 #include "platform/time/device_clock.h"
 #include "rules/function_command.h"
 

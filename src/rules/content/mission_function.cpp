@@ -1,8 +1,8 @@
 #include "rules/content/mission_function.h"
 
-#include "framework/core/clog.h"
 #include "network/records/mission_records.h"
 #include "network/shared/mission_progress.h"
+#include "platform/engine/clog.h"
 #include "platform/text/strings.h"
 #include "rules/function_command.h"
 

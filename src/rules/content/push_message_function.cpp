@@ -1,7 +1,7 @@
 #include "rules/content/push_message_function.h"
 
-#include "framework/core/clog.h"
 #include "network/records/account_records.h"
+#include "platform/engine/clog.h"
 #include "rules/rule_frame.h"
 
 // A token that could not be stored is offered again at the next sign-in.

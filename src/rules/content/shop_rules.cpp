@@ -1,8 +1,8 @@
 // The shop's lists, its exchanges and the purchase of battle items.
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "network/records/shop_records.h"
+#include "platform/engine/clog.h"
 #include "platform/text/numbers.h"
 #include "rules/content/item_function.h"
 #include "rules/function_command.h"

@@ -1,6 +1,5 @@
 // Signing in and registering.
 
-#include "framework/core/clog.h"
 #include "framework/player/mission_record_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/backend_auth_service.h"
@@ -9,6 +8,7 @@
 #include "network/models/system_models.h"
 #include "network/records/player_records.h"
 #include "network/shared/zeto_utility.h"
+#include "platform/engine/clog.h"
 #include "platform/text/strings.h"
 #include "rules/player/player_function.h"
 #include "rules/rule_frame.h"

@@ -1,7 +1,6 @@
 #include "shop/account/account_removal.h"
 
 #include "framework/core/cds.h"
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -12,6 +11,7 @@
 #include "network/records/account_records.h"
 #include "network/records/api_command.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/scene.h"
 #include "rules/player/player_function.h"
 #include "startup/missions/mission_beginner_manager.h"

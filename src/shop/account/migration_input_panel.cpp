@@ -1,4 +1,3 @@
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/services/backend_auth_service.h"
 #include "network/client/network_processer.h"
@@ -8,6 +7,7 @@
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/text/strings.h"
 #include "platform/ui/ui_input.h"
 #include "rules/player/player_function.h"

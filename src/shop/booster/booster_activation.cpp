@@ -1,6 +1,5 @@
 #include "shop/booster/booster_activation.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
 #include "network/models/player_models.h"
@@ -9,6 +8,7 @@
 #include "network/shared/purse.h"
 #include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 #include "platform/json/json.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"

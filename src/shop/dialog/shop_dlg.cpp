@@ -1,5 +1,6 @@
 #include "shop/dialog/shop_dlg.h"
 
+#include "framework/core/screen_hooks.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/web_view_ui.h"
@@ -93,3 +94,15 @@ void ShopDlg::Bind(Binder& bind) {
 }
 
 REGISTER_COMPONENT(ShopDlg);
+
+INSTALL_HOOKS(Shop) {
+  ScreenHooks::Get().openShop.Install(
+      [](ShopTab tab, DialogBase::DialogCallback callback, Dialog::Option option) {
+        DialogManager& dialogs = DialogManager::Instance();
+        Ref<ShopDlg> shop = dialogs.GetDialog<ShopDlg>("ShopDlg");
+        if (!shop || shop->IsClosing()) {
+          shop = dialogs.AddDialog<ShopDlg>("ShopDlg", {}, std::move(callback), option);
+        }
+        shop->OpenTab(tab);
+      });
+}

@@ -1,9 +1,9 @@
 #include "shop/news/news_title.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/new_mark_manager.h"
 #include "network/models/news_models.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/time/date_time.h"
 #include "platform/ui/tap_area.h"
 #include "platform/ui/ui_label.h"

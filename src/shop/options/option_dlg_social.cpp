@@ -1,10 +1,10 @@
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/account_records.h"
 #include "network/records/api_command.h"
 #include "network/shared/string_message.h"
+#include "platform/engine/clog.h"
 #include "shop/options/option_dlg.h"
 
 void OptionDlg::OnFacebookLogin() {

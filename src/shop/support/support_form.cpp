@@ -1,12 +1,12 @@
 // The components of the dialog "SupportDlg": an agreement, then a form that becomes an e-mail.
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/settings/url_address.h"
 #include "network/shared/template_text.h"
 #include "platform/device/desktop.h"
 #include "platform/device/device_info.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/scene.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_button.h"

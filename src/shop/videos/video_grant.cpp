@@ -1,6 +1,5 @@
 #include "shop/videos/video_grant.h"
 
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "network/client/network_processer.h"
 #include "network/client/routine_handler.h"
@@ -8,6 +7,7 @@
 #include "network/records/master_records.h"
 #include "network/shared/string_message.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 #include "platform/text/format.h"
 #include "rules/content/system_function.h"
 

@@ -2,11 +2,11 @@
 
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/stage_state_master.h"
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "network/records/master_records.h"
 #include "network/shared/string_message.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_progress_bar.h"

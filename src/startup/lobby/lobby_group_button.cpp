@@ -1,5 +1,5 @@
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "startup/lobby/lobby_button.h"
 #include "startup/lobby/lobby_player_team_item.h"

@@ -1,4 +1,3 @@
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/new_mark_manager.h"
@@ -11,6 +10,7 @@
 #include "network/records/stage_records.h"
 #include "network/shared/define.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 #include "rules/content/event_function.h"
 #include "rules/content/friend_function.h"
 #include "rules/content/stage_function.h"

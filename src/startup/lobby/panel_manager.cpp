@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/resources.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 #include "platform/engine/template.h"
 
 // Opens whole-screen panels over the scene's interface, under the object tagged "cameraUI", and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 #include "startup/map/map_index.h"
 
 class Camera;

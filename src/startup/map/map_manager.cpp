@@ -2,10 +2,10 @@
 
 #include "battle/stage/camera_controller.h"
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/network_error_dlg.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/sprite.h"

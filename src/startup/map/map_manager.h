@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "framework/core/singleton.h"
 #include "framework/services/asset_bundle_manager.h"
+#include "platform/engine/singleton.h"
 
 class CameraController;
 class UITexture;

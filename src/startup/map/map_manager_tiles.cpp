@@ -1,5 +1,5 @@
 #include "battle/prefabs/prefab_manager.h"
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/template.h"

@@ -1,8 +1,8 @@
 #include "startup/map/photo_frame.h"
 
 #include "battle/stage/camera_controller.h"
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween_path.h"

@@ -2,7 +2,6 @@
 
 #include "battle/stage/camera_controller.h"
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -11,6 +10,7 @@
 #include "framework/services/facebook_manager.h"
 #include "framework/services/image_effecter.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/template.h"

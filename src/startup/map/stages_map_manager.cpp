@@ -3,9 +3,9 @@
 #include <numeric>
 
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/tween/tween_path.h"
 #include "startup/map/map_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/catalogue/stage_state_master.h"
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 class PhotoFrameManager;
 class StageIconController;

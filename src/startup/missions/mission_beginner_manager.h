@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/cds.h"
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 // Remembers on the device that every beginner mission has been received. In the home lobby it is
 // given the beginner button, which it hides from then on.

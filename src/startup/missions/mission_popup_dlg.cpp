@@ -1,10 +1,10 @@
 #include "startup/missions/mission_popup_dlg.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "network/records/master_records.h"
 #include "network/shared/mission_progress.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/ui/tap_area.h"
 #include "platform/ui/ui_toggle.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <span>
 
-#include "framework/core/clog.h"
 #include "network/client/network_processer.h"
 #include "network/records/mission_records.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/component.h"
 
 class UILabel;

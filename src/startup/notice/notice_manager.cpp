@@ -1,7 +1,7 @@
 #include "startup/notice/notice_manager.h"
 
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/picture.h"
 #include "platform/text/strings.h"
 #include "platform/time/device_clock.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/core/cds.h"
-#include "framework/core/singleton.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/singleton.h"
 
 // A picture that the player sees once per start-up.
 struct NoticeData {

@@ -1,6 +1,5 @@
 #include "startup/treasure/small_treasure_item.h"
 
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -8,6 +7,7 @@
 #include "framework/player/user_info_manager.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"

@@ -1,10 +1,11 @@
 #include "startup/tutorial/tutorial_manager.h"
 
-#include "framework/core/clog.h"
+#include "framework/core/screen_hooks.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/ui/floating_element.h"
 #include "platform/device/analytics.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/ui_label.h"
@@ -189,3 +190,9 @@ void TutorialManager::Bind(Binder& bind) {
 }
 
 REGISTER_COMPONENT(TutorialManager);
+
+INSTALL_HOOKS(Tutorial) {
+  ScreenHooks::Get().tutorialSceneLoaded.Install([](int level) {
+    if (const auto tutorial = TutorialManager::Existing()) tutorial->OnSceneLoaded(level);
+  });
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 #include "platform/ui/anchors.h"
 #include "startup/tutorial/tutorial_scenario.h"
 

@@ -1,15 +1,15 @@
 // What the tutorial tells the server, the rewards that come back, and the skip.
 
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
 #include "framework/core/time_scale_controller.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/profile_fill.h"
 #include "framework/player/user_info_manager.h"
-#include "framework/settings/network_setting.h"
 #include "network/client/network_processer.h"
+#include "network/client/network_setting.h"
 #include "network/shared/define.h"
 #include "network/shared/string_message.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "rules/player/player_function.h"
 #include "startup/tutorial/tutorial_manager.h"

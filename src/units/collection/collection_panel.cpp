@@ -1,9 +1,9 @@
 #include "units/collection/collection_panel.h"
 
 #include "framework/catalogue/collection_manager.h"
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_center_on_child.h"
 #include "platform/ui/ui_grid.h"

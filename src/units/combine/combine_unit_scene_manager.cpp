@@ -1,10 +1,11 @@
 #include "units/combine/combine_unit_scene_manager.h"
 
-#include "framework/core/clog.h"
+#include "framework/core/screen_hooks.h"
 #include "network/models/news_models.h"
 #include "network/shared/define_enums.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/json/json.h"
 #include "units/combine/combine_animation_controller.h"
 #include "units/combine/combine_unit_container.h"
@@ -41,3 +42,12 @@ void CombineUnitSceneManager::Bind(Binder& bind) {
 }
 
 REGISTER_COMPONENT(CombineUnitSceneManager);
+
+INSTALL_HOOKS(CombineUnitScene) {
+  ScreenHooks::Get().putAwayCombineAnimation.Install([] {
+    const Ref<CombineUnitSceneManager> scene = CombineUnitSceneManager::Existing();
+    if (scene && scene->combineAnimationController) {
+      scene->combineAnimationController->Owner().SetActive(false);
+    }
+  });
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/singleton.h"
+#include "platform/engine/singleton.h"
 
 class CombineAnimationController;
 class CombineResultPanel;

@@ -1,10 +1,10 @@
 #include "units/combine/inventory_unit_for_combine.h"
 
 #include "framework/catalogue/unit_info_manager.h"
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"

@@ -1,11 +1,11 @@
 #include "units/friends/facebook_friend_invite_panel.h"
 
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/account_records.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_grid.h"
 #include "shop/options/option_dlg.h"

@@ -1,12 +1,12 @@
 #include "units/gacha/gacha_buy_button.h"
 
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/api_command.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/picture.h"
 #include "platform/text/format.h"

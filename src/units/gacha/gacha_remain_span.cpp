@@ -1,8 +1,8 @@
 #include "units/gacha/gacha_remain_span.h"
 
-#include "framework/core/clog.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"

@@ -1,6 +1,5 @@
 #include "units/gacha/gacha_shop_main_panel.h"
 
-#include "framework/core/clog.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -16,6 +15,7 @@
 #include "network/shared/string_message.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_grid.h"

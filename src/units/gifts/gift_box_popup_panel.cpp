@@ -1,6 +1,5 @@
 #include "units/gifts/gift_box_popup_panel.h"
 
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/dialogs/mail_dlg.h"
 #include "framework/dialogs/reward_dialogs.h"
@@ -13,6 +12,7 @@
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_grid.h"

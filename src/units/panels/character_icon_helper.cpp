@@ -2,10 +2,11 @@
 
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/units/unit.h"
-#include "framework/core/clog.h"
+#include "framework/core/screen_hooks.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/define.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_texture.h"
@@ -108,3 +109,9 @@ void CharacterIconHelper::Bind(Binder& bind) {
 }
 
 REGISTER_COMPONENT(CharacterIconHelper);
+
+INSTALL_HOOKS(CharacterIcon) {
+  ScreenHooks::Get().showUnitBody.Install([](SceneObject& icon, int unitId) {
+    icon.Get<CharacterIconHelper>()->SetBodyTexture(unitId);
+  });
+}

@@ -1,7 +1,7 @@
 #include "units/panels/experience_progress_bar.h"
 
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/ui/ui_progress_bar.h"
 
 namespace {

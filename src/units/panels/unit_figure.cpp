@@ -2,9 +2,9 @@
 
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/units/unit.h"
-#include "framework/core/clog.h"
 #include "framework/core/zeto_util.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "units/panels/unit_photo_loader.h"
 
-#include "framework/core/clog.h"
 #include "framework/services/image_effecter.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/ui_texture.h"
 #include "platform/ui/ui_tween.h"

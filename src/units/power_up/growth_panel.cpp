@@ -1,8 +1,8 @@
 #include "units/power_up/growth_panel.h"
 
 #include "framework/catalogue/unit_info_manager.h"
-#include "framework/core/clog.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"

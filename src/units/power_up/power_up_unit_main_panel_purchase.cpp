@@ -1,6 +1,5 @@
 // The coin power-up from its button to its result.
 
-#include "framework/core/clog.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/dialogs/open_shop.h"
 #include "framework/player/mission_record_manager.h"
@@ -9,6 +8,7 @@
 #include "network/records/team_records.h"
 #include "network/shared/string_message.h"
 #include "platform/backend/backend.h"
+#include "platform/engine/clog.h"
 #include "rules/player/player_function.h"
 #include "units/combine/combine_animation_controller.h"
 #include "units/combine/combine_target.h"

@@ -1,5 +1,6 @@
 #include "units/power_up/powerup_result.h"
 
+#include "framework/core/screen_hooks.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
@@ -21,3 +22,9 @@ void PowerupResult::Bind(Binder& bind) {
 }
 
 REGISTER_COMPONENT(PowerupResult);
+
+INSTALL_HOOKS(PowerupResult) {
+  ScreenHooks::Get().showPowerUpResult.Install([](SceneObject& row, const UnitDataPtr& unit) {
+    row.Get<PowerupResult>()->ShowPanel(unit, unit);
+  });
+}

@@ -1,12 +1,12 @@
 // How the team edit screen buys teams, saves them and is left. The answers may outlive the screen.
 
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/dialogs/open_shop.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/string_message.h"
+#include "platform/engine/clog.h"
 #include "platform/ui/tap_area.h"
 #include "units/team/team_edit_main_panel.h"
 #include "units/team/team_edit_player_team_item.h"

@@ -1,9 +1,9 @@
 #include "units/team/team_edit_player_unit_item.h"
 
-#include "framework/core/clog.h"
 #include "framework/core/zeto_util.h"
 #include "framework/services/sound_manager.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/clog.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"

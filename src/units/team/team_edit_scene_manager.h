@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "framework/player/player_team_data.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/singleton.h"
 
 class TeamEditMainPanel;
 class TeamEditPlayerUnitItem;

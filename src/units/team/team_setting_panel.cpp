@@ -1,8 +1,8 @@
 #include "units/team/team_setting_panel.h"
 
-#include "framework/core/clog.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/sound_manager.h"
+#include "platform/engine/clog.h"
 #include "platform/ui/tap_area.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_sprite.h"

@@ -9,9 +9,9 @@
 #include "content/baked_tables.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
-#include "framework/core/scene_index.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/unit_models.h"
+#include "network/shared/scene_index.h"
 #include "platform/engine/resources.h"
 #include "platform/wire/http.h"
 

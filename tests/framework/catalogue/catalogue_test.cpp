@@ -5,8 +5,8 @@
 #include "framework/catalogue/unit_info_for_battle.h"
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/catalogue/upgrade_table_manager.h"
-#include "framework/core/clog.h"
 #include "framework/player/player_unit_data.h"
+#include "platform/engine/clog.h"
 #include "support/engine_test.h"
 
 namespace {

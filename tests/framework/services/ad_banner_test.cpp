@@ -1,10 +1,10 @@
 #include "framework/services/ad_banner.h"
-#include "framework/core/clog.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/define.h"
 #include "platform/device/ads.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/resources.h"
 #include "support/player_test.h"
 

@@ -1,10 +1,10 @@
 #include "framework/services/asset_bundle_manager.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"
-#include "framework/core/clog.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/image_effecter.h"
-#include "framework/settings/network_setting.h"
+#include "network/client/network_setting.h"
+#include "platform/engine/clog.h"
 #include "platform/storage/folders.h"
 #include "platform/ui/ui_texture.h"
 #include "platform/web/network.h"

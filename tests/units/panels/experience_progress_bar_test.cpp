@@ -1,6 +1,6 @@
 #include "units/panels/experience_progress_bar.h"
 
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;

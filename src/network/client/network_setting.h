@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/settings/setting_asset.h"
+#include "platform/engine/setting_asset.h"
 
 // Where the server is, how long to wait for it and what to show meanwhile.
 class NetworkSetting : public SettingAsset<NetworkSetting> {

@@ -1,4 +1,4 @@
-#include "shop/counters/displays.h"
+#include "framework/ui/displays.h"
 
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"

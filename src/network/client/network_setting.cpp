@@ -1,4 +1,4 @@
-#include "framework/settings/network_setting.h"
+#include "network/client/network_setting.h"
 
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"

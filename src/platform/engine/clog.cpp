@@ -1,4 +1,4 @@
-#include "framework/core/clog.h"
+#include "platform/engine/clog.h"
 
 #include "platform/engine/engine.h"
 

@@ -2,13 +2,13 @@
 
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/player/user_info_manager.h"
+#include "framework/ui/displays.h"
 #include "network/models/keys.h"
 #include "network/models/player_models.h"
 #include "platform/backend/backend.h"
 #include "platform/json/json.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
-#include "shop/counters/displays.h"
 #include "shop/counters/raid_heart_display.h"
 #include "support/player_test.h"
 
