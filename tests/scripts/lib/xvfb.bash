@@ -11,5 +11,6 @@ if [[ ${3:-} != inside ]]; then
   xvfb-run --auto-servernum --server-args="-screen 0 ${1}x24 -fbdir $work" bash "$script" "$2" inside
   exit
 fi
-trap 'kill "${running:-}" 2>/dev/null || true' EXIT
+# The game is waited for, so that no late write of its races the removal of the working folder.
+trap 'kill "${running:-}" 2>/dev/null && wait "$running" 2>/dev/null; true' EXIT
 export SDL_AUDIODRIVER=none
