@@ -105,16 +105,17 @@ void TutorialManager::ShowAction(const TutorialScenario& row) {
   }
 }
 
-// A speech row may name, by its tag, the controls that it speaks of. The bubble stands at the foot of
-// the screen, or above the middle when a control lies in the lower half; when the controls lie in
-// both halves, as a level and the price that raises it do, it goes to the top, over the heading.
+// A speech row may name, by its tag, the controls that it speaks of. The bubble stands at the foot
+// of the screen, or above the middle when a control lies in the lower half; when the controls lie
+// in both halves, as a level and the price that raises it do, it goes to the top, over the heading.
 void TutorialManager::PlaceSpeech() {
   bool above = false;
   bool below = false;
   for (const auto& subject : Scene::FindAllByTag(Row().focusObjectTag_))
     (subject->Position().y < speechUI_->Position().y ? below : above) = true;
   const bool top = above && below;
-  UIRect::On(*speechBubble_)->EditAnchors().bottom = top ? topSpeech_ : below ? highSpeech_ : lowSpeech_;
+  const std::optional<EdgeAnchor>& lowerEdge = below ? highSpeech_ : lowSpeech_;
+  UIRect::On(*speechBubble_)->EditAnchors().bottom = top ? topSpeech_ : lowerEdge;
   guideAbove_->SetActive(!top);
   guideBelow_->SetActive(top);
 }
