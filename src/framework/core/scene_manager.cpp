@@ -105,13 +105,17 @@ void SceneManager::PrepareReturnToTitle() {
   TimeScaleController::ForceSetTimeScale(1);
 }
 
+// A change asked for during a fade is dropped, but not the return to the title, with which every
+// fatal condition ends: that one waits for the fade to end.
 void SceneManager::StartChange(Change change) {
-  if (IsFading()) return;
-  titleAsked_ = change.sceneIndex == Define::SceneIndex::TITLE_SCENE;
+  const bool toTitle = change.sceneIndex == Define::SceneIndex::TITLE_SCENE;
+  if (IsFading() && !toTitle) return;
+  titleAsked_ = toTitle;
   StartTask(ChangeScene(change));
 }
 
 Task SceneManager::ChangeScene(Change change) {
+  if (IsFading()) co_await WaitUntil([this] { return !IsFading(); });
   co_await WaitSeconds(change.delay);
   GlobalSceneDataManager::Instance().SceneMove(static_cast<int>(change.sceneIndex));
 

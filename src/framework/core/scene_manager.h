@@ -21,8 +21,8 @@ class SceneManager : public Singleton<SceneManager> {
 
   static constexpr float kFadeTime = 0.3f;
 
-  // A request made while a fade runs is dropped, and so is any made after one for the title until
-  // the title has loaded.
+  // A request made while a fade runs is dropped, unless it is for the title, which follows the
+  // fade; any made after one for the title is dropped until the title has loaded.
   void LoadScene(Define::SceneIndex sceneIndex, bool fadeInoutEffect = true,
                  float fadeInEffectTime = kFadeTime, float delay = 0);
   Define::SceneIndex GetCurrentSceneIndex() const { return loadSceneIndex_; }

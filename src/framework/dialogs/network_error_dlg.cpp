@@ -24,12 +24,6 @@ bool IsInStartUpScene() {
   return scene == TITLE_SCENE || scene == ENTRY_SCENE || scene == NOTICE_SCENE;
 }
 
-// A scene change that is asked for during a fade is dropped, so this waits one out.
-Task ReturnToTitle() {
-  co_await WaitUntil([] { return !SceneManager::Instance().IsFading(); });
-  SceneManager::Instance().LoadScene(Define::SceneIndex::TITLE_SCENE, false);
-}
-
 }  // namespace
 
 Ref<NetworkErrorDlg> NetworkErrorDlg::Open() {
@@ -73,7 +67,7 @@ void NetworkErrorDlg::OnCancel() {
   if (!bMoveTop_ && !IsInStartUpScene()) return;
 
   SceneManager::PrepareReturnToTitle();
-  SceneManager::Instance().StartTask(ReturnToTitle());
+  SceneManager::Instance().LoadScene(Define::SceneIndex::TITLE_SCENE, false);
 }
 
 void NetworkErrorDlg::Close(bool) {

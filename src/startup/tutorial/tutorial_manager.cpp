@@ -106,12 +106,19 @@ void TutorialManager::ShowAction(const TutorialScenario& row) {
   }
 }
 
-// A speech row may name, by its tag, the control that it speaks of. When that control lies in the
-// lower half of the screen, which the bubble takes, the bubble goes up, so that the player sees it.
+// A speech row may name, by its tag, the controls that it speaks of. The bubble stands at the foot
+// of the screen, or above the middle when a control lies in the lower half; when the controls lie
+// in both halves, as a level and the price that raises it do, it goes to the top, over the heading.
 void TutorialManager::PlaceSpeech() {
-  const Ref<SceneObject> subject = Row().focusObjectTag_.empty() ? Ref<SceneObject>() : Tagged();
-  const bool high = subject && subject->Position().y < speechUI_->Position().y;
-  UIRect::On(*speechBubble_)->EditAnchors().bottom = high ? highSpeech_ : lowSpeech_;
+  bool above = false;
+  bool below = false;
+  for (const auto& subject : Scene::FindAllByTag(Row().focusObjectTag_))
+    (subject->Position().y < speechUI_->Position().y ? below : above) = true;
+  const bool top = above && below;
+  const std::optional<EdgeAnchor>& lowerEdge = below ? highSpeech_ : lowSpeech_;
+  UIRect::On(*speechBubble_)->EditAnchors().bottom = top ? topSpeech_ : lowerEdge;
+  guideAbove_->SetActive(!top);
+  guideBelow_->SetActive(top);
 }
 
 void TutorialManager::Update() {
@@ -174,6 +181,9 @@ void TutorialManager::Bind(Binder& bind) {
   BIND_FIELD(speechBubble_);
   BIND_FIELD(lowSpeech_);
   BIND_FIELD(highSpeech_);
+  BIND_FIELD(topSpeech_);
+  BIND_FIELD(guideAbove_);
+  BIND_FIELD(guideBelow_);
   BIND_FIELD(standByUI_);
   BIND_FIELD(waitTouchUI_);
   BIND_FIELD(recvRewardUI_);

@@ -78,9 +78,13 @@ class TutorialManager : public Singleton<TutorialManager> {
   Ref<SceneObject> tempTagObject_;  // moved onto a control that has no tag of its own
   Ref<SceneObject> speechUI_;
   Ref<SceneObject> speechBubble_;
-  // Where the bubble's lower edge lies, below the middle of the screen or above it.
+  // Where the bubble's lower edge lies: below the middle of the screen, above it, or at the top,
+  // where the guide hangs below the bubble instead of standing on it.
   std::optional<EdgeAnchor> lowSpeech_;
   std::optional<EdgeAnchor> highSpeech_;
+  std::optional<EdgeAnchor> topSpeech_;
+  Ref<SceneObject> guideAbove_;
+  Ref<SceneObject> guideBelow_;
   Ref<SceneObject> standByUI_;
   Ref<SceneObject> waitTouchUI_;
   Ref<SceneObject> recvRewardUI_;

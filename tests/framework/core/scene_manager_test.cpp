@@ -5,7 +5,9 @@
 #include "framework/core/time_scale_controller.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "network/client/network_processer.h"
 #include "network/records/player_records.h"
+#include "network/shared/string_message.h"
 #include "platform/time/device_clock.h"
 #include "rules/player/player_function.h"
 #include "support/player_test.h"
@@ -71,6 +73,17 @@ TEST_F(SceneChange, AMoveButtonFiresOnceAndAChangeDuringAFadeIsDropped) {
   Play("expect object SceneManager/Mask\nuntil scene TeamEditScene\nwait 1");
   EXPECT_EQ(Scene::Name(), "TeamEditScene");
   EXPECT_EQ(scenes.GetCurrentSceneIndex(), TEAM_EDIT_SCENE);
+}
+
+// Dialogs take taps above the mask of a fade, so a player may answer one that sends him to the
+// title while the game fades to another scene.
+TEST_F(SceneChange, TheTitleAskedForDuringAFadeFollowsIt) {
+  DialogManager::Instance().AddDialog("DefaultOk", Define::StringMessage::MOVE_TITLE_SCENE,
+                                      NetworkProcesser::MoveTopMsgboxCallback);
+  SceneManager::Instance().LoadScene(TEAM_EDIT_SCENE);
+  Play("wait 0.2");
+  ASSERT_TRUE(SceneManager::Instance().IsFading());
+  Play("tap DefaultOk/Ok\nuntil scene TeamEditScene\nuntil scene Title");
 }
 
 TEST_F(SceneChange, AnEmptyHistoryLeadsToTheLobby) {

@@ -2,6 +2,8 @@
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/player_records.h"
+#include "platform/ui/content_bounds.h"
+#include "platform/ui/ui_rect.h"
 #include "rules/player/player_function.h"
 #include "startup/lobby_test.h"
 #include "startup/tutorial/tutorial_manager.h"
@@ -57,6 +59,39 @@ TEST_F(TutorialTest, TheBubbleStandsClearOfTheControlThatItSpeaksOf) {
     const float bubble = Scene::Find("Bubble")->Position().y;
     EXPECT_EQ(bubble > Scene::Find("Speech")->Position().y, raised) << stored;
     if (raised) EXPECT_GT(bubble, Scene::FindByTag("lobbyGacha")->Position().y);
+  }
+}
+
+// What the guide shows in a speech: the bubble and what stands on it or hangs from it.
+std::vector<Rect> GuideBounds() {
+  const Ref<SceneObject> bubble = Scene::Find("Bubble");
+  std::vector<Rect> boxes{UIRect::On(*bubble)->WorldBounds()};
+  for (const Ref<SceneObject>& part : bubble->Children()) {
+    const Ref<UIRect> rect = UIRect::On(*part);
+    if (part->IsActive() && rect) boxes.push_back(rect->WorldBounds());
+  }
+  return boxes;
+}
+
+// Step 76 speaks of the draw button at the foot of the lobby; step 63 of the level row and of the
+// price that raises it, which stand above and below the middle of the power-up screen.
+TEST_F(TutorialTest, TheGuideCoversNothingOfWhatItsSpeechSpeaksOf) {
+  struct Speech {
+    int stored;
+    std::string text;
+    std::string tag;
+  };
+  const Speech speeches[] = {{75, "夢の石があれば", "lobbyGacha"},
+                             {54, "夢の欠片を使うと", "combineLevel"}};
+  for (const auto& [stored, text, tag] : speeches) {
+    EnterLobbyAt(stored);
+    Play("keep-tapping Speech Hole until text \"" + text + "\" 400\nwait 0.5");
+    const auto subjects = Scene::FindAllByTag(tag);
+    ASSERT_FALSE(subjects.empty()) << tag;
+    for (const Ref<SceneObject>& subject : subjects) {
+      const Rect shown = subject->LocalToWorld() * ContentBoundsOf(*subject).value();
+      for (const Rect& guide : GuideBounds()) EXPECT_FALSE(guide.Overlaps(shown)) << text;
+    }
   }
 }
 
