@@ -84,9 +84,10 @@ int LargestDifference(const std::vector<Pixel>& one, const std::vector<Pixel>& o
 
 }  // namespace
 
-// A quad that an opaque quad in front of it hides wholly is not drawn; one under a quad that is
-// translucent, tinted to less than opaque, turned, clipped away from it or transparent at its
-// edge is drawn, and one half hidden is cut. Every pixel is what drawing both whole gives, as the
+// A quad that an opaque quad in front of it hides wholly is not drawn, though the front one be
+// tinted or turned; one under a quad that is translucent, tinted to less than opaque, adds light,
+// is clipped away from it, is transparent at its edge or turned off a corner of it is drawn, and
+// one half hidden is cut. Every pixel is what drawing both whole gives, as the
 // same front quad drawn from a picture whose solid part is not known shows.
 TEST_P(HiddenQuadsTest, LeavesOutOnlyWhatOpaqueQuadsInFrontHide) {
   SDL_RendererInfo renderer{};
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         Front{.what = "translucent tint", .area = {30, 20, 80, 70}, .color = {1, 1, 1, 0.6f}},
         Front{.what = "canvas half seen", .area = {30, 20, 80, 70}, .alpha = 0.5f},
         Front{.what = "adding light", .area = {30, 20, 80, 70}, .blend = Blend::additive},
-        Front{.what = "turned", .area = {20, 10, 100, 90}, .degrees = 10},
+        Front{.what = "turned", .area = {20, 10, 100, 90}, .degrees = 10, .hidden = 1},
+        Front{.what = "turned, a corner of it left out", .area = {30, 20, 80, 70}, .degrees = 30},
         Front{.what = "clipped to part of it",
               .area = {30, 20, 80, 70},
               .clip = Rect{30, 20, 40, 70}},

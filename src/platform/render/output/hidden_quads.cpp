@@ -9,13 +9,24 @@ constexpr float kHalf = 0.5f;  // from a pixel's corner to its centre
 // How far inside an edge a pixel's centre must lie to be certainly drawn, whichever way the
 // rasterizer rounds.
 constexpr float kSlack = 1e-2f;
+// How far inside the edges of a turned quad's opaque part a pixel's centre must lie, in pixels
+// square to the edge, since there the rasterizer's rounding moves an edge along the rows.
+constexpr float kEdgeSlack = 0.05f;
+// Within this, texture coordinates that should be equal are taken to be.
+constexpr float kTextureSlack = 1e-5f;
 
-// The bits of a tile's pixels within a box of them, right and bottom exclusive.
-std::uint64_t TileBits(int left, int top, int right, int bottom) {
-  const std::uint64_t row = ((1u << right) - 1) & ~((1u << left) - 1);
-  std::uint64_t bits = 0;
-  for (int y = top; y < bottom; ++y) bits |= row << (kTile * y);
-  return bits;
+constexpr std::uint64_t kAllBits = ~std::uint64_t{0};
+
+// The bits of a tile's pixels in its columns from left to right, exclusive, of every row.
+std::uint64_t ColumnBits(int left, int right) {
+  constexpr std::uint64_t kEveryRow = 0x0101010101010101;
+  return (((1u << right) - 1) & ~((1u << left) - 1)) * kEveryRow;
+}
+
+// The same for its rows from top to bottom, of every column.
+std::uint64_t RowBits(int top, int bottom) {
+  const int rows = bottom - top;
+  return rows == kTile ? kAllBits : ((std::uint64_t{1} << (kTile * rows)) - 1) << (kTile * top);
 }
 
 // Along one axis of an upright quad, where its texture lies: at the lowest position and at the
@@ -57,6 +68,75 @@ Rect Inset(Rect part, Vec2 picture, int level) {
   const float right = part.Right() < picture.x ? reach : 0;
   const float top = part.Top() < picture.y ? reach : 0;
   return {part.x + left, part.y + bottom, part.width - left - right, part.height - bottom - top};
+}
+
+float Length(Vec2 v) {
+  return std::hypot(v.x, v.y);
+}
+
+// The opaque part of a quad whose corners make a parallelogram with the picture upright in it,
+// shrunk by the slack all round. None for another shape.
+std::optional<HiddenQuads::Parallelogram> OnScreen(const SDL_Vertex* corners, Rect opaque) {
+  const auto at = [&](int i) { return Vec2(corners[i].position.x, corners[i].position.y); };
+  const auto uv = [&](int i) { return Vec2(corners[i].tex_coord.x, corners[i].tex_coord.y); };
+  const Vec2 across = at(1) - at(0);
+  const Vec2 up = at(3) - at(0);
+  const Vec2 textureAcross = uv(1) - uv(0);
+  const Vec2 textureUp = uv(3) - uv(0);
+  const float area = std::abs(across.x * up.y - across.y * up.x);
+  if (Length(at(0) + at(2) - at(1) - at(3)) > kSlack || area < 1) return std::nullopt;
+  if (Length(uv(0) + uv(2) - uv(1) - uv(3)) > kTextureSlack) return std::nullopt;
+  // Along one edge only u changes and along the other only v, or the other way round.
+  const bool uAcross = std::abs(textureAcross.x) > std::abs(textureAcross.y);
+  const Vec2 runs =
+      uAcross ? Vec2(textureAcross.x, textureUp.y) : Vec2(textureAcross.y, textureUp.x);
+  const Vec2 still =
+      uAcross ? Vec2(textureAcross.y, textureUp.x) : Vec2(textureAcross.x, textureUp.y);
+  if (std::abs(still.x) > kTextureSlack || std::abs(still.y) > kTextureSlack) return std::nullopt;
+  const Vec2 origin = uAcross ? uv(0) : Vec2(uv(0).y, uv(0).x);
+  const Vec2 low = uAcross ? opaque.Min() : Vec2(opaque.y, opaque.x);
+  const Vec2 high = uAcross ? opaque.Max() : Vec2(opaque.Top(), opaque.Right());
+  // Where the opaque part starts and ends along each edge, as fractions of it.
+  const auto along = [&](int axis, float slack) {
+    float from = (low[axis] - origin[axis]) / runs[axis];
+    float to = (high[axis] - origin[axis]) / runs[axis];
+    if (from > to) std::swap(from, to);
+    return std::pair{std::max(from, 0.0f) + slack, std::min(to, 1.0f) - slack};
+  };
+  const auto [acrossFrom, acrossTo] = along(0, kEdgeSlack * Length(up) / area);
+  const auto [upFrom, upTo] = along(1, kEdgeSlack * Length(across) / area);
+  if (acrossFrom >= acrossTo || upFrom >= upTo) return std::nullopt;
+  return HiddenQuads::Parallelogram{at(0) + across * acrossFrom + up * upFrom,
+                                    across * (acrossTo - acrossFrom), up * (upTo - upFrom)};
+}
+
+// An offset from the centre, (x, y), lies at (s, t) = (p.x x - q.x y, -p.y x + q.y y) in halves of
+// the edges, and within while |s| and |t| are at most 1. So the corners of an upright rectangle of
+// half sides (w, h) lie within while |p.x| w + |q.x| h <= 1 and |p.y| w + |q.y| h <= 1; the largest
+// such is where one of the two is most, if the other holds there, or where they meet.
+Rect UprightWithin(const HiddenQuads::Parallelogram& shape) {
+  const Vec2 across = shape.across / 2.0f;
+  const Vec2 up = shape.up / 2.0f;
+  const Vec2 centre = shape.at + across + up;
+  const float turn = across.x * up.y - across.y * up.x;
+  const Vec2 first(std::abs(up.y / turn), std::abs(across.y / turn));   // of w
+  const Vec2 second(std::abs(up.x / turn), std::abs(across.x / turn));  // of h
+  const auto holds = [&](Vec2 half) {
+    return first.x * half.x + second.x * half.y <= 1.0001f &&
+           first.y * half.x + second.y * half.y <= 1.0001f;
+  };
+  Vec2 best(0);
+  const auto consider = [&](Vec2 half) {
+    if (std::isfinite(half.x) && std::isfinite(half.y) && half.x >= 0 && half.y >= 0 &&
+        holds(half) && half.x * half.y > best.x * best.y) {
+      best = half;
+    }
+  };
+  consider(Vec2(1 / (2 * first.x), 1 / (2 * second.x)));
+  consider(Vec2(1 / (2 * first.y), 1 / (2 * second.y)));
+  const float meet = first.x * second.y - second.x * first.y;
+  consider(Vec2(second.y - second.x, first.x - first.y) / meet);
+  return Rect::Around(centre, best * 2.0f);
 }
 
 }  // namespace
@@ -108,7 +188,11 @@ void HiddenQuads::Find(Vec2 screen, std::span<Quad> quads) {
   for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
     const Pixels shown = Touched(Bounds(quad->corners), quad->clip);
     quad->hidden = shown.IsEmpty() || IsCovered(shown);
-    if (quad->hidden || !IsCopiedWhole({quad->corners, kCorners})) continue;
+    if (quad->hidden) continue;
+    if (!IsCopiedWhole({quad->corners, kCorners})) {
+      CoverTurned(*quad);
+      continue;
+    }
     Cut(*quad, shown);
     Cover(*quad);
   }
@@ -138,13 +222,26 @@ HiddenQuads::Pixels HiddenQuads::Within(Rect area, Rect clip) const {
 // says to go on.
 template <class Visit>
 bool HiddenQuads::ForEachTile(Pixels pixels, Visit visit) {
-  for (int row = pixels.top / kTile; row <= (pixels.bottom - 1) / kTile; ++row) {
-    for (int column = pixels.left / kTile; column <= (pixels.right - 1) / kTile; ++column) {
-      const std::uint64_t bits =
-          TileBits(std::max(pixels.left - column * kTile, 0), std::max(pixels.top - row * kTile, 0),
-                   std::min(pixels.right - column * kTile, kTile),
-                   std::min(pixels.bottom - row * kTile, kTile));
-      if (!visit(covered_[size_t(row) * columns_ + column], bits)) return false;
+  const int firstColumn = pixels.left / kTile;
+  const int lastColumn = (pixels.right - 1) / kTile;
+  const int firstRow = pixels.top / kTile;
+  const int lastRow = (pixels.bottom - 1) / kTile;
+  // Only the tiles at the edges are partly within.
+  const auto columnBits = [&](int column) {
+    return ColumnBits(column == firstColumn ? pixels.left % kTile : 0,
+                      column == lastColumn ? pixels.right - lastColumn * kTile : kTile);
+  };
+  const std::uint64_t first = columnBits(firstColumn);
+  const std::uint64_t last = columnBits(lastColumn);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const std::uint64_t rowBits = RowBits(row == firstRow ? pixels.top % kTile : 0,
+                                          row == lastRow ? pixels.bottom - lastRow * kTile : kTile);
+    std::uint64_t* tile = &covered_[size_t(row) * columns_ + firstColumn];
+    for (int column = firstColumn; column <= lastColumn; ++column, ++tile) {
+      const std::uint64_t bits = column == firstColumn  ? first
+                                 : column == lastColumn ? last
+                                                        : kAllBits;
+      if (!visit(*tile, bits & rowBits)) return false;
     }
   }
   return true;
@@ -172,15 +269,66 @@ void HiddenQuads::Cover(const Quad& quad) {
   });
 }
 
+// A turned quad covers the pixels of the largest upright rectangle about the centre of its opaque
+// part that lies within it, which for the slight turns of most figures' parts is most of it.
+void HiddenQuads::CoverTurned(const Quad& quad) {
+  if (!quad.opaque || !KeepsOpacity({quad.corners, kCorners})) return;
+  const std::optional<Parallelogram> opaque = OnScreen(quad.corners, *quad.opaque);
+  if (!opaque) return;
+  const Pixels pixels = Within(UprightWithin(*opaque), quad.clip);
+  if (pixels.IsEmpty()) return;
+  ForEachTile(pixels, [](std::uint64_t& tile, std::uint64_t bits) {
+    tile |= bits;
+    return true;
+  });
+}
+
 // Moves each edge in past the rows or columns of pixels along it that are covered.
 void HiddenQuads::Cut(Quad& quad, Pixels shown) {
   Pixels kept = shown;
-  const auto row = [&](int at) { return IsCovered({kept.left, at, kept.right, at + 1}); };
-  const auto column = [&](int at) { return IsCovered({at, kept.top, at + 1, kept.bottom}); };
-  while (kept.top < kept.bottom && row(kept.top)) ++kept.top;
-  while (kept.top < kept.bottom && row(kept.bottom - 1)) --kept.bottom;
-  while (kept.left < kept.right && column(kept.left)) ++kept.left;
-  while (kept.left < kept.right && column(kept.right - 1)) --kept.right;
+  const auto rows = [&](int from, int to) { return IsCovered({kept.left, from, kept.right, to}); };
+  const auto columns = [&](int from, int to) {
+    return IsCovered({from, kept.top, to, kept.bottom});
+  };
+  // A band up to the next edge of the tiles costs as much to look at as one line of it.
+  const auto nextEdge = [](int at) { return (at / kTile + 1) * kTile; };
+  const auto lastEdge = [](int end) { return (end - 1) / kTile * kTile; };
+  while (kept.top < kept.bottom) {
+    const int band = std::min(kept.bottom, nextEdge(kept.top));
+    if (rows(kept.top, band))
+      kept.top = band;
+    else if (rows(kept.top, kept.top + 1))
+      ++kept.top;
+    else
+      break;
+  }
+  while (kept.top < kept.bottom) {
+    const int band = std::max(kept.top, lastEdge(kept.bottom));
+    if (rows(band, kept.bottom))
+      kept.bottom = band;
+    else if (rows(kept.bottom - 1, kept.bottom))
+      --kept.bottom;
+    else
+      break;
+  }
+  while (kept.left < kept.right) {
+    const int band = std::min(kept.right, nextEdge(kept.left));
+    if (columns(kept.left, band))
+      kept.left = band;
+    else if (columns(kept.left, kept.left + 1))
+      ++kept.left;
+    else
+      break;
+  }
+  while (kept.left < kept.right) {
+    const int band = std::max(kept.left, lastEdge(kept.right));
+    if (columns(band, kept.right))
+      kept.right = band;
+    else if (columns(kept.right - 1, kept.right))
+      --kept.right;
+    else
+      break;
+  }
   if (kept.IsEmpty() || (kept.left == shown.left && kept.top == shown.top &&
                          kept.right == shown.right && kept.bottom == shown.bottom)) {
     return;

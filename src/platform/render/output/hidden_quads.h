@@ -21,11 +21,12 @@ bool KeepsOpacity(std::span<const SDL_Vertex> quad);
 std::optional<Rect> OpaqueUv(const Picture& picture, int level, std::span<const Vertex> quad);
 
 // Leaves out of a frame what its opaque quads hide. Walking from the front, it keeps which screen
-// pixels are already covered: an upright quad of one opaque colour, in normal blending, covers the
-// pixels whose centres lie within its opaque part and its clip. A quad whose pixels are all
-// covered is hidden, whatever its shape. One that can be cut along its edges loses the rows and
-// columns of pixels there that are covered, its texture staying where it was. So no pixel that
-// shows changes, but where the texture's coordinates at its new corners round apart.
+// pixels are already covered: a quad whose corners are opaque, in normal blending, covers the
+// pixels whose centres lie within its opaque part and its clip; a turned one, the pixels of the
+// largest upright rectangle within that part. A quad whose pixels are all covered is hidden,
+// whatever its shape. An upright one of one colour loses the rows and columns of covered pixels
+// along its edges, its texture staying where it was. So no pixel that shows changes, but where
+// the texture's coordinates at the new corners of a cut quad round apart.
 class HiddenQuads {
  public:
   struct Quad {
@@ -39,6 +40,11 @@ class HiddenQuads {
   // The quads in the order in which they are drawn. Marks those that are hidden and cuts others.
   void Find(Vec2 screen, std::span<Quad> quads);
 
+  // On screen, from a corner along two edges.
+  struct Parallelogram {
+    Vec2 at, across, up;
+  };
+
  private:
   // Pixels from the top left, right and bottom exclusive.
   struct Pixels {
@@ -50,6 +56,7 @@ class HiddenQuads {
   Pixels Within(Rect area, Rect clip) const;
   bool IsCovered(Pixels pixels);
   void Cover(const Quad& quad);
+  void CoverTurned(const Quad& quad);
   void Cut(Quad& quad, Pixels shown);
   template <class Visit>
   bool ForEachTile(Pixels pixels, Visit visit);
