@@ -93,6 +93,7 @@ std::optional<HiddenQuads::Parallelogram> OnScreen(const SDL_Vertex* corners, Re
   const Vec2 still =
       uAcross ? Vec2(textureAcross.y, textureUp.x) : Vec2(textureAcross.x, textureUp.y);
   if (std::abs(still.x) > kTextureSlack || std::abs(still.y) > kTextureSlack) return std::nullopt;
+  if (runs.x == 0 || runs.y == 0) return std::nullopt;
   const Vec2 origin = uAcross ? uv(0) : Vec2(uv(0).y, uv(0).x);
   const Vec2 low = uAcross ? opaque.Min() : Vec2(opaque.y, opaque.x);
   const Vec2 high = uAcross ? opaque.Max() : Vec2(opaque.Top(), opaque.Right());
@@ -110,15 +111,18 @@ std::optional<HiddenQuads::Parallelogram> OnScreen(const SDL_Vertex* corners, Re
                                     across * (acrossTo - acrossFrom), up * (upTo - upFrom)};
 }
 
-// An offset from the centre, (x, y), lies at (s, t) = (p.x x - q.x y, -p.y x + q.y y) in halves of
-// the edges, and within while |s| and |t| are at most 1. So the corners of an upright rectangle of
-// half sides (w, h) lie within while |p.x| w + |q.x| h <= 1 and |p.y| w + |q.y| h <= 1; the largest
-// such is where one of the two is most, if the other holds there, or where they meet.
+// With a and b the halves of its edges, an offset (x, y) from its centre is s a + t b, where
+// s = (b.y x - b.x y) / turn and t = (a.x y - a.y x) / turn, and lies within while |s| and |t| are
+// at most 1. So the corners of an upright rectangle of half sides (w, h) lie within while
+// |b.y| w + |b.x| h <= |turn| and |a.y| w + |a.x| h <= |turn|. The largest such rectangle is where
+// the product w h is most along one of the two bounds, if the other holds there, or where they
+// meet.
 Rect UprightWithin(const HiddenQuads::Parallelogram& shape) {
   const Vec2 across = shape.across / 2.0f;
   const Vec2 up = shape.up / 2.0f;
   const Vec2 centre = shape.at + across + up;
   const float turn = across.x * up.y - across.y * up.x;
+  if (turn == 0) return {};
   const Vec2 first(std::abs(up.y / turn), std::abs(across.y / turn));   // of w
   const Vec2 second(std::abs(up.x / turn), std::abs(across.x / turn));  // of h
   const auto holds = [&](Vec2 half) {
@@ -127,15 +131,18 @@ Rect UprightWithin(const HiddenQuads::Parallelogram& shape) {
   };
   Vec2 best(0);
   const auto consider = [&](Vec2 half) {
-    if (std::isfinite(half.x) && std::isfinite(half.y) && half.x >= 0 && half.y >= 0 &&
-        holds(half) && half.x * half.y > best.x * best.y) {
+    if (half.x >= 0 && half.y >= 0 && holds(half) && half.x * half.y > best.x * best.y) {
       best = half;
     }
   };
-  consider(Vec2(1 / (2 * first.x), 1 / (2 * second.x)));
-  consider(Vec2(1 / (2 * first.y), 1 / (2 * second.y)));
+  // Along w k + h l <= 1, the product is most at the middle.
+  const auto middle = [&](float k, float l) {
+    if (k > 0 && l > 0) consider(Vec2(1 / (2 * k), 1 / (2 * l)));
+  };
+  middle(first.x, second.x);
+  middle(first.y, second.y);
   const float meet = first.x * second.y - second.x * first.y;
-  consider(Vec2(second.y - second.x, first.x - first.y) / meet);
+  if (meet != 0) consider(Vec2(second.y - second.x, first.x - first.y) / meet);
   return Rect::Around(centre, best * 2.0f);
 }
 
