@@ -145,3 +145,34 @@ TEST(HiddenQuads, CutsTheCoveredBandAlongAnEdge) {
   EXPECT_FLOAT_EQ(back[0].position.x, 10);
   EXPECT_FLOAT_EQ(back[2].position.x, 30);
 }
+
+namespace {
+
+// An upright quad of white, its picture upright in it, in pixels from the top left.
+std::array<SDL_Vertex, 4> Square(Vec2 centre, float half, float degrees = 0) {
+  const float radians = degrees * kRadiansPerDegree;
+  const Vec2 across = Vec2(std::cos(radians), std::sin(radians)) * half;
+  const Vec2 up(-across.y, across.x);
+  const auto corner = [&](Vec2 at, Vec2 uv) {
+    return SDL_Vertex{{at.x, at.y}, {255, 255, 255, 255}, {uv.x, uv.y}};
+  };
+  return {corner(centre - across - up, {0, 0}), corner(centre + across - up, {1, 0}),
+          corner(centre + across + up, {1, 1}), corner(centre - across + up, {0, 1})};
+}
+
+}  // namespace
+
+// A turned opaque quad hides what lies within the largest upright rectangle inside it, and not
+// what reaches past its edges.
+TEST(HiddenQuads, ATurnedOpaqueQuadHidesWhatLiesWithinIt) {
+  auto within = Square({40, 40}, 12);
+  auto reaching = Square({40, 40}, 19);
+  auto front = Square({40, 40}, 20, 10);
+  std::vector<HiddenQuads::Quad> quads{{within.data(), {0, 0, 80, 80}, std::nullopt},
+                                       {reaching.data(), {0, 0, 80, 80}, std::nullopt},
+                                       {front.data(), {0, 0, 80, 80}, Rect{0, 0, 1, 1}}};
+  HiddenQuads().Find({80, 80}, quads);
+  EXPECT_TRUE(quads[0].hidden);
+  EXPECT_FALSE(quads[1].hidden);
+  EXPECT_FALSE(quads[2].hidden);
+}
