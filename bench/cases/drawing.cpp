@@ -24,6 +24,7 @@ constexpr int kSettlingFrames = 600;
 RecordingCanvas Record() {
   RecordingCanvas recorded(Screen::Size());
   DrawScene(recorded);
+  recorded.Finish();
   return recorded;
 }
 

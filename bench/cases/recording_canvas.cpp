@@ -40,7 +40,6 @@ double AreaWithin(std::vector<Vec2> polygon, const Rect& area) {
 
 void RecordingCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices, Blend blend) {
   const Rect screen = Rect{0, 0, size_.x, size_.y};
-  const Rect shown = clip ? clip->Intersection(screen) : screen;
   // As the game's canvas, it takes the halving of the first quad on screen for them all.
   std::optional<int> level;
   for (; vertices.size() >= kCorners; vertices = vertices.subspan(kCorners)) {
@@ -50,21 +49,64 @@ void RecordingCanvas::Quads(const Picture& picture, std::span<const Vertex> vert
     Rect box = Rect::Around(corners[0], Vec2(0));
     for (const Vec2 corner : corners) box = box.Union(Rect::Around(corner, Vec2(0)));
     if (!box.Overlaps(clip.value_or(screen))) continue;
-    filled_ += AreaWithin(corners, shown);
 
     if (!level) level = HalvingsFor(picture, quad, localToScreen);
     if (runs_.empty() || runs_.back().picture != &picture || runs_.back().level != *level ||
         runs_.back().clip != clip) {
       runs_.push_back({&picture, *level, clip});
     }
+    std::vector<SDL_Vertex>& added = runs_.back().vertices;
+    recorded_.push_back({runs_.size() - 1, added.size(), OpaquePart(picture, *level, quad, blend)});
     for (const Vertex& vertex : quad) {
-      SDL_Vertex& added = runs_.back().vertices.emplace_back(ToSdl(vertex, blend));
-      added.position.y = size_.y - added.position.y;
+      added.push_back(ToSdl(vertex, blend));
+      added.back().position.y = size_.y - added.back().position.y;
     }
-    ++quads_;
   }
 }
 
+// As the game's canvas finds it, in the picture's coordinates as the corners have them.
+std::optional<Rect> RecordingCanvas::OpaquePart(const Picture& picture, int level,
+                                                std::span<const Vertex> quad, Blend blend) const {
+  std::array<SDL_Vertex, kCorners> corners;
+  std::ranges::transform(quad, corners.begin(), [&](const Vertex& v) { return ToSdl(v, blend); });
+  return KeepsOpacity(corners) ? OpaqueUv(picture, level, quad) : std::nullopt;
+}
+
+void RecordingCanvas::Finish() {
+  std::vector<HiddenQuads::Quad> quads;
+  for (const Recorded& each : recorded_) {
+    Run& run = runs_[each.run];
+    const SDL_Rect clip = ClipFromTop(run.clip, size_);
+    quads.push_back({&run.vertices[each.firstVertex],
+                     {float(clip.x), float(clip.y), float(clip.w), float(clip.h)},
+                     each.opaque});
+  }
+  HiddenQuads().Find(size_, quads);
+  KeepShown(quads);
+}
+
+// Drops the hidden quads from their runs, and counts the pixels that the others fill.
+void RecordingCanvas::KeepShown(const std::vector<HiddenQuads::Quad>& quads) {
+  const Rect screen = Rect{0, 0, size_.x, size_.y};
+  std::vector<Run> kept;
+  std::optional<size_t> keptFrom;
+  for (size_t i = 0; i < quads.size(); ++i) {
+    if (quads[i].hidden) continue;
+    const Run& run = runs_[recorded_[i].run];
+    if (keptFrom != recorded_[i].run) kept.push_back({run.picture, run.level, run.clip});
+    keptFrom = recorded_[i].run;
+    std::vector<Vec2> corners;
+    for (const SDL_Vertex& corner : std::span(quads[i].corners, kCorners)) {
+      kept.back().vertices.push_back(corner);
+      corners.emplace_back(corner.position.x, corner.position.y);
+    }
+    const Rect clip = run.clip.value_or(screen);
+    const Rect fromTop{clip.x, size_.y - clip.Top(), clip.width, clip.height};
+    filled_ += AreaWithin(corners, fromTop.Intersection(screen));
+    ++quads_;
+  }
+  runs_ = std::move(kept);
+}
 // With premultiplied colour, adding light is blending with no alpha.
 SDL_Vertex RecordingCanvas::ToSdl(const Vertex& vertex, Blend blend) const {
   const Color color = vertex.color;

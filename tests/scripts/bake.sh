@@ -43,8 +43,9 @@ printf 'X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|G2z2|\n' | put content/sound/AB/
 
 bake >/dev/null
 # The box shows in the top left corner, 8 pixels of margin around it; a sliced sprite keeps its rectangle.
+# Last comes the part of the box within each sprite that squares of 4 pixels fill, 16 by 16 of its 18.
 expect 'the sheet' "$(xargs <out/resources/AB/Parts/fox.sheet)" \
-  '. 0 0 40 20 0.5 0.5 0 0 0 0 0 7 13 13 head 4 12 10 6 0 1 1 2 3 4 4 12 10 6'
+  '. 0 0 40 20 0.5 0.5 0 0 0 0 0 7 13 13 0 12 8 8 head 4 12 10 6 0 1 1 2 3 4 4 12 10 6 4 12 4 6'
 cmp out/resources/AB/Parts/fox.png out/web/news/banner.png # the borrowed box is drawn, in red
 expect 'a loop is two bars long' "$(soxi -s out/resources/AB/Sound/Bgm/bgm1.ogg)" 176400
 expect 'the archives' "$(versions | sed 's|.*Resources/||' | xargs)" \

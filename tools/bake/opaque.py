@@ -1,6 +1,8 @@
 """Finds where a baked picture is not transparent, so that a sprite draws only that part of its
-rectangle. Reads the PNGs that rsvg-convert writes: 8 bits a channel, not interlaced."""
+rectangle, and a large rectangle where it is wholly opaque, which hides what lies behind it. Reads
+the PNGs that rsvg-convert writes: 8 bits a channel, not interlaced."""
 
+import re
 import struct
 import zlib
 from pathlib import Path
@@ -10,6 +12,11 @@ from .job import BakeError
 # Transparent pixels kept around what shows. Filtering reads a texel beyond each edge, and a copy
 # halved twice reads four pixels as one, so drawing less than this margin could change a pixel.
 MARGIN = 8
+
+# The solid rectangle is sought in squares of this many pixels, each opaque throughout; the game
+# keeps further away from its edges than this anyway.
+SOLID_STEP = 4
+_OPAQUE_RUN = re.compile(b"\xff+")
 
 _CHANNELS = {0: 1, 2: 3, 4: 2, 6: 4}  # by colour type
 _ALPHA = {4: 1, 6: 3}
@@ -39,6 +46,54 @@ class Alpha:
             return None
         return (max(left, first - MARGIN), max(top, rows[0] - MARGIN),
                 min(right, last + MARGIN), min(bottom, rows[-1] + 1 + MARGIN))
+
+
+    def solid(self, left: int, top: int, right: int, bottom: int) -> tuple | None:
+        """The largest rectangle of wholly opaque pixels that the squares of SOLID_STEP pixels from
+        the box's top left make within it, as the box; None when there is none."""
+        left, top = max(left, 0), max(top, 0)
+        right, bottom = min(right, self.width), min(bottom, self.height)
+        if self.rows is None:
+            return (left, top, right, bottom) if left < right and top < bottom else None
+        columns = (right - left) // SOLID_STEP
+        if columns <= 0:
+            return None
+        heights, best, best_area = [0] * columns, None, 0
+        for row in range((bottom - top) // SOLID_STEP):
+            y = top + row * SOLID_STEP
+            squares = self._opaque_squares(left, y, columns)
+            heights = [height + 1 if opaque else 0 for height, opaque in zip(heights, squares)]
+            first, last, height = _largest_bar_rectangle(heights)
+            if (last - first) * height > best_area:
+                best_area = (last - first) * height
+                best = (left + first * SOLID_STEP, y + (1 - height) * SOLID_STEP,
+                        left + last * SOLID_STEP, y + SOLID_STEP)
+        return best
+
+    def _opaque_squares(self, left: int, top: int, columns: int) -> bytes:
+        """For each square of a row of them, 1 when all its pixels are opaque, else 0."""
+        together = -1
+        for y in range(top, top + SOLID_STEP):
+            opaque = bytearray(columns)
+            for run in _OPAQUE_RUN.finditer(self.rows[y], left, left + columns * SOLID_STEP):
+                first = -(-(run.start() - left) // SOLID_STEP)
+                last = (run.end() - left) // SOLID_STEP
+                opaque[first:last] = b"\1" * max(0, last - first)
+            together &= int.from_bytes(opaque, "little")
+        return together.to_bytes(columns, "little")
+
+
+def _largest_bar_rectangle(heights: list[int]) -> tuple:
+    """The columns and the height of the largest rectangle under the bars."""
+    best, stack = (0, 0, 0), []
+    for at, height in enumerate(heights + [0]):
+        start = at
+        while stack and stack[-1][1] >= height:
+            start, taller = stack.pop()
+            if (at - start) * taller > (best[1] - best[0]) * best[2]:
+                best = (start, at, taller)
+        stack.append((start, height))
+    return best
 
 
 def _read(png: Path) -> tuple:

@@ -55,8 +55,9 @@ def _sprite(element: Element, page: list[float]) -> str:
 
 
 def _with_drawn_parts(sheet: str, png: Path, root: Element) -> str:
-    """Adds to each sprite the part of its rectangle that shows, in the same units. A sprite that
-    is sliced into nine keeps its whole rectangle, since its slices stretch."""
+    """Adds to each sprite the part of its rectangle that shows, in the same units, and then a
+    rectangle within it that is wholly opaque. A sprite that is sliced into nine keeps its whole
+    rectangle, since its slices stretch."""
     alpha = opaque.Alpha(png)
     page = drawing.view_box(root)
     scale = (alpha.width / page[2], alpha.height / page[3])
@@ -65,8 +66,24 @@ def _with_drawn_parts(sheet: str, png: Path, root: Element) -> str:
         name, *numbers = line.split()
         area = [float(number) for number in numbers[:4]]
         drawn = area if any(float(side) for side in numbers[6:]) else _shown(alpha, area, scale)
-        lines.append(" ".join([line, *(f"{round(number, 4):g}" for number in drawn)]))
+        parts = drawn + _solid(alpha, area, scale)
+        lines.append(" ".join([line, *(f"{round(number, 4):g}" for number in parts)]))
     return "".join(line + "\n" for line in lines)
+
+
+def _in_units(alpha: opaque.Alpha, box: tuple, scale: tuple) -> list[float]:
+    left, top, right, bottom = box
+    return [left / scale[0], (alpha.height - bottom) / scale[1], (right - left) / scale[0],
+            (bottom - top) / scale[1]]
+
+
+def _solid(alpha: opaque.Alpha, area: list[float], scale: tuple) -> list[float]:
+    """Only whole pixels within the rectangle count, since its edges may cut pixels."""
+    left, bottom, width, height = area
+    inner = (math.ceil(left * scale[0]), math.ceil(alpha.height - (bottom + height) * scale[1]),
+             math.floor((left + width) * scale[0]), math.floor(alpha.height - bottom * scale[1]))
+    solid = alpha.solid(*inner) if inner[0] < inner[2] and inner[1] < inner[3] else None
+    return _in_units(alpha, solid, scale) if solid else [left, bottom, 0, 0]
 
 
 def _shown(alpha: opaque.Alpha, area: list[float], scale: tuple) -> list[float]:

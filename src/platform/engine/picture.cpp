@@ -68,8 +68,12 @@ PicturePtr Picture::FromPng(std::string bytes) {
 }
 
 const PicturePtr& Picture::White() {
-  static const auto white =
-      std::make_shared<Picture>(kPixelsPerUnit, kPixelsPerUnit, Pixel::From(Color::White()));
+  static const auto white = [] {
+    auto made =
+        std::make_shared<Picture>(kPixelsPerUnit, kPixelsPerUnit, Pixel::From(Color::White()));
+    made->solidParts = {{0, 0, 1, 1}};
+    return made;
+  }();
   return white;
 }
 

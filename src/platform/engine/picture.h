@@ -75,6 +75,9 @@ class Picture : public Asset {
 
   // Whatever the output keeps for this picture.
   mutable std::shared_ptr<void> uploaded;
+  // Rectangles in layout units from the bottom left whose every pixel is opaque, which the sheet
+  // of its sprites gives, so that the output can leave out what they hide.
+  std::vector<Rect> solidParts;
 
  private:
   int pixelWidth_;

@@ -30,8 +30,8 @@ std::optional<std::string> ReadResourceFile(const std::string& file) {
   return std::move(bytes).str();
 }
 
-// One line: name, rectangle, pivot and border, then the part of the rectangle that shows, which an
-// older sheet leaves out.
+// One line: name, rectangle, pivot and border, then the part of the rectangle that shows and a
+// wholly opaque rectangle within it, which an older sheet leaves out.
 std::optional<Sprite> ReadSprite(const std::string& line) {
   std::istringstream words(line);
   Sprite cut;
@@ -44,6 +44,7 @@ std::optional<Sprite> ReadSprite(const std::string& line) {
   const bool hasDrawn =
       static_cast<bool>(words >> drawn.x >> drawn.y >> drawn.width >> drawn.height);
   cut.drawn = hasDrawn ? drawn : cut.rect;
+  if (!(words >> cut.solid.x >> cut.solid.y >> cut.solid.width >> cut.solid.height)) cut.solid = {};
   return cut;
 }
 
@@ -55,6 +56,7 @@ std::vector<SpritePtr> CutSheet(const PicturePtr& picture, const std::string& sh
     std::optional<Sprite> cut = ReadSprite(line);
     if (!cut) continue;
     cut->picture = picture;
+    if (!cut->solid.IsEmpty()) picture->solidParts.push_back(cut->solid);
     (cut->name == "." ? sprites[0] : sprites.emplace_back()) = std::make_shared<Sprite>(*cut);
   }
   sprites[0]->name = picture->name;

@@ -26,6 +26,9 @@ class Sprite : public Asset {
   // far enough that drawing only this part fills fewer pixels and shows the same. The sheet gives
   // it; by default it is the whole rectangle.
   Rect drawn;
+  // A rectangle within it whose every pixel is opaque, in the same units; empty when the sheet
+  // gives none.
+  Rect solid;
   Vec2 pivot{0.5f, 0.5f};
   Vec4 border{0};  // left, bottom, right, top; for nine-slicing
 };

@@ -57,6 +57,23 @@ TEST_F(Assets, ASpriteDrawsOnlyThePartOfItsRectangleThatShows) {
     return ReadFile(ContentFolder() / "resources/Fixture/shapes.png");
   });
   EXPECT_EQ(older.LoadSprite("Fixture/shapes#post")->drawn, post->rect);
+  EXPECT_TRUE(older.LoadSprite("Fixture/shapes#post")->picture->solidParts.empty());
+}
+
+// The sheet also gives a rectangle within each sprite whose every pixel is opaque, and the
+// picture keeps those of all its sprites.
+TEST_F(Assets, ASpriteKnowsAWhollyOpaqueRectangleOfIt) {
+  const SpritePtr post = Resources().LoadSprite("Fixture/shapes#post");
+  const Rect solid = post->solid;
+  EXPECT_GT(solid.width * solid.height, post->drawn.width * post->drawn.height / 5);
+  EXPECT_EQ(solid.Intersection(post->drawn), solid);
+  const Picture& picture = *post->picture;
+  for (int y = int(solid.y * kPixelsPerUnit); y < int(solid.Top() * kPixelsPerUnit); ++y) {
+    for (int x = int(solid.x * kPixelsPerUnit); x < int(solid.Right() * kPixelsPerUnit); ++x) {
+      ASSERT_EQ(picture.GetPixel(x, y).a, 1) << x << "," << y;
+    }
+  }
+  EXPECT_NE(std::ranges::find(picture.solidParts, solid), picture.solidParts.end());
 }
 
 TEST_F(Assets, AnArchiveListsItsPictureThenItsSpritesAndRefusesDamage) {

@@ -1,8 +1,11 @@
 #include "platform/render/output/sdl_canvas.h"
 
+#include "platform/render/output/hidden_quads.h"
+
 namespace {
 
 constexpr size_t kCorners = 4;
+constexpr int kIndicesAQuad = 6;
 // Linear filtering copes with up to two texels to a pixel, but a picture halved beforehand looks
 // the same there and takes a quarter of the memory. Just under two, so that a picture drawn at its
 // baked density on a screen of one pixel to a layout unit is halved.
@@ -29,19 +32,9 @@ SDL_Vertex Mix(const SDL_Vertex& from, const SDL_Vertex& to, float t) {
           {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
 }
 
-// Whether SDL's software renderer copies the quad as a rectangle: upright, with the picture
-// upright in it and one colour.
-bool IsCopiedWhole(std::span<const SDL_Vertex> quad) {
-  const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-  for (size_t i = 0; i < quad.size(); ++i) {
-    const SDL_Vertex& a = quad[i];
-    const SDL_Vertex& b = quad[(i + 1) % quad.size()];
-    const bool across = same(a.position.y, b.position.y) && same(a.tex_coord.y, b.tex_coord.y);
-    const bool down = same(a.position.x, b.position.x) && same(a.tex_coord.x, b.tex_coord.x);
-    const bool oneColour = std::memcmp(&a.color, &quad[0].color, sizeof(SDL_Color)) == 0;
-    if ((!across && !down) || !oneColour) return false;
-  }
-  return true;
+SDL_Rect Rounded(Rect area) {
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {round(area.x), round(area.y), round(area.width), round(area.height)};
 }
 
 }  // namespace
@@ -60,16 +53,19 @@ void SdlCanvas::BeginFrame(Vec2 size, bool wait) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  placed_.clear();
+  hiddenCount_ = 0;
   textures_.Sweep();
 }
 
 void SdlCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices, Blend blend) {
   const TextureStore::Placement* placement = nullptr;
+  int level = 0;
   for (; vertices.size() >= kCorners; vertices = vertices.subspan(kCorners)) {
     const auto quad = vertices.first(kCorners);
     if (!IsVisible(quad)) continue;
     if (!placement) {
-      const int level = LevelFor(picture, quad);
+      level = LevelFor(picture, quad);
       placement = wait_ ? &textures_.Place(picture, level) : textures_.TryPlace(picture, level);
       // The rest of the frame only sets its pictures to be prepared.
       if (!placement) complete_ = false;
@@ -90,9 +86,25 @@ void SdlCanvas::Quads(const Picture& picture, std::span<const Vertex> vertices, 
     if (cutsLargeQuads_) {
       CutLarge(first);
     } else {
+      placed_.push_back({first, static_cast<int>(indices_.size()),
+                         static_cast<int>(batches_.size()) - 1,
+                         OpaquePart(picture, level, quad, *placement)});
       AddTriangles(first);
     }
   }
+}
+
+// In the texture's coordinates, for a quad whose vertices were just added.
+std::optional<Rect> SdlCanvas::OpaquePart(const Picture& picture, int level,
+                                          std::span<const Vertex> quad,
+                                          const TextureStore::Placement& placement) const {
+  if (!KeepsOpacity(std::span(vertices_).last(kCorners))) return std::nullopt;
+  const std::optional<Rect> opaque = OpaqueUv(picture, level, quad);
+  if (!opaque) return std::nullopt;
+  // Textures keep their rows from the top.
+  const Rect& on = placement.uv;
+  return Rect{on.x + opaque->x * on.width, on.y + (1 - opaque->Top()) * on.height,
+              opaque->width * on.width, opaque->height * on.height};
 }
 
 // SDL's software renderer fills what it cannot copy as triangles, and its arithmetic overflows for
@@ -164,6 +176,37 @@ int HalvingsFor(const Picture& picture, std::span<const Vertex> quad, const Affi
   return level;
 }
 
+SDL_Rect ClipFromTop(const std::optional<Rect>& clip, Vec2 screen) {
+  const Rect area = clip.value_or(Rect{0, 0, screen.x, screen.y});
+  return Rounded({area.x, screen.y - area.Top(), area.width, area.height});
+}
+
+// Takes the indices of the hidden quads out of their batches.
+void SdlCanvas::LeaveOutHidden() {
+  quads_.clear();
+  for (const Placed& placed : placed_) {
+    const SDL_Rect clip = ClipFromTop(batches_[placed.batch].clip, size_);
+    quads_.push_back({&vertices_[placed.firstVertex],
+                      {float(clip.x), float(clip.y), float(clip.w), float(clip.h)},
+                      placed.opaque});
+  }
+  hiddenQuads_.Find(size_, quads_);
+  kept_.clear();
+  size_t next = 0;
+  for (int batch = 0; batch < std::ssize(batches_); ++batch) {
+    batches_[batch].firstIndex = static_cast<int>(kept_.size());
+    for (; next < placed_.size() && placed_[next].batch == batch; ++next) {
+      if (quads_[next].hidden) {
+        ++hiddenCount_;
+        continue;
+      }
+      const auto from = indices_.begin() + placed_[next].firstIndex;
+      kept_.insert(kept_.end(), from, from + kIndicesAQuad);
+    }
+  }
+  std::swap(indices_, kept_);
+}
+
 // With premultiplied colour, adding light is blending with no alpha, so it needs no batch of its
 // own.
 SDL_Color SdlCanvas::ToOutput(Color color, Blend blend) const {
@@ -188,18 +231,17 @@ void SdlCanvas::StartBatch(SDL_Texture* texture) {
 // The batches go out together at the end, once every picture of the frame is there.
 bool SdlCanvas::EndFrame() {
   if (!complete_) return false;
+  if (!cutsLargeQuads_) LeaveOutHidden();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   for (size_t i = 0; i < batches_.size(); ++i) {
     const Batch& batch = batches_[i];
     const bool last = i + 1 == batches_.size();
     const int vertexEnd = last ? std::ssize(vertices_) : batches_[i + 1].firstVertex;
     const int indexEnd = last ? std::ssize(indices_) : batches_[i + 1].firstIndex;
-    const Rect area = batch.clip.value_or(Rect{0, 0, size_.x, size_.y});
-    const SDL_Rect fromTop{round(area.x), round(size_.y - area.Top()), round(area.width),
-                           round(area.height)};
+    if (indexEnd == batch.firstIndex) continue;
+    const SDL_Rect fromTop = ClipFromTop(batch.clip, size_);
     SDL_RenderSetClipRect(renderer_, &fromTop);
     SDL_RenderGeometry(renderer_, batch.texture, vertices_.data() + batch.firstVertex,
                        vertexEnd - batch.firstVertex, indices_.data() + batch.firstIndex,
