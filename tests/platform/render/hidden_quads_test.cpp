@@ -127,23 +127,39 @@ INSTANTIATE_TEST_SUITE_P(
         Front{.what = "over half of it", .area = {30, 20, 50, 70}}));
 
 // The quad behind loses the columns that the front one covers, and its texture stays in place.
-TEST(HiddenQuads, CutsTheCoveredBandAlongAnEdge) {
-  SDL_Vertex back[4] = {{{10, 10}, {255, 255, 255, 255}, {0, 0}},
-                        {{50, 10}, {255, 255, 255, 255}, {1, 0}},
-                        {{50, 30}, {255, 255, 255, 255}, {1, 1}},
-                        {{10, 30}, {255, 255, 255, 255}, {0, 1}}};
-  SDL_Vertex front[4] = {{{30, 0}, {255, 255, 255, 255}, {0, 0}},
-                         {{60, 0}, {255, 255, 255, 255}, {1, 0}},
-                         {{60, 40}, {255, 255, 255, 255}, {1, 1}},
-                         {{30, 40}, {255, 255, 255, 255}, {0, 1}}};
-  std::vector<HiddenQuads::Quad> quads{{back, {0, 0, 64, 48}, Rect{0, 0, 1, 1}},
-                                       {front, {0, 0, 64, 48}, Rect{0, 0, 1, 1}}};
-  HiddenQuads().Find({64, 48}, quads);
-  EXPECT_FALSE(quads[0].hidden);
-  EXPECT_FLOAT_EQ(back[1].position.x, 30);
-  EXPECT_FLOAT_EQ(back[1].tex_coord.x, 0.5f);
-  EXPECT_FLOAT_EQ(back[0].position.x, 10);
-  EXPECT_FLOAT_EQ(back[2].position.x, 30);
+// A back quad from (10, 10) to (50, 30), half of it under an opaque front on one side, keeps the
+// other half, and its texture stays where it was.
+TEST(HiddenQuads, CutsTheCoveredBandAlongEachEdge) {
+  struct Case {
+    Rect front;  // left, top, width, height in pixels from the top left
+    Rect kept;
+  };
+  const Case cases[] = {{{30, 0, 30, 40}, {10, 10, 20, 20}},
+                        {{0, 0, 30, 40}, {30, 10, 20, 20}},
+                        {{0, 0, 64, 20}, {10, 20, 40, 10}},
+                        {{0, 20, 64, 20}, {10, 10, 40, 10}}};
+  const auto quad = [](Rect r) {
+    const SDL_Color white{255, 255, 255, 255};
+    return std::array<SDL_Vertex, 4>{
+        SDL_Vertex{{r.x, r.y}, white, {0, 0}}, SDL_Vertex{{r.Right(), r.y}, white, {1, 0}},
+        SDL_Vertex{{r.Right(), r.Top()}, white, {1, 1}}, SDL_Vertex{{r.x, r.Top()}, white, {0, 1}}};
+  };
+  for (const Case& c : cases) {
+    auto back = quad({10, 10, 40, 20});
+    auto front = quad(c.front);
+    std::vector<HiddenQuads::Quad> quads{{back.data(), {0, 0, 64, 48}, Rect{0, 0, 1, 1}},
+                                         {front.data(), {0, 0, 64, 48}, Rect{0, 0, 1, 1}}};
+    HiddenQuads().Find({64, 48}, quads);
+    ASSERT_FALSE(quads[0].hidden);
+    const auto [left, right] = std::minmax({back[0].position.x, back[1].position.x});
+    const auto [top, bottom] = std::minmax({back[0].position.y, back[2].position.y});
+    EXPECT_EQ((Rect{left, top, right - left, bottom - top}), c.kept)
+        << c.front.x << "," << c.front.y;
+    for (const SDL_Vertex& corner : back) {
+      EXPECT_FLOAT_EQ(corner.tex_coord.x, (corner.position.x - 10) / 40);
+      EXPECT_FLOAT_EQ(corner.tex_coord.y, (corner.position.y - 10) / 20);
+    }
+  }
 }
 
 namespace {

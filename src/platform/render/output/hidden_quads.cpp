@@ -111,6 +111,35 @@ std::optional<HiddenQuads::Parallelogram> OnScreen(const SDL_Vertex* corners, Re
                                     across * (acrossTo - acrossFrom), up * (upTo - upFrom)};
 }
 
+// Moves the front of the lines [front, back) past those that are covered(from, to). A band up to
+// the next edge of the tiles costs as much to look at as one line of it, so it tries one first.
+template <class Covered>
+void MoveFront(int& front, int back, Covered covered) {
+  while (front < back) {
+    const int band = std::min(back, (front / kTile + 1) * kTile);
+    if (covered(front, band))
+      front = band;
+    else if (covered(front, front + 1))
+      ++front;
+    else
+      return;
+  }
+}
+
+// The same for the back of the lines, moving towards the front.
+template <class Covered>
+void MoveBack(int front, int& back, Covered covered) {
+  while (front < back) {
+    const int band = std::max(front, (back - 1) / kTile * kTile);
+    if (covered(band, back))
+      back = band;
+    else if (covered(back - 1, back))
+      --back;
+    else
+      return;
+  }
+}
+
 // With a and b the halves of its edges, an offset (x, y) from its centre is s a + t b, where
 // s = (b.y x - b.x y) / turn and t = (a.x y - a.y x) / turn, and lies within while |s| and |t| are
 // at most 1. So the corners of an upright rectangle of half sides (w, h) lie within while
@@ -297,45 +326,10 @@ void HiddenQuads::Cut(Quad& quad, Pixels shown) {
   const auto columns = [&](int from, int to) {
     return IsCovered({from, kept.top, to, kept.bottom});
   };
-  // A band up to the next edge of the tiles costs as much to look at as one line of it.
-  const auto nextEdge = [](int at) { return (at / kTile + 1) * kTile; };
-  const auto lastEdge = [](int end) { return (end - 1) / kTile * kTile; };
-  while (kept.top < kept.bottom) {
-    const int band = std::min(kept.bottom, nextEdge(kept.top));
-    if (rows(kept.top, band))
-      kept.top = band;
-    else if (rows(kept.top, kept.top + 1))
-      ++kept.top;
-    else
-      break;
-  }
-  while (kept.top < kept.bottom) {
-    const int band = std::max(kept.top, lastEdge(kept.bottom));
-    if (rows(band, kept.bottom))
-      kept.bottom = band;
-    else if (rows(kept.bottom - 1, kept.bottom))
-      --kept.bottom;
-    else
-      break;
-  }
-  while (kept.left < kept.right) {
-    const int band = std::min(kept.right, nextEdge(kept.left));
-    if (columns(kept.left, band))
-      kept.left = band;
-    else if (columns(kept.left, kept.left + 1))
-      ++kept.left;
-    else
-      break;
-  }
-  while (kept.left < kept.right) {
-    const int band = std::max(kept.left, lastEdge(kept.right));
-    if (columns(band, kept.right))
-      kept.right = band;
-    else if (columns(kept.right - 1, kept.right))
-      --kept.right;
-    else
-      break;
-  }
+  MoveFront(kept.top, kept.bottom, rows);
+  MoveBack(kept.top, kept.bottom, rows);
+  MoveFront(kept.left, kept.right, columns);
+  MoveBack(kept.left, kept.right, columns);
   if (kept.IsEmpty() || (kept.left == shown.left && kept.top == shown.top &&
                          kept.right == shown.right && kept.bottom == shown.bottom)) {
     return;
