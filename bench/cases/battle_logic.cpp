@@ -1,7 +1,10 @@
-// The logic of a battle frame: real seconds of the engine's step, in a process that never draws
-// and in one that draws every frame, as a player's does.
+// The logic of a battle frame: real seconds of the engine's step, in a process that never draws,
+// in one that draws every frame, as a player's does, and in one that waits a frame's time between
+// steps without drawing, which tells what the drawn step pays for the wait alone.
 
 #include <benchmark/benchmark.h>
+
+#include <thread>
 
 #include "crowded_battle.h"
 #include "figures.h"
@@ -16,10 +19,27 @@ constexpr int kSettlingFrames = 600;
 constexpr int kTimedFrames = 1200;
 constexpr int kDrawnFrames = 300;
 
-// The step of a crowd of this many units, topped up before each frame as they fall. Drawn, every
-// step is followed by drawing, which reads where every part stands, so that the next step finds
-// none of them already marked as moved, as a player's does.
-void TimeSteps(benchmark::State& state, bool drawn, const std::string& figure) {
+// A frame's time at 60 a second, which a player's loop waits out between steps.
+constexpr auto kFrameTime = std::chrono::microseconds(1'000'000 / 60);
+
+// What happens between two timed steps.
+enum class Between {
+  nothing,
+  // Drawing, which reads where every part stands, so that the next step finds none of them
+  // already marked as moved, as a player's does.
+  drawing,
+  // A frame's wait without drawing. The step then does what an undrawn one does, but meanwhile the
+  // rest of the machine has used the caches that the last step filled.
+  pause,
+};
+
+void After(PlayedGame& game, Between between) {
+  if (between == Between::drawing) game.TimeDrawing();
+  if (between == Between::pause) std::this_thread::sleep_for(kFrameTime);
+}
+
+// The step of a crowd of this many units, topped up before each frame as they fall.
+void TimeSteps(benchmark::State& state, Between between, const std::string& figure) {
   const int units = static_cast<int>(state.range(0));
   PlayedGame game;
   CrowdedBattle battle(game);
@@ -32,7 +52,7 @@ void TimeSteps(benchmark::State& state, bool drawn, const std::string& figure) {
   for (auto _ : state) {
     battle.KeepUp(units);
     const double seconds = game.TimeFrame();
-    if (drawn) game.TimeDrawing();
+    After(game, between);
     total += seconds;
     state.SetIterationTime(seconds);
   }
@@ -40,7 +60,7 @@ void TimeSteps(benchmark::State& state, bool drawn, const std::string& figure) {
 }
 
 void BattleLogic(benchmark::State& state) {
-  TimeSteps(state, false, "logic");
+  TimeSteps(state, Between::nothing, "logic");
 }
 BENCHMARK(BattleLogic)
     ->Arg(50)
@@ -50,13 +70,22 @@ BENCHMARK(BattleLogic)
     ->Unit(benchmark::kMillisecond);
 
 void DrawnBattleLogic(benchmark::State& state) {
-  TimeSteps(state, true, "drawn_logic");
+  TimeSteps(state, Between::drawing, "drawn_logic");
 }
 BENCHMARK(DrawnBattleLogic)
     ->Arg(50)
     ->Arg(200)
     ->Arg(400)
     ->Arg(800)
+    ->UseManualTime()
+    ->Iterations(kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+
+void PausedBattleLogic(benchmark::State& state) {
+  TimeSteps(state, Between::pause, "paused_logic");
+}
+BENCHMARK(PausedBattleLogic)
+    ->Arg(200)
     ->UseManualTime()
     ->Iterations(kDrawnFrames)
     ->Unit(benchmark::kMillisecond);

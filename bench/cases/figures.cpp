@@ -60,6 +60,8 @@ const std::vector<Figure>& Figures() {
       {"drawn battle step, 800 units", "ms", kNone, [] { return Get("drawn_logic.800"); }},
       {"drawn step over undrawn, 200 units", "x", 1.2,
        [] { return Ratio("drawn_logic.200", "logic.200"); }},
+      {"paused step over undrawn, 200 units", "x", kNone,
+       [] { return Ratio("paused_logic.200", "logic.200"); }},
       {"drawn step, 800 units over 200", "x", 4.4,
        [] { return Ratio("drawn_logic.800", "drawn_logic.200"); }},
       {"battle logic, minute ten over one, 100 units", "x", 1.5,

@@ -138,20 +138,8 @@ class SceneObject : public Entity {
   void UpdateActiveFlags(std::vector<std::shared_ptr<Component>>& affected);
   void Release();
 
-  std::string name_;
-  std::string tag_;
-  std::string layer_;
-  SceneObject* parent_ = nullptr;
-  std::vector<std::shared_ptr<SceneObject>> children_;
-  std::vector<std::shared_ptr<Component>> components_;
-  Vec3 position_{0};
-  Vec3 scale_{1};
-  Vec3 angles_{0};
-  // The world of the object, made again when its own place has changed (moved_) or its parent's
-  // world has (a stamp other than parentStamp_). Stamps come from one counter and never repeat.
-  mutable Affine toWorld_;
-  mutable std::uint64_t worldStamp_ = 0;
-  mutable std::uint64_t parentStamp_ = 0;
+  // What every frame reads of every object, walking the tree and making its world, comes first: by
+  // the next frame the object's memory has mostly left the cache, and the walk loads fewer lines.
   mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool active_ = false;
@@ -159,4 +147,18 @@ class SceneObject : public Entity {
   bool kept_ = false;
   bool doomed_ = false;
   bool dying_ = false;
+  SceneObject* parent_ = nullptr;
+  // The world of the object, made again when its own place has changed (moved_) or its parent's
+  // world has (a stamp other than parentStamp_). Stamps come from one counter and never repeat.
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable std::uint64_t parentStamp_ = 0;
+  mutable Affine toWorld_;
+  std::vector<std::shared_ptr<SceneObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+  Vec3 position_{0};
+  std::string layer_;
+  Vec3 scale_{1};
+  Vec3 angles_{0};
+  std::string name_;
+  std::string tag_;
 };

@@ -46,7 +46,7 @@ class Collector {
     for (Camera* camera : Camera::All()) {
       for (const Entry& entry : entries_) {
         if (camera->Shows(*entry.layer)) {
-          seen.push_back({entry.visual, camera, entry.alpha, entry.clip});
+          seen.push_back({entry.visual, camera, entry.alpha, entry.clip, entry.world});
         }
       }
     }
@@ -60,6 +60,7 @@ class Collector {
     const std::string* layer;
     float alpha;
     std::optional<Rect> clip;
+    Affine world;
   };
 
   void Visit(const SceneObject& object, Inherited inherited) {
@@ -101,7 +102,8 @@ class Collector {
     }
     const SortKey key{state.groupDepth, inherited.groupSequence,
                       inherited.flattenedAt.value_or(place), place};
-    entries_.push_back({key, &visual, inherited.layer, state.alpha, state.clip});
+    entries_.push_back(
+        {key, &visual, inherited.layer, state.alpha, state.clip, visual.Owner().LocalToWorld()});
   }
 
   static Renderer* As(Renderer*, Visual& visual) { return visual.AsRenderer(); }
@@ -135,7 +137,7 @@ void Aim(Canvas& canvas, const Camera& camera) {
 
 void DrawOne(Canvas& canvas, const Seen<Renderer>& seen) {
   if (seen.alpha <= 0 || (seen.clip && seen.clip->IsEmpty())) return;
-  canvas.localToScreen = canvas.worldToScreen * seen.visual->Owner().LocalToWorld();
+  canvas.localToScreen = canvas.worldToScreen * seen.world;
   canvas.alpha = seen.alpha;
   canvas.clip = seen.clip ? std::optional(canvas.worldToScreen * *seen.clip) : std::nullopt;
   Guarded(*seen.visual, [&] { seen.visual->Draw(canvas); });

@@ -10,6 +10,9 @@ struct Seen {
   Camera* camera;
   float alpha;
   std::optional<Rect> clip;  // in the world
+  // The world of its object, read as it was seen. Drawing reads it here, since by then the walk has
+  // long left the object's memory.
+  Affine world;
 
   // Its box on screen, less what is clipped or off screen.
   Rect ScreenBounds() const;
