@@ -12,9 +12,7 @@ refuses() {
 }
 # Once the command line is read, a refusal is also told in a window of its own, which Return closes.
 refuses_in_window() {
-  # Starting SDL leaves what libdbus allocates for itself, which only a debugging call frees.
-  echo "leak:libdbus-1.so" >leaks.supp
-  LSAN_OPTIONS=suppressions=$PWD/leaks.supp:print_suppressions=0 "$@" &
+  "$@" &
   running=$!
   local box
   box=$(timeout 60 xdotool search --sync --onlyvisible --pid "$running" | head -1)

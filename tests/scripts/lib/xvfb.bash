@@ -12,5 +12,9 @@ if [[ ${3:-} != inside ]]; then
   exit
 fi
 # The game is waited for, so that no late write of its races the removal of the working folder.
-trap 'kill "${running:-}" 2>/dev/null && wait "$running" 2>/dev/null; true' EXIT
+trap 'kill "${running:-}" 2>/dev/null && wait "$running" 2>/dev/null || true' EXIT
+# Starting SDL in a window leaves what libdbus allocates for itself, which only a debugging call
+# frees; under the sanitizers the leak check would blame the game for it.
+echo "leak:libdbus-1.so" >leaks.supp
+export LSAN_OPTIONS=suppressions=$PWD/leaks.supp:print_suppressions=0
 export SDL_AUDIODRIVER=none
