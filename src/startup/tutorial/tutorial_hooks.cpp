@@ -96,6 +96,17 @@ void TutorialManager::MarkAt(Ref<SceneObject> object) {
   if (object) tempTagObject_->SetPosition(object->Position());
 }
 
+// The draw buttons come with the answer for the gacha list, which a player who taps through the
+// speech before it may not have yet; so the marker, and the hole once it shows, follow the button
+// that step 79 buys, rather than being placed once as the step begins.
+bool TutorialManager::FollowDrawButton() {
+  const Ref<SceneObject> button = Scene::Find(kDrawButton);
+  if (!button || Vec2(button->Position()) == Vec2(tempTagObject_->Position())) return false;
+  MarkAt(button);
+  if (touchFocus_->Owner().IsActiveSelf()) Focus();
+  return false;
+}
+
 void TutorialManager::OnSceneLoaded(int level) {
   const auto scene = static_cast<Define::SceneIndex>(level);
   if (!bStart_ || (std::exchange(oldSceneIndex_, level) == level && scene != LOBBY_SCENE)) return;
@@ -153,6 +164,8 @@ bool TutorialManager::IsStepOver() {
     case 77:
     case 81:
       return Retag(kDrawButton, "tutorialTempTagOb");
+    case 79:
+      return FollowDrawButton();
     default:
       return false;
   }
@@ -188,8 +201,6 @@ void TutorialManager::ExceptionBeforeAction() {
     case 66:
       Retag("ConfirmButton", "combineOK");
       return;
-    case 79:
-      return MarkAt(Scene::Find(kDrawButton));
   }
 }
 

@@ -58,6 +58,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void NetworkAction(int step);
   Ref<SceneObject> Tagged() const;
   void MarkAt(Ref<SceneObject> object);
+  bool FollowDrawButton();
   void PressForPlayer();
   void StartBattle();
   void ChooseHelper();

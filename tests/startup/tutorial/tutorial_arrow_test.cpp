@@ -62,10 +62,10 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
 
   static constexpr int kSettled = 3;
   // Steps whose control has neighbours on every side that an arrow, which points only up or down
-  // and bounces 30 units, can stand on: the second card of a list row (32), a draw button whose
-  // hole passes over the first card's on its way (79) and the back button in the corner beside
-  // the first card's heading (83). Their arrows touch a neighbour's label, never their own control.
-  inline static const std::set<int> kCrowded{32, 79, 83};
+  // and bounces 30 units, can stand on: the second card of a list row (32) and the back button in
+  // the corner beside the first card's heading (83). Their arrows touch a neighbour's label, never
+  // their own control.
+  inline static const std::set<int> kCrowded{32, 83};
   std::map<int, std::set<std::string>> covered_;
   Rect lastOpening_;
   int stillFrames_ = 0;
