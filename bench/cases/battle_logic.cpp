@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <thread>
+#include <vector>
 
 #include "crowded_battle.h"
 #include "figures.h"
@@ -59,36 +60,30 @@ void TimeSteps(benchmark::State& state, Between between, const std::string& figu
   figures::Measure(figure + "." + std::to_string(units), total * 1000 / state.iterations());
 }
 
-void BattleLogic(benchmark::State& state) {
-  TimeSteps(state, Between::nothing, "logic");
-}
-BENCHMARK(BattleLogic)
-    ->Arg(50)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Iterations(kTimedFrames)
-    ->Unit(benchmark::kMillisecond);
+// The three kinds of step, each at its crowds, registered as one table.
+struct StepCase {
+  const char* name;
+  Between between;
+  const char* figure;
+  std::vector<int> crowds;
+  int iterations;
+};
 
-void DrawnBattleLogic(benchmark::State& state) {
-  TimeSteps(state, Between::drawing, "drawn_logic");
-}
-BENCHMARK(DrawnBattleLogic)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(800)
-    ->UseManualTime()
-    ->Iterations(kDrawnFrames)
-    ->Unit(benchmark::kMillisecond);
-
-void PausedBattleLogic(benchmark::State& state) {
-  TimeSteps(state, Between::pause, "paused_logic");
-}
-BENCHMARK(PausedBattleLogic)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Iterations(kDrawnFrames)
-    ->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool kStepCasesRegistered = [] {
+  const StepCase cases[] = {
+      {"BattleLogic", Between::nothing, "logic", {50, 200}, kTimedFrames},
+      {"DrawnBattleLogic", Between::drawing, "drawn_logic", {50, 200, 400, 800}, kDrawnFrames},
+      {"PausedBattleLogic", Between::pause, "paused_logic", {200}, kDrawnFrames},
+  };
+  for (const StepCase& each : cases) {
+    benchmark::internal::Benchmark* steps = benchmark::RegisterBenchmark(
+        each.name,
+        [each](benchmark::State& state) { TimeSteps(state, each.between, each.figure); });
+    for (const int crowd : each.crowds) steps->Arg(crowd);
+    steps->UseManualTime()->Iterations(each.iterations)->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 // Ten minutes of a battle beside towers that do not fall. With a crowd, it is kept at that size,
 // so that the minutes compare like with like; without, the AI plays both sides and the field
