@@ -40,28 +40,40 @@ class Collector {
  public:
   std::vector<Seen<T>> Collect() {
     for (const auto& root : Scene::Roots()) Visit(*root, {.layer = &root->Layer()});
-    std::ranges::sort(entries_, {}, &Entry::key);
+    // Sorting the keys alone moves a fraction of the memory that sorting whole entries would.
+    std::ranges::sort(order_, {}, &Ordered::key);
 
     std::vector<Seen<T>> seen;
-    for (Camera* camera : Camera::All()) {
-      for (const Entry& entry : entries_) {
-        if (camera->Shows(*entry.layer)) {
-          seen.push_back({entry.visual, camera, entry.alpha, entry.clip, entry.world});
-        }
-      }
-    }
+    seen.reserve(order_.size());
+    for (Camera* camera : Camera::All()) AddSeenBy(*camera, seen);
     return seen;
   }
 
  private:
   struct Entry {
-    SortKey key;
     T* visual;
     const std::string* layer;
     float alpha;
     std::optional<Rect> clip;
     Affine world;
   };
+
+  struct Ordered {
+    SortKey key;
+    std::uint32_t entry;
+  };
+
+  void AddSeenBy(Camera& camera, std::vector<Seen<T>>& seen) const {
+    // Neighbours in the order mostly share the layer of one object, so it is looked up once for
+    // them.
+    const std::string* layer = nullptr;
+    bool shown = false;
+    for (const Ordered& ordered : order_) {
+      const Entry& entry = entries_[ordered.entry];
+      if (entry.layer != layer) shown = camera.Shows(*(layer = entry.layer));
+      if (shown) seen.push_back({entry.visual, &camera, entry.alpha, entry.clip, entry.world});
+    }
+  }
 
   void Visit(const SceneObject& object, Inherited inherited) {
     if (!object.IsActive()) return;
@@ -102,8 +114,9 @@ class Collector {
     }
     const SortKey key{state.groupDepth, inherited.groupSequence,
                       inherited.flattenedAt.value_or(place), place};
+    order_.push_back({key, static_cast<std::uint32_t>(entries_.size())});
     entries_.push_back(
-        {key, &visual, inherited.layer, state.alpha, state.clip, visual.Owner().LocalToWorld()});
+        {&visual, inherited.layer, state.alpha, state.clip, visual.Owner().LocalToWorld()});
   }
 
   static Renderer* As(Renderer*, Visual& visual) { return visual.AsRenderer(); }
@@ -115,6 +128,7 @@ class Collector {
   static const Renderer* RendererOf(const Collider& area) { return area.Get<Renderer>().Get(); }
 
   std::vector<Entry> entries_;
+  std::vector<Ordered> order_;
   std::vector<Visual*> visuals_;
   int sequence_ = 0;
 };
