@@ -92,6 +92,8 @@ void CompareWholeFrames(benchmark::State& state, PlayedGame& game, const std::st
     state.counters["floor_median_ms"] = bare.Percentile(0.5);
     state.counters["cover_screens"] = mostCover;
     state.counters["floor_calls"] = floor.Calls();
+    state.counters["step_cpu_ms"] = stepCpu * 1000 / kTimedFrames;
+    state.counters["draw_cpu_ms"] = drawCpu * 1000 / kTimedFrames;
     whole.Measure("frame." + name);
     bare.Measure("floor_frame." + name);
     figures::Measure("cover." + name, mostCover);
