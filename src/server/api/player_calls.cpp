@@ -189,17 +189,25 @@ Profile Answer(Context& context, const calls::ReadProfile& call) {
   return {player->Id(), player->Nickname()};
 }
 
+// Players become friends through the friend request, which keeps to its limits and to a refusal.
+// So this adds only the built-in friends, as every new player does.
 Done Answer(Context& context, const calls::AddFriend& call) {
   Require(call.friend_id != context.Caller().Id(), kInvalidRequest, "that is the player's own id");
-  Require(context.IsBuiltInFriend(call.friend_id) || context.FindPlayer(call.friend_id),
-          kPlayerNotFound, "there is no such player");
+  const bool isPlayer = context.FindPlayer(call.friend_id).has_value();
+  Require(context.IsBuiltInFriend(call.friend_id) || isPlayer, kPlayerNotFound,
+          "there is no such player");
+  Require(!isPlayer, kInvalidRequest, "players become friends by a friend request");
   context.Caller().AddFriend(call.friend_id);
   return {};
 }
 
 Done Answer(Context& context, const calls::SetFriendTags& call) {
+  for (const std::string& tag : call.tags) {
+    Require(tag.size() <= kMaxValueBytes, kTooLarge, "a tag is too large");
+  }
   Require(context.Caller().SetFriendTags(call.friend_id, call.tags), kPlayerNotFound,
           "that player is no friend");
+  RequireRoomAfterWrite(context);
   return {};
 }
 
