@@ -1,5 +1,6 @@
 #include "network/records/account_records.h"
 #include "network/records/friend_records.h"
+#include "network/records/function_records.h"
 #include "network/records/master_records.h"
 #include "network/records/news_records.h"
 #include "rules/content/event_function.h"
@@ -86,4 +87,30 @@ TEST_F(FunctionsAccount, EventLogsAreAlwaysTakenAndOnlyTheLatestKept) {
   host_->LocalServer().ActAs(me_, [](server::Context& context) {
     EXPECT_EQ(context.Shared<json::Value>("event_log").All().size(), 200u);
   });
+}
+
+// One player could otherwise keep 200 entries of a whole request each, some 50 MB.
+TEST_F(FunctionsAccount, AnEventLogEntryBeyondItsSizeIsRefusedWithTheRestOfItsCall) {
+  const auto logged = [&] {
+    std::size_t count = 0;
+    host_->LocalServer().ActAs(me_, [&](server::Context& context) {
+      count = context.Shared<json::Value>("event_log").All().size();
+    });
+    return count;
+  };
+  const std::string fits(4000, 'x');
+  const std::string beyond(5000, 'x');
+  const parameters::UpdateEventLogList list = {"unit_comp_log", {}, {"{}", fits, beyond}};
+  EXPECT_EQ(
+      Await(backend::ExecuteFunction("update_event_log_list", json::Write(list))).Failure().code,
+      backend::kTooLarge);
+  EXPECT_EQ(logged(), 0u);
+
+  const auto logOne = [&](const std::string& body) {
+    const parameters::UpdateEventLog entry = {"movie_log", body, body};
+    return Await(backend::ExecuteFunction("update_event_log", json::Write(entry)));
+  };
+  EXPECT_EQ(logOne(beyond).Failure().code, backend::kTooLarge);
+  EXPECT_TRUE(logOne(fits));
+  EXPECT_EQ(logged(), 1u);
 }

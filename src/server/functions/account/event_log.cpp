@@ -10,6 +10,9 @@ namespace {
 
 constexpr char kEventLog[] = "event_log";
 constexpr int kEntriesPerPlayer = 200;
+// Far above the game's own entries, which are a line of JSON, and small enough that a player's
+// whole log stays below the size of one record.
+constexpr std::size_t kMaxEntryBytes = 4 << 10;
 
 struct LoggedEvent {
   DateTime logged_at;
@@ -19,6 +22,8 @@ struct LoggedEvent {
 };
 
 void Keep(const Context& context, const std::string& name, const std::string& body) {
+  Require(name.size() + body.size() <= kMaxEntryBytes, backend::kTooLarge,
+          "an event log entry is too large");
   const Player caller = context.Caller();
   if (!caller.IsRegistered()) return;
   const std::int64_t slot = context.NextNumber(KeyOf(caller, kEventLog)) % kEntriesPerPlayer;
