@@ -3,6 +3,7 @@
 #include "rules/content/gift_function.h"
 #include "rules/content/mission_function.h"
 #include "server/functions/function_test.h"
+#include "server/server.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -124,6 +125,27 @@ TEST_F(FunctionsRewards, ACodeServesEachPlayerOnce) {
   EXPECT_EQ(Redeem("LANTERN"), 0);
   MoveTo(DateTime::Utc(2100, 1, 2));
   EXPECT_EQ(Redeem("TOMORI"), 1223);
+}
+
+// Codes are words, which could be tried by the thousand a second. Found codes, used or not, must
+// not end the count, or one that everybody knows would let the guessing go on.
+TEST_F(FunctionsRewards, WrongCodesTurnThePlayersCodesAwayForAWhile) {
+  using server::TryLimit;
+  EXPECT_EQ(Redeem("LANTERN"), 0);
+  for (int i = 1; i < TryLimit::kFailuresAllowed; ++i) {
+    EXPECT_EQ(Redeem("GUESS" + std::to_string(i)), 1222);
+    EXPECT_EQ(Redeem("LANTERN"), 1224);
+  }
+  EXPECT_EQ(Redeem("GUESS"), 1222);
+  ExpectRefusal(1222, [&] { return Redeem("TOMORI"); });
+
+  Become("ほたる");
+  EXPECT_EQ(Redeem("TOMORI"), 0) << "another player's count is that player's own";
+  Become("あかり");
+  host_->MoveBothClocks(TryLimit::kLockMinutes * 60 - 30);
+  EXPECT_EQ(Redeem("TOMORI"), 1222);
+  host_->MoveBothClocks(60);
+  EXPECT_EQ(Redeem("TOMORI"), 0);
 }
 
 TEST_F(FunctionsRewards, TheMonthlyPassSendsPaidStonesEveryDayUntilItEnds) {
