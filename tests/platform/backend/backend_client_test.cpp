@@ -269,6 +269,24 @@ TEST_P(BackendClientTest, FriendsAreAddedByRequestAndTheirTagsCountTowardsTheRec
   EXPECT_TRUE(friends[1].tags.empty());
 }
 
+// Every player's list of helpers showed a stranger's nickname of 60,000 letters.
+TEST_P(BackendClientTest, ANicknameIsOneThatTheNameEntryTakes) {
+  RegisterAs("あかり");
+  std::string eleven;
+  for (int i = 0; i < 11; ++i) eleven += "あ";
+  for (const std::string& refused :
+       {std::string(60'000, 'W'), std::string("あ"), eleven, std::string("あか り"),
+        std::string("あか\"り"), std::string("あか\nり")}) {
+    EXPECT_EQ(CodeOf(WriteUserData({{"nickname", refused}, {"coin", "1"}})), kInvalidRequest)
+        << refused.substr(0, 20);
+  }
+  EXPECT_EQ(*Await(ReadAllUserData()), (TextMap{{"nickname", "あかり"}}));
+  for (const std::string& taken :
+       {std::string("ab"), eleven.substr(3), std::string("ＬａｎｅＡ１")}) {
+    EXPECT_TRUE(Await(WriteUserData({{"nickname", taken}}))) << taken;
+  }
+}
+
 TEST_P(BackendClientTest, TwoPlayersSeeEachOthersProfileAndNothingElse) {
   const Session akari = RegisterAs("あかり");
   WriteUserData({{"support_pwd", "secret"}});
