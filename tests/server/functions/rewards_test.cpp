@@ -2,6 +2,7 @@
 #include "network/records/shop_records.h"
 #include "rules/content/gift_function.h"
 #include "rules/content/mission_function.h"
+#include "server/functions/common/claims.h"
 #include "server/functions/function_test.h"
 #include "server/server.h"
 
@@ -73,6 +74,16 @@ TEST_F(FunctionsRewards, GiftsThatDoNotFitStayInTheBox) {
   Set({{"clear_ticket", "8"}});
   EXPECT_EQ(First(Receive(1)).reward.at(0).clear_ticket, 10);
   EXPECT_EQ(Get("gift"), "{'field':[]}");
+}
+
+// Every player's calls waited while one claim went through a list of thousands of ids.
+TEST_F(FunctionsRewards, AClaimOfMoreIdsThanAScreenSendsIsRefused) {
+  Set({{"coin_free", "5"}, {"gift", "{'field':[{'id':0,'type':'COIN','count':10}]}"}});
+  std::string ids = "0";
+  for (std::size_t id = 1; id < server::kMostClaimsAtOnce; ++id) ids += ", " + std::to_string(id);
+  ExpectRefusal(1001, [&] { return Receive(0, ids + ", 100").result; });
+  ASSERT_EQ(Receive(0, ids).field.size(), 1u);
+  EXPECT_EQ(Number("coin_free"), 15);
 }
 
 TEST_F(FunctionsRewards, AMissionPaysOnceItIsDoneAndTheLastNeedsAllTheOthers) {
