@@ -1,3 +1,5 @@
+#include <set>
+
 #include "network/records/account_records.h"
 #include "network/records/friend_records.h"
 #include "network/records/function_records.h"
@@ -113,4 +115,20 @@ TEST_F(FunctionsAccount, AnEventLogEntryBeyondItsSizeIsRefusedWithTheRestOfItsCa
   EXPECT_EQ(logOne(beyond).Failure().code, backend::kTooLarge);
   EXPECT_TRUE(logOne(fits));
   EXPECT_EQ(logged(), 1u);
+}
+
+// Each entry is a write, and 40,000 of them held every other player's call for most of a second;
+// all but the last were written over at once.
+TEST_F(FunctionsAccount, AListOfEventLogsWritesOnlyTheEntriesThatItKeeps) {
+  std::vector<std::string> bodies;
+  for (int i = 0; i < 15'000; ++i) bodies.push_back(std::to_string(i));
+  EXPECT_EQ(Code(PlayerFunction::update_event_log_list, {{}, "unit_comp_log", {}, bodies}), 0);
+  host_->LocalServer().ActAs(me_, [](server::Context& context) {
+    std::set<int> kept;
+    for (const json::Value& entry : context.Shared<json::Value>("event_log").All())
+      kept.insert(std::stoi(entry.Find("body")->AsString()));
+    ASSERT_EQ(kept.size(), 200u);
+    EXPECT_EQ(*kept.begin(), 14'800);
+    EXPECT_EQ(context.NextNumber(context.Caller().Id() + "/event_log"), 201) << "writes made";
+  });
 }

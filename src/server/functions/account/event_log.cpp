@@ -36,8 +36,12 @@ void LogEvent(Context& context, const parameters::UpdateEventLog& params) {
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::UPDATE_EVENT_LOG, LogEvent);
 
+// Those before the last few would only be written over by them, and writing tens of thousands
+// held every other player's call for most of a second.
 void LogEvents(Context& context, const parameters::UpdateEventLogList& params) {
-  for (const std::string& body : params.content_body_log) Keep(context, params.event_name, body);
+  const std::span<const std::string> bodies = params.content_body_log;
+  const std::size_t kept = std::min(bodies.size(), std::size_t{kEntriesPerPlayer});
+  for (const std::string& body : bodies.last(kept)) Keep(context, params.event_name, body);
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::UPDATE_EVENT_LOG_LIST, LogEvents);
 
