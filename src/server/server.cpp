@@ -127,6 +127,7 @@ Environment Server::NewEnvironment() {
           .now = DeviceClock::UtcNow() + clockOffset_,
           .maintenance = options_.maintenance,
           .transferTries = transferTries_,
+          .promotionTries = promotionTries_,
           .notice = options_.onNotice};
 }
 

@@ -58,6 +58,7 @@ class Server {
   Registry registry_;
   TimeSpan clockOffset_;
   TryLimit transferTries_;
+  TryLimit promotionTries_;
   std::optional<backend::controls::FailCall> failure_;
 };
 

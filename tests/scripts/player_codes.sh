@@ -3,7 +3,7 @@
 # player's friend code and transfer id as her own, and is refused: a third player's request by that
 # code reaches its owner. Then a stranger guesses the owner's transfer password, is turned away
 # even for the right one once he has guessed wrong a few times, and the server's log tells of it
-# without the password.
+# without the password. A player who guesses promotion codes is turned away in the same way.
 set -euo pipefail
 source "$(dirname "$0")/lib/server.bash" "$1"
 start_server
@@ -67,3 +67,26 @@ END
 grep -q "turned away for 15 minutes after 5 wrong passwords" "$work/server.log" ||
   { echo 'the server did not log the turned-away transfer id' && exit 1; }
 ! grep -q -e "$password" -e guess "$work/server.log" || { echo 'the log holds a password' && exit 1; }
+
+# つばき tries words for promotion codes, and then a real one.
+redeem() {
+  cat <<END
+tap PromotionCode/Code
+$(for _ in $(seq 1 8); do echo 'key Backspace'; done)
+type $1
+tap PromotionCode/Send
+until text "$2"
+keep-tapping DefaultOk/Ok until not dialog DefaultOk
+END
+}
+wrong='コードが無効だゾ。シリアルコードを確認してね'
+play tsubaki <<END
+$enter
+include tests/journeys/steps/options.play
+tap SerialCode
+$(for i in $(seq 1 5); do redeem "WORD$i" "$wrong"; done)
+$(redeem LANTERN "$wrong")
+END
+grep -q "promotion codes of player .* turned away for 15 minutes after 5 wrong codes" \
+  "$work/server.log" || { echo 'the server did not log the turned-away codes' && exit 1; }
+! grep -q -e WORD -e LANTERN "$work/server.log" || { echo 'the log holds a code' && exit 1; }

@@ -16,7 +16,8 @@ inline constexpr std::string_view kTicketHeader = "x-session-ticket";
 inline constexpr std::size_t kMaxKeysPerWrite = 10;
 // The game's largest value, its unit box, has about 6 KB, and its whole record about 12 KB.
 inline constexpr std::size_t kMaxValueBytes = 64 << 10;
-// Of user data and statistics together: keys, names and values, and 8 bytes a statistic.
+// Of user data, statistics and friends together: keys, names, values and tags, and 8 bytes a
+// statistic.
 inline constexpr std::int64_t kMaxRecordBytes = 1 << 20;
 
 inline constexpr char kCoins[] = "CO";

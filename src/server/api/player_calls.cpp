@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "network/models/keys.h"
+#include "network/shared/define.h"
+#include "network/shared/zeto_utility.h"
 #include "platform/text/strings.h"
+#include "platform/text/unicode.h"
 #include "server/api/call_error.h"
 #include "server/functions/context.h"
 
@@ -75,6 +78,18 @@ void RequireOwnCodes(const Context& context, const TextMap& data) {
   }
 }
 
+// Other players see the nickname in their lists of friends, helpers and raiders, so it keeps to
+// what the name entry takes. Without one the player is not registered, which others do not see.
+void RequireNickname(const TextMap& data) {
+  using namespace Define::Constants;
+  const auto entry = data.find(std::string(Player::kNicknameKey));
+  if (entry == data.end() || entry->second.empty()) return;
+  const int length = Utf16Length(entry->second);
+  const bool fits = length >= MIN_NICKNAME_LENGTH && length <= MAX_NICKNAME_LENGTH;
+  Require(fits && ZetoUtility::is_valid_nickname(entry->second), kInvalidRequest,
+          "the nickname is not one that the name entry takes");
+}
+
 void RequireReadable(const std::vector<std::string>& keys) {
   Require(keys.size() <= kMaxKeysPerRead, kInvalidRequest, "too many keys in one read");
 }
@@ -111,6 +126,7 @@ Done Answer(Context& context, const calls::WriteUserData& call) {
   RequireWritable(call.data);
   RequireShortValues(call.data);
   RequireOwnCodes(context, call.data);
+  RequireNickname(call.data);
   for (const auto& [key, value] : call.data) context.Caller().SetText(key, value);
   RequireRoomAfterWrite(context);
   return {};
@@ -189,17 +205,25 @@ Profile Answer(Context& context, const calls::ReadProfile& call) {
   return {player->Id(), player->Nickname()};
 }
 
+// Players become friends through the friend request, which keeps to its limits and to a refusal.
+// So this adds only the built-in friends, as every new player does.
 Done Answer(Context& context, const calls::AddFriend& call) {
   Require(call.friend_id != context.Caller().Id(), kInvalidRequest, "that is the player's own id");
-  Require(context.IsBuiltInFriend(call.friend_id) || context.FindPlayer(call.friend_id),
-          kPlayerNotFound, "there is no such player");
+  const bool isPlayer = context.FindPlayer(call.friend_id).has_value();
+  Require(context.IsBuiltInFriend(call.friend_id) || isPlayer, kPlayerNotFound,
+          "there is no such player");
+  Require(!isPlayer, kInvalidRequest, "players become friends by a friend request");
   context.Caller().AddFriend(call.friend_id);
   return {};
 }
 
 Done Answer(Context& context, const calls::SetFriendTags& call) {
+  for (const std::string& tag : call.tags) {
+    Require(tag.size() <= kMaxValueBytes, kTooLarge, "a tag is too large");
+  }
   Require(context.Caller().SetFriendTags(call.friend_id, call.tags), kPlayerNotFound,
           "that player is no friend");
+  RequireRoomAfterWrite(context);
   return {};
 }
 

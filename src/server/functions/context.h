@@ -24,6 +24,7 @@ struct Environment {
   DateTime now;
   bool maintenance = false;
   TryLimit& transferTries;
+  TryLimit& promotionTries;  // by player
   const std::function<void(std::string_view)>& notice;
 };
 
@@ -77,6 +78,8 @@ class Context {
   bool IsMaintenance() const { return environment_.maintenance; }
   // The wrong passwords given for transfer ids, kept across calls.
   TryLimit& TransferTries() const { return environment_.transferTries; }
+  // The wrong promotion codes that each player gave.
+  TryLimit& PromotionTries() const { return environment_.promotionTries; }
   // Tells whoever runs the server. Never hand it a secret.
   void Notice(std::string_view what) const;
 

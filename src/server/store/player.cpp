@@ -42,7 +42,10 @@ std::int64_t Player::StoredBytes() const {
   const auto bytes = database_->Find(
       "SELECT (SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
       "FROM user_data WHERE player = ?1) + "
-      "(SELECT coalesce(sum(length(CAST(name AS BLOB)) + 8), 0) FROM statistics WHERE player = ?1)",
+      "(SELECT coalesce(sum(length(CAST(name AS BLOB)) + 8), 0) FROM statistics WHERE player = ?1) "
+      "+ "
+      "(SELECT coalesce(sum(length(CAST(friend AS BLOB)) + length(CAST(tags AS BLOB))), 0) "
+      "FROM friends WHERE player = ?1)",
       {id_});
   return std::stoll(bytes.value());
 }

@@ -45,7 +45,7 @@ class Player {
     SetText(key, json::Write(model));
   }
 
-  // What the player's user data and statistics take, as kMaxRecordBytes counts it.
+  // What the player's user data, statistics and friends' tags take, as kMaxRecordBytes counts it.
   std::int64_t StoredBytes() const;
 
   backend::NumberMap Statistics() const;

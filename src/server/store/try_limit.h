@@ -9,8 +9,9 @@
 namespace server {
 
 // Counts the wrong passwords given for each of the secrets that a player holds, such as a transfer
-// id's, and turns every try away for a while after a few, so that none can be guessed. It is kept
-// in memory, because a refused call takes back all that it wrote to the database.
+// id's, or the wrong codes that a player gives, and turns every try away for a while after a few,
+// so that none can be guessed. It is kept in memory, because a refused call takes back all that it
+// wrote to the database.
 class TryLimit {
  public:
   static constexpr int kFailuresAllowed = 5;

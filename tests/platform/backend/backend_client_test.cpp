@@ -245,6 +245,48 @@ TEST_P(BackendClientTest, BuiltInFriendsCanBeAddedTaggedAndLookedUp) {
   EXPECT_EQ(Await(ReadProfile("NPC1"))->display_name, "モモ");
 }
 
+// A player whom another turned away would be back among that player's followers by this call,
+// past the friend request's limits; and a friend's tags are part of the record.
+TEST_P(BackendClientTest, FriendsAreAddedByRequestAndTheirTagsCountTowardsTheRecord) {
+  const Session akari = RegisterAs("あかり");
+  RegisterAs("ほたる");
+  EXPECT_EQ(CodeOf(AddFriend(akari.player_id)), kInvalidRequest);
+  EXPECT_TRUE(Await(ReadFriends())->empty());
+
+  AddFriend("NPC1");
+  AddFriend("NPC2");
+  const std::string full(kMaxValueBytes, 'x');
+  EXPECT_EQ(CodeOf(SetFriendTags("NPC1", {"short", full + "x"})), kTooLarge);
+  for (char key = 'a'; key < 'o'; ++key) WriteUserData({{std::string(1, key), full}});
+  EXPECT_TRUE(Await(SetFriendTags("NPC1", {full})));
+  EXPECT_EQ(CodeOf(SetFriendTags("NPC2", {full})), kTooLarge);
+  EXPECT_EQ(CodeOf(WriteUserData({{"o", full}})), kTooLarge);
+
+  const std::vector<Friend> friends = *Await(ReadFriends());
+  ASSERT_THAT(friends,
+              ElementsAre(Field(&Friend::friend_id, "NPC1"), Field(&Friend::friend_id, "NPC2")));
+  EXPECT_THAT(friends[0].tags, ElementsAre(full));
+  EXPECT_TRUE(friends[1].tags.empty());
+}
+
+// Every player's list of helpers showed a stranger's nickname of 60,000 letters.
+TEST_P(BackendClientTest, ANicknameIsOneThatTheNameEntryTakes) {
+  RegisterAs("あかり");
+  std::string eleven;
+  for (int i = 0; i < 11; ++i) eleven += "あ";
+  for (const std::string& refused :
+       {std::string(60'000, 'W'), std::string("あ"), eleven, std::string("あか り"),
+        std::string("あか\"り"), std::string("あか\nり")}) {
+    EXPECT_EQ(CodeOf(WriteUserData({{"nickname", refused}, {"coin", "1"}})), kInvalidRequest)
+        << refused.substr(0, 20);
+  }
+  EXPECT_EQ(*Await(ReadAllUserData()), (TextMap{{"nickname", "あかり"}}));
+  for (const std::string& taken :
+       {std::string("ab"), eleven.substr(3), std::string("ＬａｎｅＡ１")}) {
+    EXPECT_TRUE(Await(WriteUserData({{"nickname", taken}}))) << taken;
+  }
+}
+
 TEST_P(BackendClientTest, TwoPlayersSeeEachOthersProfileAndNothingElse) {
   const Session akari = RegisterAs("あかり");
   WriteUserData({{"support_pwd", "secret"}});
@@ -259,7 +301,7 @@ TEST_P(BackendClientTest, TwoPlayersSeeEachOthersProfileAndNothingElse) {
             "ほたる");
   EXPECT_EQ(CodeOf(ReadProfile("0123456789ABCDEF")), kPlayerNotFound);
 
-  EXPECT_TRUE(Await(AddFriend(akari.player_id)));
+  EXPECT_EQ(CodeOf(AddFriend(akari.player_id)), kInvalidRequest);
   EXPECT_EQ(*Await(ReadAllUserData()), (TextMap{{"nickname", "ほたる"}}));
   EXPECT_EQ(CodeOf(ConsumeItem(instance, 1)), kItemNotFound);
   EXPECT_EQ(CodeOf(UnlinkDevice("あかり's device")), kInvalidRequest);

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "network/records/account_records.h"
 #include "network/records/friend_records.h"
+#include "network/records/function_records.h"
 #include "network/records/master_records.h"
 #include "network/records/news_records.h"
 #include "rules/content/event_function.h"
@@ -85,5 +88,47 @@ TEST_F(FunctionsAccount, EventLogsAreAlwaysTakenAndOnlyTheLatestKept) {
   EXPECT_EQ(Code(PlayerFunction::update_event_log), 0);
   host_->LocalServer().ActAs(me_, [](server::Context& context) {
     EXPECT_EQ(context.Shared<json::Value>("event_log").All().size(), 200u);
+  });
+}
+
+// One player could otherwise keep 200 entries of a whole request each, some 50 MB.
+TEST_F(FunctionsAccount, AnEventLogEntryBeyondItsSizeIsRefusedWithTheRestOfItsCall) {
+  const auto logged = [&] {
+    std::size_t count = 0;
+    host_->LocalServer().ActAs(me_, [&](server::Context& context) {
+      count = context.Shared<json::Value>("event_log").All().size();
+    });
+    return count;
+  };
+  const std::string fits(4000, 'x');
+  const std::string beyond(5000, 'x');
+  const parameters::UpdateEventLogList list = {"unit_comp_log", {}, {"{}", fits, beyond}};
+  EXPECT_EQ(
+      Await(backend::ExecuteFunction("update_event_log_list", json::Write(list))).Failure().code,
+      backend::kTooLarge);
+  EXPECT_EQ(logged(), 0u);
+
+  const auto logOne = [&](const std::string& body) {
+    const parameters::UpdateEventLog entry = {"movie_log", body, body};
+    return Await(backend::ExecuteFunction("update_event_log", json::Write(entry)));
+  };
+  EXPECT_EQ(logOne(beyond).Failure().code, backend::kTooLarge);
+  EXPECT_TRUE(logOne(fits));
+  EXPECT_EQ(logged(), 1u);
+}
+
+// Each entry is a write, and 40,000 of them held every other player's call for most of a second;
+// all but the last were written over at once.
+TEST_F(FunctionsAccount, AListOfEventLogsWritesOnlyTheEntriesThatItKeeps) {
+  std::vector<std::string> bodies;
+  for (int i = 0; i < 15'000; ++i) bodies.push_back(std::to_string(i));
+  EXPECT_EQ(Code(PlayerFunction::update_event_log_list, {{}, "unit_comp_log", {}, bodies}), 0);
+  host_->LocalServer().ActAs(me_, [](server::Context& context) {
+    std::set<int> kept;
+    for (const json::Value& entry : context.Shared<json::Value>("event_log").All())
+      kept.insert(std::stoi(entry.Find("body")->AsString()));
+    ASSERT_EQ(kept.size(), 200u);
+    EXPECT_EQ(*kept.begin(), 14'800);
+    EXPECT_EQ(context.NextNumber(context.Caller().Id() + "/event_log"), 201) << "writes made";
   });
 }

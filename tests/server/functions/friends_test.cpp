@@ -153,6 +153,29 @@ TEST_F(FunctionsFriends, ASocialFriendIsFoundUntilAdded) {
   EXPECT_THAT(found(), IsEmpty());
 }
 
+// The link is kept for good, so a whole request's worth of id would be kept too.
+TEST_F(FunctionsFriends, ASocialIdIsRefusedBeyondTheLengthOfOne) {
+  const auto link = [&](const std::string& id) {
+    return Post(APICommand::PLAYER_FACEBOOK_ID_REGIST, APIPlayerFacebookRegistReq{{}, id}).result;
+  };
+  const auto found = [&](const std::string& id) {
+    return Ids(Post<APIPlayerFaceookFriendRes>(APICommand::PLAYER_FACEBOOK_FRIEND,
+                                               APIPlayerFaceookFriendReq{{}, {id}})
+                   .field);
+  };
+  const std::string longest(128, '7');
+  Become("ほたる");
+  for (const std::string& id : {std::string(), longest + "7", std::string(100'000, '7')}) {
+    EXPECT_EQ(link(id), 1001) << id.size();
+  }
+  Become("あかり");
+  EXPECT_THAT(found(longest + "7"), IsEmpty());
+  Become("ほたる");
+  EXPECT_EQ(link(longest), 0);
+  Become("あかり");
+  EXPECT_THAT(found(longest), ElementsAre(other_));
+}
+
 TEST_F(FunctionsFriends, AFollowerCanBeFoughtOnceADayAndStonesComeAsGifts) {
   SetServerTable("friend_battle",
                  "{'id':1,'battle_json':'arena','player_succeed_coin':9,'player_succeed_exp':130}");

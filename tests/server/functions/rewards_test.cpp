@@ -2,7 +2,9 @@
 #include "network/records/shop_records.h"
 #include "rules/content/gift_function.h"
 #include "rules/content/mission_function.h"
+#include "server/functions/common/claims.h"
 #include "server/functions/function_test.h"
+#include "server/server.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -74,6 +76,16 @@ TEST_F(FunctionsRewards, GiftsThatDoNotFitStayInTheBox) {
   EXPECT_EQ(Get("gift"), "{'field':[]}");
 }
 
+// Every player's calls waited while one claim went through a list of thousands of ids.
+TEST_F(FunctionsRewards, AClaimOfMoreIdsThanAScreenSendsIsRefused) {
+  Set({{"coin_free", "5"}, {"gift", "{'field':[{'id':0,'type':'COIN','count':10}]}"}});
+  std::string ids = "0";
+  for (std::size_t id = 1; id < server::kMostClaimsAtOnce; ++id) ids += ", " + std::to_string(id);
+  ExpectRefusal(1001, [&] { return Receive(0, ids + ", 100").result; });
+  ASSERT_EQ(Receive(0, ids).field.size(), 1u);
+  EXPECT_EQ(Number("coin_free"), 15);
+}
+
 TEST_F(FunctionsRewards, AMissionPaysOnceItIsDoneAndTheLastNeedsAllTheOthers) {
   SetTable(
       "beginner_mission",
@@ -124,6 +136,27 @@ TEST_F(FunctionsRewards, ACodeServesEachPlayerOnce) {
   EXPECT_EQ(Redeem("LANTERN"), 0);
   MoveTo(DateTime::Utc(2100, 1, 2));
   EXPECT_EQ(Redeem("TOMORI"), 1223);
+}
+
+// Codes are words, which could be tried by the thousand a second. Found codes, used or not, must
+// not end the count, or one that everybody knows would let the guessing go on.
+TEST_F(FunctionsRewards, WrongCodesTurnThePlayersCodesAwayForAWhile) {
+  using server::TryLimit;
+  EXPECT_EQ(Redeem("LANTERN"), 0);
+  for (int i = 1; i < TryLimit::kFailuresAllowed; ++i) {
+    EXPECT_EQ(Redeem("GUESS" + std::to_string(i)), 1222);
+    EXPECT_EQ(Redeem("LANTERN"), 1224);
+  }
+  EXPECT_EQ(Redeem("GUESS"), 1222);
+  ExpectRefusal(1222, [&] { return Redeem("TOMORI"); });
+
+  Become("ほたる");
+  EXPECT_EQ(Redeem("TOMORI"), 0) << "another player's count is that player's own";
+  Become("あかり");
+  host_->MoveBothClocks(TryLimit::kLockMinutes * 60 - 30);
+  EXPECT_EQ(Redeem("TOMORI"), 1222);
+  host_->MoveBothClocks(60);
+  EXPECT_EQ(Redeem("TOMORI"), 0);
 }
 
 TEST_F(FunctionsRewards, TheMonthlyPassSendsPaidStonesEveryDayUntilItEnds) {

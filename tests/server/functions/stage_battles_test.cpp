@@ -2,6 +2,7 @@
 #include "network/records/stage_records.h"
 #include "rules/content/event_function.h"
 #include "server/functions/function_test.h"
+#include "server/server.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -109,6 +110,34 @@ TEST_F(FunctionsStages, LosingAndRetiringStillUseUpItems) {
   EXPECT_EQ(First(Ask<APIPlayerItemAllRes>(PlayerFunction::player_item_all)).count, 1);
   EXPECT_EQ(Number("exp"), 10);
   EXPECT_EQ(Number("stage_id"), 1);
+}
+
+// Each number of the list was taken from the stock and stored with the battle: a list of thousands
+// made a value far beyond the limit of one.
+TEST_F(FunctionsStages, AnEndNamesEachOfItsItemsOnce) {
+  Set({{"item", "{'field':[{'item_id':1,'count':3},{'item_id':5,'count':1}]}"}});
+  const std::string token = TokenOf(StartStage(1));
+  const std::vector<int> lists[] = {{1, 1}, {0}, {6}, {-1}, {1, 5, 1}, std::vector<int>(5000, 1)};
+  for (const std::vector<int>& items : lists) {
+    ExpectRefusal(1001, [&] { return EndStage(token, kWin, items).result; });
+  }
+  EXPECT_EQ(EndStage(token, kWin, {5, 1}).result, 0);
+  EXPECT_EQ(Get("item"),
+            "{'field':[{'item_id':1,'id':0,'count':2},{'item_id':5,'id':0,'count':0}]}");
+}
+
+// The client may write its own log short at each start; the server's battles keep to their number
+// all the same.
+TEST_F(FunctionsStages, TheServerForgetsAllButTheLatestBattlesWhateverTheLogSays) {
+  const std::string first = TokenOf(StartStage(1));
+  for (int start = 0; start < 25; ++start) {
+    Set({{"heart", "5"}, {"stage_battle_log", ""}});
+    EXPECT_EQ(StartStage(1).result, 0);
+  }
+  host_->LocalServer().ActAs(me_, [&](server::Context& context) {
+    EXPECT_EQ(context.Shared<json::Value>("battles").All(me_ + "/").size(), 20u);
+  });
+  EXPECT_EQ(EndStage(first, kWin).result, 1001);
 }
 
 TEST_F(FunctionsStages, OnlyTheOwnerOfARunningBattleCanEndIt) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char kEventLog[] = "event_log";
 constexpr int kEntriesPerPlayer = 200;
+// Far above the game's own entries, which are a line of JSON, and small enough that a player's
+// whole log stays below the size of one record.
+constexpr std::size_t kMaxEntryBytes = 4 << 10;
 
 struct LoggedEvent {
   DateTime logged_at;
@@ -19,6 +22,8 @@ struct LoggedEvent {
 };
 
 void Keep(const Context& context, const std::string& name, const std::string& body) {
+  Require(name.size() + body.size() <= kMaxEntryBytes, backend::kTooLarge,
+          "an event log entry is too large");
   const Player caller = context.Caller();
   if (!caller.IsRegistered()) return;
   const std::int64_t slot = context.NextNumber(KeyOf(caller, kEventLog)) % kEntriesPerPlayer;
@@ -31,8 +36,12 @@ void LogEvent(Context& context, const parameters::UpdateEventLog& params) {
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::UPDATE_EVENT_LOG, LogEvent);
 
+// Those before the last few would only be written over by them, and writing tens of thousands
+// held every other player's call for most of a second.
 void LogEvents(Context& context, const parameters::UpdateEventLogList& params) {
-  for (const std::string& body : params.content_body_log) Keep(context, params.event_name, body);
+  const std::span<const std::string> bodies = params.content_body_log;
+  const std::size_t kept = std::min(bodies.size(), std::size_t{kEntriesPerPlayer});
+  for (const std::string& body : bodies.last(kept)) Keep(context, params.event_name, body);
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::UPDATE_EVENT_LOG_LIST, LogEvents);
 

@@ -37,11 +37,9 @@ Battle BattleLog::Open(Battle battle) const {
                        .difficulty = battle.difficulty,
                        .use_item = json::Write(std::vector<int>()),
                        .player_team = std::to_string(battle.team_id)});
-  while (log.field.size() > kLoggedBattles) {
-    battles_.Remove(KeyOf(player_, log.field.front().battle_token));
-    log.field.erase(log.field.begin());
-  }
+  while (log.field.size() > kLoggedBattles) log.field.erase(log.field.begin());
   Store(player_, log);
+  ForgetOldBattles();
   return battle;
 }
 
@@ -74,6 +72,14 @@ void BattleLog::EditRow(const Battle& battle,
   auto log = Load<PlayerStageBattleLog>(player_);
   edit(PlayingRow(log, battle));
   Store(player_, log);
+}
+
+// By the server's own count, since the client may write its log short.
+void BattleLog::ForgetOldBattles() const {
+  const std::vector<Battle> kept = battles_.All(KeyOf(player_, ""));
+  for (std::size_t i = 0; i + kLoggedBattles < kept.size(); ++i) {
+    battles_.Remove(KeyOf(player_, kept[i].token));
+  }
 }
 
 void BattleLog::Keep(const Battle& battle) const {

@@ -40,6 +40,7 @@ class BattleLog {
  private:
   void EditRow(const Battle& battle, const std::function<void(rows::LoggedBattle&)>& edit) const;
   void Keep(const Battle& battle) const;
+  void ForgetOldBattles() const;
 
   const Context& context_;
   Player player_;

@@ -1,5 +1,7 @@
 #include "server/functions/battles/settlement.h"
 
+#include <set>
+
 #include "network/models/growth_models.h"
 #include "network/shared/template_text.h"
 #include "server/functions/battles/bonuses.h"
@@ -16,6 +18,17 @@ using namespace TemplateText;
 Outcome OutcomeOf(int battleResult) {
   if (battleResult < STAGE_LOSE || battleResult > STAGE_RETIRE) Refuse(WRONG_PARAMETER);
   return static_cast<Outcome>(battleResult);
+}
+
+// The battle's log keeps each kind of item once, however often it was used, and the end takes one
+// of each. A list that names an item twice, or a number that is no item, is refused, since the
+// whole list is stored with the battle.
+void RequireItemsOfOneBattle(std::span<const int> itemIds) {
+  std::set<int> named;
+  for (const int id : itemIds) {
+    const bool isItem = id > 0 && id < static_cast<int>(Define::SkillItemIndex::MAX_COUNT);
+    if (!isItem || !named.insert(id).second) Refuse(WRONG_PARAMETER);
+  }
 }
 
 const char* StatusOf(Outcome outcome) {
@@ -97,6 +110,7 @@ void Settlement::PayLevelUps(int levels) {
 
 json::Value EndBattle(const Context& context, std::string_view type,
                       const parameters::BattleEnd& end, const SettleMode& settle) {
+  RequireItemsOfOneBattle(end.use_item_list);
   const BattleLog log(context);
   Battle battle = log.Find(end.battle_token, type);
   if (battle.end_answer.empty()) {

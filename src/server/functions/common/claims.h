@@ -6,6 +6,10 @@
 
 namespace server {
 
+// The screens claim at most 20 gifts, or one list's missions, at once. Each claim reads and writes
+// the player's record while the calls of all players wait their turn: 30,000 ids took ten seconds.
+inline constexpr std::size_t kMostClaimsAtOnce = 100;
+
 // Claims the listed ids, or the single one when there is no list. One that is refused is passed
 // over, so that a full purse does not hold up the rest; the call is refused only when all are.
 // A claim must refuse before it writes.
@@ -17,6 +21,7 @@ auto ClaimEach(std::int64_t singleId, std::string_view listedIds, Claim claim) {
   } catch (const std::invalid_argument&) {
     Refuse(ResponseCode::WRONG_PARAMETER);
   }
+  if (ids.size() > kMostClaimsAtOnce) Refuse(ResponseCode::WRONG_PARAMETER);
 
   std::vector<decltype(claim(singleId))> claimed;
   std::optional<Refusal> firstRefusal;

@@ -1,5 +1,7 @@
 // Promotion codes, and the monthly pass that one of them starts. Both pay into the gift box.
 
+#include <fmt/format.h>
+
 #include "network/records/api_command.h"
 #include "network/records/backend_function.h"
 #include "network/records/shop_records.h"
@@ -31,11 +33,26 @@ void UseUp(const Context& context, const Player& player, const PromotionCode& co
   usedAt.Put(key, context.Now(), player.Id());
 }
 
+// Codes are words that could be guessed one after another. After a few wrong ones, the player's
+// every code is turned away for a while, the right ones too, with the answer of a wrong one. A code
+// that was found does not end the count, or a code that everybody knows would.
+const PromotionCode& FindCode(const Context& context, const Player& player, std::string_view text) {
+  TryLimit& tries = context.PromotionTries();
+  if (tries.IsLocked(player.Id(), context.Now())) Refuse(INVALID_PROMOTION_CODE);
+  const PromotionCode* code =
+      FindRow(ServerRows<PromotionCode>(context), &PromotionCode::code, ToUpper(Trim(text)));
+  if (code) return *code;
+  if (tries.CountFailure(player.Id(), context.Now())) {
+    context.Notice(fmt::format(
+        "the promotion codes of player {} are turned away for {} minutes after {} wrong codes",
+        player.Id(), TryLimit::kLockMinutes, TryLimit::kFailuresAllowed));
+  }
+  Refuse(INVALID_PROMOTION_CODE);
+}
+
 std::vector<rows::Granted> RedeemCode(Context& context, const APIPromotionCodeReq& request) {
   const Player caller = RegisteredCaller(context);
-  const PromotionCode* code = FindRow(ServerRows<PromotionCode>(context), &PromotionCode::code,
-                                      ToUpper(Trim(request.code)));
-  if (!code) Refuse(INVALID_PROMOTION_CODE);
+  const PromotionCode* code = &FindCode(context, caller, request.code);
   if (!IsOpen(context, code->start_date, code->end_date)) Refuse(EXPIRED_PROMOTION_CODE);
   UseUp(context, caller, *code);
 

@@ -11,6 +11,9 @@
 namespace server {
 namespace {
 
+// A social network's ids are a few dozen characters at most; the link is kept for good.
+constexpr std::size_t kMaxSocialIdBytes = 128;
+
 struct SocialLink {
   std::string player_id;
   std::string social_id;
@@ -32,7 +35,8 @@ bool IsClaimed(const std::vector<SocialLink>& links, std::string_view socialId,
 
 void RegisterSocialId(Context& context, const APIPlayerFacebookRegistReq& request) {
   const std::string id = RegisteredCaller(context).Id();
-  if (request.facebook_id.empty()) Refuse(ResponseCode::WRONG_PARAMETER);
+  if (request.facebook_id.empty() || request.facebook_id.size() > kMaxSocialIdBytes)
+    Refuse(ResponseCode::WRONG_PARAMETER);
   if (IsClaimed(Links(context).All(), request.facebook_id, id)) {
     Refuse(ResponseCode::REGIST_OVERLAP_PLAYER);
   }
