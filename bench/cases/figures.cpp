@@ -62,6 +62,8 @@ const std::vector<Figure>& Figures() {
        [] { return Ratio("drawn_logic.200", "logic.200"); }},
       {"paused step over undrawn, 200 units", "x", kNone,
        [] { return Ratio("paused_logic.200", "logic.200"); }},
+      {"drawn step over paused, 200 units", "x", kNone,
+       [] { return Ratio("drawn_logic.200", "paused_logic.200"); }},
       {"256 KB walked after a frame's wait over at once", "x", kNone,
        [] { return Ratio("walk.256.after_wait", "walk.256.straight"); }},
       {"1 MB walked after a frame's wait over at once", "x", kNone,
