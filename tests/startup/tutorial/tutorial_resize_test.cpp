@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <set>
 
 #include "platform/engine/resources.h"
@@ -17,7 +18,7 @@ constexpr float kSlack = 1.5f;
 // Plays the whole tutorial at 1136x640 and, once in each step that shows a hole, drags the window
 // to another shape: the hole must still show the control that it showed, wherever that control
 // has gone.
-class TutorialResizeTest : public StartUpTest, public testing::WithParamInterface<Vec2> {
+class TutorialResizeTest : public StartUpTest, public testing::WithParamInterface<const char*> {
  protected:
   TutorialResizeTest() {
     rows_ = TutorialScenario::Read(Resources().LoadText("Text/Tutorial_Scenario")->text);
@@ -56,7 +57,10 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
     if (!control_ || !opening.Contains(Vec2(control_->Position()))) return;
     offset_ = Offset(opening);
     resizedIn_ = step;
-    Resize(GetParam());
+    int width = 0;
+    int height = 0;
+    std::sscanf(GetParam(), "%dx%d", &width, &height);
+    Resize(width, height);
   }
 
   // Where the hole's middle lies from its control's, in the units of the control, which a dialog
@@ -73,14 +77,14 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
     RestoreSize();
   }
 
-  void Resize(Vec2 size) {
+  void Resize(int width, int height) {
     framesInSize_ = 0;
-    Engine::Get().Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Engine::Get().Resize(width, height);
   }
 
   void RestoreSize() {
     resizedIn_ = 0;
-    Resize({1136, 640});
+    Resize(1136, 640);
   }
 
   std::map<int, TutorialScenario> rows_;
@@ -104,9 +108,6 @@ TEST_P(TutorialResizeTest, TheHoleStaysOnItsControlWhenTheWindowChangesItsShape)
   EXPECT_THAT(misplaced_, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TutorialResizeTest,
-                         testing::Values(Vec2(1024, 768), Vec2(2560, 1080)), [](const auto& size) {
-                           return fmt::format("{}x{}", size.param.x, size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialResizeTest, testing::Values("1024x768", "2560x1080"));
 
 }  // namespace
