@@ -52,7 +52,11 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
     ++framesInSize_;
     if (stillFrames_ < kSettled || framesInSize_ < kSettled) return;
     if (resizedIn_) return LookAfterResize(step, opening);
-    if (!looked_.insert(step).second) return;
+    if (looked_.insert(step).second) LookBeforeResize(step, opening);
+  }
+
+  // Only a hole that shows its control at the first size tells anything after a resize.
+  void LookBeforeResize(int step, const Rect& opening) {
     control_ = Control(step);
     if (!control_ || !opening.Contains(Vec2(control_->Position()))) return;
     offset_ = Offset(opening);
