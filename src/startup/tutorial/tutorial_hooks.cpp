@@ -93,17 +93,16 @@ Ref<SceneObject> TutorialManager::Tagged() const {
 }
 
 void TutorialManager::MarkAt(Ref<SceneObject> object) {
+  marked_ = object;
   if (object) tempTagObject_->SetPosition(object->Position());
 }
 
 // The draw buttons come with the answer for the gacha list, which a player who taps through the
-// speech before it may not have yet; so the marker, and the hole once it shows, follow the button
-// that step 79 buys, rather than being placed once as the step begins.
+// speech before it may not have yet; so step 79 marks the button once it is there, rather than
+// as the step begins, and the marker and its hole follow it from then on.
 bool TutorialManager::FollowDrawButton() {
   const Ref<SceneObject> button = Scene::Find(kDrawButton);
-  if (!button || Vec2(button->Position()) == Vec2(tempTagObject_->Position())) return false;
-  MarkAt(button);
-  if (touchFocus_->Owner().IsActiveSelf()) Focus();
+  if (button && button != marked_) MarkAt(button);
   return false;
 }
 

@@ -143,25 +143,51 @@ void TutorialManager::OnFocusTouch() {
   ExceptionAction();
 }
 
+void TutorialManager::LateUpdate() {
+  if (bStart_) FollowControls();
+}
+
+// A window that changes its shape lays its controls out anew, and a list may place its rows late;
+// the marker and the hole go where their control now is, so that the hole never shows another
+// control than the one that the step presses.
+void TutorialManager::FollowControls() {
+  if (marked_ && Vec2(marked_->Position()) != Vec2(tempTagObject_->Position())) MarkAt(marked_);
+  if (!touchFocus_->Owner().IsActiveSelf() || !focused_) return;
+  if (Vec2(focused_->Position()) == focusedAt_ && focused_->WorldScale() == focusedScale_) return;
+  PlaceHole();
+  AimArrow();
+}
+
 void TutorialManager::Focus() {
-  const TutorialScenario& row = Row();
-  SceneObject& hole = touchFocus_->Owner();
-  hole.SetActive(true);
-  touchFocus_->SetSize(Vec2(row.focusCx_, row.focusCy_));
-  if (const Ref<SceneObject> target = Tagged()) {
-    hole.SetPosition(Vec2(target->Position()));
-    const Vec2 scale = target->WorldScale() / hole.Parent()->WorldScale();
-    const Rect place = row.HoleAround(Vec2(hole.LocalPosition()), scale);
-    touchFocus_->SetSize(place.Size());
-    hole.SetLocalPosition(place.Center());
-    hole.SetRotation(row.arrowDirection_ == Tutorial::ArrowDirection::DOWN ? 180 : 0);
-  }
+  touchFocus_->Owner().SetActive(true);
+  PlaceHole();
   StartArrowAnimation();
 }
 
-void TutorialManager::StartArrowAnimation() {
+void TutorialManager::PlaceHole() {
+  const TutorialScenario& row = Row();
+  SceneObject& hole = touchFocus_->Owner();
+  touchFocus_->SetSize(Vec2(row.focusCx_, row.focusCy_));
+  focused_ = Tagged();
+  if (!focused_) return;
+  focusedAt_ = Vec2(focused_->Position());
+  focusedScale_ = focused_->WorldScale();
+  hole.SetPosition(focusedAt_);
+  const Vec2 scale = focusedScale_ / hole.Parent()->WorldScale();
+  const Rect place = row.HoleAround(Vec2(hole.LocalPosition()), scale);
+  touchFocus_->SetSize(place.Size());
+  hole.SetLocalPosition(place.Center());
+  hole.SetRotation(row.arrowDirection_ == Tutorial::ArrowDirection::DOWN ? 180 : 0);
+}
+
+// The arrow keeps its bounce when its hole only moves.
+void TutorialManager::AimArrow() {
   arrowSprite_->from = Vec2(0, static_cast<int>(touchFocus_->Height()) / 2);
   arrowSprite_->to = arrowSprite_->from + Vec2(0, kArrowBounce);
+}
+
+void TutorialManager::StartArrowAnimation() {
+  AimArrow();
   arrowSprite_->Restart();
 }
 

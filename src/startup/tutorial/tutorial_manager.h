@@ -41,6 +41,7 @@ class TutorialManager : public Singleton<TutorialManager> {
  private:
   void OnAwake() override;
   void Update() override;
+  void LateUpdate() override;
   void LoadTutorialText();
   const TutorialScenario& Row() const { return tutorialScenarioList_.at(step_); }
   void Process();
@@ -49,6 +50,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   void HidePanels();
   void ClearFlags();
   void Focus();
+  void PlaceHole();
+  void FollowControls();
+  void AimArrow();
   void StartArrowAnimation();
 
   // The hooks.
@@ -77,6 +81,7 @@ class TutorialManager : public Singleton<TutorialManager> {
 
   Ref<UILabel> dialogueLabel_;
   Ref<SceneObject> tempTagObject_;  // moved onto a control that has no tag of its own
+  Ref<SceneObject> marked_;         // that control
   Ref<SceneObject> speechUI_;
   Ref<SceneObject> speechBubble_;
   // Where the bubble's lower edge lies: below the middle of the screen, above it, or at the top,
@@ -92,6 +97,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   Ref<UILabel> recvRewardLabel;
   Ref<UIWidget> touchFocus_;  // the hole; the dark pieces around it are its children
   Ref<TweenPosition> arrowSprite_;
+  // What the hole stands around, and where and how large that was when the hole was placed.
+  Ref<SceneObject> focused_;
+  Vec2 focusedAt_{0};
+  Vec2 focusedScale_{0};
   Ref<SceneObject> skipButton_;
   Ref<FloatingElement> stage1ObForNuiPosition_;
   Ref<FloatingElement> stage2ObForNuiPosition_;
