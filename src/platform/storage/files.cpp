@@ -41,5 +41,11 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     fs::remove(draft, ignored);
     throw fs::filesystem_error("cannot write", path, cause);
   }
-  fs::rename(draft, path);
+  std::error_code failure;
+  fs::rename(draft, path, failure);
+  if (!failure) return;
+  // A draft left behind would sit beside the file for ever, one for each failed write.
+  std::error_code ignored;
+  fs::remove(draft, ignored);
+  throw fs::filesystem_error("cannot replace", draft, path, failure);
 }

@@ -30,9 +30,13 @@ class KeptFile {
   const std::filesystem::path& Path() const { return path_; }
   static std::filesystem::path CopyOf(const std::filesystem::path& path);
   static std::filesystem::path SetAsideOf(const std::filesystem::path& path);
+  // A folder that stands where a file belongs is set aside as damaged bytes are, since nothing
+  // could write the file past it; true when there was one.
+  static bool ClearWay(const std::filesystem::path& path);
 
  private:
-  std::optional<std::string> Restore() const;
+  // After a folder in the way, nothing that was there can be restored even without any bytes.
+  std::optional<std::string> Restore(bool wasBlocked) const;
   void KeepCopy(std::string_view bytes) const;
   void SetAside() const;
 

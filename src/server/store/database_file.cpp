@@ -49,7 +49,34 @@ CREATE TABLE shared_records (
 CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )";
 
-// Why a file that is there cannot be used; nothing when it can.
+// Each table with its columns, and each index, by name: the layout without the statements'
+// spelling.
+constexpr char kShape[] = R"(
+SELECT m.type, m.name, c.name, c.type, c."notnull", c.pk FROM sqlite_master AS m
+  LEFT JOIN pragma_table_info(m.name) AS c
+  ORDER BY m.name, c.cid)";
+
+std::string ShapeOf(SQLite::Database& connection) {
+  SQLite::Statement rows(connection, kShape);
+  std::string shape;
+  while (rows.executeStep()) {
+    for (int i = 0; i < rows.getColumnCount(); ++i) shape += rows.getColumn(i).getString() + " ";
+    shape += "\n";
+  }
+  return shape;
+}
+
+const std::string& SchemaShape() {
+  static const std::string shape = [] {
+    SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
+    connection.exec(kSchema);
+    return ShapeOf(connection);
+  }();
+  return shape;
+}
+
+// Why a file that is there cannot be used; nothing when it can. A sound file of this version
+// whose tables were changed from outside would fail every call that reads them.
 std::optional<std::string> DamageOf(const fs::path& file) {
   try {
     SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
@@ -61,6 +88,7 @@ std::optional<std::string> DamageOf(const fs::path& file) {
     }
     const std::string check = connection.execAndGet("PRAGMA quick_check").getString();
     if (check != "ok") return check;
+    if (ShapeOf(connection) != SchemaShape()) return "its tables are not those of its version";
     return std::nullopt;
   } catch (const SQLite::Exception& failure) {
     // A file that is there but cannot be opened is as lost as one of junk.
@@ -129,6 +157,8 @@ void Restore(const fs::path& file, bool present) {
 }  // namespace
 
 void MakeReady(const fs::path& file, DamagedDatabase damaged) {
+  // A folder there would stop every copy, and so the start.
+  KeptFile::ClearWay(KeptFile::CopyOf(file));
   const bool present = Exists(file);
   const std::optional<std::string> damage = present ? DamageOf(file) : std::nullopt;
   if (present && !damage) return;

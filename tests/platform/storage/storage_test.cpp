@@ -67,4 +67,15 @@ TEST_F(Storage, FailedWriteIsReported) {
   EXPECT_FALSE(ReadFile(folder_.Path()));
 }
 
+TEST_F(Storage, AWriteThatCannotTakeTheFilesPlaceLeavesNoDraftBehind) {
+  const std::filesystem::path file = folder_.Path() / "file";
+  std::filesystem::create_directories(file / "something");
+  EXPECT_THROW(ReplaceFile(file, "new"), std::filesystem::filesystem_error);
+  std::vector<std::filesystem::path> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    left.push_back(entry.path());
+  }
+  EXPECT_EQ(left, std::vector{file});
+}
+
 }  // namespace
