@@ -51,13 +51,16 @@ TEST_F(DatabaseFile, ADamagedFileGoesBackToItsCopyAndThePlayerHearsWhatWasLost) 
   }
 }
 
-// Sound files whose tables were changed from outside, so that calls that read them would fail.
+// Sound files whose tables or values were changed from outside, so that calls that read them
+// would fail.
 const std::pair<const char*, const char*> kChangedTables[] = {
     {"a table dropped", "DROP TABLE user_data"},
     {"a table renamed", "ALTER TABLE currencies RENAME TO money"},
     {"a column dropped", "ALTER TABLE players DROP COLUMN os"},
     {"a column added", "ALTER TABLE statistics ADD COLUMN note TEXT"},
     {"an index dropped", "DROP INDEX user_data_by_key"},
+    {"a balance of text", "INSERT INTO currencies VALUES ('1', 'CO', 'many')"},
+    {"a value of bytes", "UPDATE user_data SET value = x'00ff' WHERE player = '1'"},
 };
 
 TEST_F(DatabaseFile, AFileWhoseTablesWereChangedGoesBackToItsCopy) {

@@ -6,8 +6,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <map>
+#include <vector>
 
 #include "platform/storage/files.h"
 #include "platform/storage/kept_file.h"
@@ -66,17 +71,54 @@ std::string ShapeOf(SQLite::Database& connection) {
   return shape;
 }
 
-const std::string& SchemaShape() {
-  static const std::string shape = [] {
+// Each table's columns with their types, and whether they may be empty.
+constexpr char kColumns[] = R"(
+SELECT m.name, c.name, lower(c.type), c."notnull" FROM sqlite_master AS m
+  JOIN pragma_table_info(m.name) AS c
+  WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'
+  ORDER BY m.name, c.cid)";
+
+// What the schema makes: its shape, and for each table a query that finds a value of another type
+// than its column's, which this program never writes.
+struct Expected {
+  std::string shape;
+  std::vector<std::string> mistypedRows;
+};
+
+std::vector<std::string> MistypedRowQueries(SQLite::Database& connection) {
+  std::map<std::string, std::vector<std::string>> tests;
+  SQLite::Statement columns(connection, kColumns);
+  while (columns.executeStep()) {
+    const bool mayBeEmpty = columns.getColumn(3).getInt() == 0;
+    tests[columns.getColumn(0).getString()].push_back(
+        fmt::format("typeof({}) NOT IN ('{}'{})", columns.getColumn(1).getString(),
+                    columns.getColumn(2).getString(), mayBeEmpty ? ", 'null'" : ""));
+  }
+  std::vector<std::string> queries;
+  for (const auto& [table, test] : tests) {
+    queries.push_back(
+        fmt::format("SELECT count(*) FROM {} WHERE {}", table, fmt::join(test, " OR ")));
+  }
+  return queries;
+}
+
+const Expected& SchemaMakes() {
+  static const Expected expected = [] {
     SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
     connection.exec(kSchema);
-    return ShapeOf(connection);
+    return Expected{ShapeOf(connection), MistypedRowQueries(connection)};
   }();
-  return shape;
+  return expected;
+}
+
+bool HoldsMistypedValues(SQLite::Database& connection) {
+  return std::ranges::any_of(SchemaMakes().mistypedRows, [&](const std::string& query) {
+    return connection.execAndGet(query).getInt() > 0;
+  });
 }
 
 // Why a file that is there cannot be used; nothing when it can. A sound file of this version
-// whose tables were changed from outside would fail every call that reads them.
+// whose tables or values were changed from outside would fail every call that reads them.
 std::optional<std::string> DamageOf(const fs::path& file) {
   try {
     SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
@@ -88,7 +130,9 @@ std::optional<std::string> DamageOf(const fs::path& file) {
     }
     const std::string check = connection.execAndGet("PRAGMA quick_check").getString();
     if (check != "ok") return check;
-    if (ShapeOf(connection) != SchemaShape()) return "its tables are not those of its version";
+    if (ShapeOf(connection) != SchemaMakes().shape)
+      return "its tables are not those of its version";
+    if (HoldsMistypedValues(connection)) return "it holds values of another type than their column";
     return std::nullopt;
   } catch (const SQLite::Exception& failure) {
     // A file that is there but cannot be opened is as lost as one of junk.
