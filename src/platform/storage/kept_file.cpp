@@ -39,8 +39,21 @@ bool KeptFile::ClearWay(const fs::path& path) {
   return true;
 }
 
+bool KeptFile::ClearFolder(const fs::path& path) {
+  const fs::path folder = path.parent_path();
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(folder, ignored);
+  if (!fs::exists(status) || fs::is_directory(status)) return false;
+  std::error_code failure;
+  fs::rename(folder, SetAsideOf(folder), failure);
+  // Made again for the user alone, since it may hold the device's keys.
+  if (fs::create_directory(folder, failure)) fs::permissions(folder, fs::perms::owner_all, failure);
+  return true;
+}
+
 std::optional<std::string> KeptFile::Read() const {
-  const bool fileBlocked = ClearWay(path_);
+  const bool folderBlocked = ClearFolder(path_);
+  const bool fileBlocked = ClearWay(path_) || folderBlocked;
   const bool wasBlocked = ClearWay(CopyOf(path_)) || fileBlocked;
   std::optional<std::string> bytes = ReadFile(path_);
   if (!bytes || !isGood_(*bytes)) return Restore(wasBlocked);

@@ -33,6 +33,8 @@ class KeptFile {
   // A folder that stands where a file belongs is set aside as damaged bytes are, since nothing
   // could write the file past it; true when there was one.
   static bool ClearWay(const std::filesystem::path& path);
+  // The same for a file that stands where the file's folder belongs.
+  static bool ClearFolder(const std::filesystem::path& path);
 
  private:
   // After a folder in the way, nothing that was there can be restored even without any bytes.

@@ -114,11 +114,21 @@ TEST_F(KeptFiles, EachDamagedFileIsRestoredFromItsCopy) {
   }
 }
 
-// What stands in the file's place, and in its copy's, when no good copy is left.
+fs::path AsideOfFile(const fs::path& file) {
+  return KeptFile::SetAsideOf(file);
+}
+
+fs::path AsideOfFolder(const fs::path& file) {
+  return KeptFile::SetAsideOf(file.parent_path());
+}
+
+// What stands in the file's place, and in its copy's, or in its folder's, when no good copy is
+// left.
 struct Unrestorable {
   const char* name;
   void (*apply)(const fs::path& file);
-  std::optional<std::string> setAside;  // what NAME.damaged holds, when it is a file
+  fs::path (*aside)(const fs::path& file);  // where it is set aside
+  std::optional<std::string> setAside;      // what is there, when it is a file
 };
 
 const Unrestorable kUnrestorable[] = {
@@ -127,7 +137,7 @@ const Unrestorable kUnrestorable[] = {
        fs::remove(KeptFile::CopyOf(file));
        ReplaceFile(file, kJunk);
      },
-     kJunk},
+     AsideOfFile, kJunk},
     {"a folder in both places",
      [](const fs::path& file) {
        for (const fs::path& place : {file, KeptFile::CopyOf(file)}) {
@@ -135,7 +145,13 @@ const Unrestorable kUnrestorable[] = {
          fs::create_directories(place / "something");
        }
      },
-     std::nullopt},
+     AsideOfFile, std::nullopt},
+    {"a file in its folder's place",
+     [](const fs::path& file) {
+       fs::remove_all(file.parent_path());
+       ReplaceFile(file.parent_path(), kJunk);
+     },
+     AsideOfFolder, kJunk},
 };
 
 TEST_F(KeptFiles, WithoutACopyTheBytesAreSetAsideAndThePlayerHearsOfAllButCaches) {
@@ -146,7 +162,7 @@ TEST_F(KeptFiles, WithoutACopyTheBytesAreSetAsideAndThePlayerHearsOfAllButCaches
       const std::string written = kept.write();
       damage.apply(kept.path());
       EXPECT_NE(kept.read(), written);
-      const fs::path aside = KeptFile::SetAsideOf(kept.path());
+      const fs::path aside = damage.aside(kept.path());
       EXPECT_EQ(ReadFile(aside), damage.setAside);
       EXPECT_TRUE(fs::exists(aside));
       const std::vector<Loss> told = kept.loss ? std::vector{*kept.loss} : std::vector<Loss>();
@@ -159,6 +175,18 @@ TEST_F(KeptFiles, WithoutACopyTheBytesAreSetAsideAndThePlayerHearsOfAllButCaches
       EXPECT_TRUE(TakeLosses().empty());
     }
   }
+}
+
+// The device's keys live in a folder of the user's alone, also when it was made again.
+TEST_F(KeptFiles, TheDevicesFolderIsTheUsersAloneWhenMadeAgain) {
+  StartOver("device");
+  device::SignInId();
+  const fs::path folder = device::DeviceFile("sign_in_id").parent_path();
+  fs::remove_all(folder);
+  ReplaceFile(folder, kJunk);
+  device::SignInId();
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(TakeLosses(), std::vector{Loss::kSignIn});
 }
 
 }  // namespace
