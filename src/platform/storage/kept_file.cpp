@@ -83,8 +83,8 @@ std::optional<std::string> KeptFile::Restore(bool wasBlocked) const {
     }
     return copy;
   }
-  if (!wasBlocked && !Exists(path_) && !Exists(CopyOf(path_)))
-    return std::nullopt;  // never written
+  const bool neverWritten = !wasBlocked && !Exists(path_) && !Exists(CopyOf(path_));
+  if (neverWritten) return std::nullopt;
   SetAside();
   if (loss_) NoteLoss(*loss_);
   return std::nullopt;

@@ -37,7 +37,7 @@ class KeptFile {
   static bool ClearFolder(const std::filesystem::path& path);
 
  private:
-  // After a folder in the way, nothing that was there can be restored even without any bytes.
+  // After something stood in the way, the file was there even when no bytes are left of it.
   std::optional<std::string> Restore(bool wasBlocked) const;
   void KeepCopy(std::string_view bytes) const;
   void SetAside() const;

@@ -130,8 +130,7 @@ std::optional<std::string> DamageOf(const fs::path& file) {
     }
     const std::string check = connection.execAndGet("PRAGMA quick_check").getString();
     if (check != "ok") return check;
-    if (ShapeOf(connection) != SchemaMakes().shape)
-      return "its tables are not those of its version";
+    if (ShapeOf(connection) != SchemaMakes().shape) return "its tables are not its version's";
     if (HoldsMistypedValues(connection)) return "it holds values of another type than their column";
     return std::nullopt;
   } catch (const SQLite::Exception& failure) {
