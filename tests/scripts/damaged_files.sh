@@ -39,6 +39,19 @@ until dialog IsNewUserDlg
 END
 [[ -f $work/data/device/sign_in_id.damaged ]] || { echo "the damaged key was not kept" && exit 1; }
 
+# A folder in the place of the key and of its copy: the player hears of the lost key, not of the
+# network, and what stood there is kept.
+again
+rm "$work/data/device/sign_in_id" "$work/data/device/sign_in_id.last-good"
+mkdir -p "$work/data/device/sign_in_id/x" "$work/data/device/sign_in_id.last-good/x"
+play <<'END'
+include tests/journeys/steps/title.play
+until text "アカウント情報がこわれていて"
+tap DefaultOk/Ok
+until dialog IsNewUserDlg
+END
+[[ -d $work/data/device/sign_in_id.damaged/x ]] || { echo "the folder in the key's place was not kept" && exit 1; }
+
 # An empty database goes back to its copy, and the player hears what that cost.
 again
 : >"$work/data/server.db"

@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,42 @@ TEST_F(DatabaseFile, ADamagedFileGoesBackToItsCopyAndThePlayerHearsWhatWasLost) 
     EXPECT_EQ(Players(database), 200);
     EXPECT_EQ(TakeLosses(), std::vector{Loss::kDatabaseSinceCopy});
   }
+}
+
+// Sound files whose tables or values were changed from outside, so that calls that read them
+// would fail.
+const std::pair<const char*, const char*> kChangedTables[] = {
+    {"a table dropped", "DROP TABLE user_data"},
+    {"a table renamed", "ALTER TABLE currencies RENAME TO money"},
+    {"a column dropped", "ALTER TABLE players DROP COLUMN os"},
+    {"a column added", "ALTER TABLE statistics ADD COLUMN note TEXT"},
+    {"an index dropped", "DROP INDEX user_data_by_key"},
+    {"a balance of text", "INSERT INTO currencies VALUES ('1', 'CO', 'many')"},
+    {"a value of bytes", "UPDATE user_data SET value = x'00ff' WHERE player = '1'"},
+};
+
+TEST_F(DatabaseFile, AFileWhoseTablesWereChangedGoesBackToItsCopy) {
+  for (const auto& [name, change] : kChangedTables) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder_.Path());
+    WritePlayers();
+    SQLite::Database(file_.string(), SQLite::OPEN_READWRITE).exec(change);
+    Database database = Open();
+    EXPECT_EQ(Players(database), 200);
+    EXPECT_EQ(TakeLosses(), std::vector{Loss::kDatabaseSinceCopy});
+  }
+}
+
+TEST_F(DatabaseFile, AFolderInTheCopysPlaceIsSetAsideAndACopyKept) {
+  WritePlayers();
+  const fs::path copy = KeptFile::CopyOf(file_);
+  fs::remove(copy);
+  fs::create_directories(copy / "something");
+  Database database = Open();
+  EXPECT_EQ(Players(database), 200);
+  EXPECT_TRUE(TakeLosses().empty());
+  EXPECT_TRUE(fs::is_regular_file(copy));
+  EXPECT_TRUE(fs::exists(KeptFile::SetAsideOf(copy) / "something"));
 }
 
 TEST_F(DatabaseFile, WithoutACopyTheFileIsSetAsideAndANewOneTold) {

@@ -26,4 +26,9 @@ inline const Damage kDamages[] = {
        std::filesystem::remove(file);
        std::filesystem::create_symlink("nowhere", file);
      }},
+    {"replaced by a folder",
+     [](const std::filesystem::path& file) {
+       std::filesystem::remove(file);
+       std::filesystem::create_directories(file / "something");
+     }},
 };

@@ -190,7 +190,7 @@ PicturePtr AssetBundleManager::LoadTexture(const std::string& path) {
 void AssetBundleManager::SaveTexture(const Picture& texture, const std::string& path,
                                      const std::string& name) {
   const std::filesystem::path file = CacheFolder() / (path + name);
-  ReplaceFile(file, texture.ToPng());
+  ReplaceCachedFile(CacheFolder(), file, texture.ToPng());
   CLog::Log("ABDebug file write " + file.string());
 }
 

@@ -6,7 +6,9 @@ namespace device {
 
 std::filesystem::path DeviceFile(std::string_view name) {
   const std::filesystem::path folder = DataFolder() / "device";
-  if (std::filesystem::create_directories(folder)) {
+  // A file in the folder's place is for the kept file's read to set aside.
+  std::error_code failure;
+  if (std::filesystem::create_directories(folder, failure)) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   }
   return folder / name;

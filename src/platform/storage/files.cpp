@@ -41,5 +41,24 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     fs::remove(draft, ignored);
     throw fs::filesystem_error("cannot write", path, cause);
   }
-  fs::rename(draft, path);
+  std::error_code failure;
+  fs::rename(draft, path, failure);
+  if (!failure) return;
+  // A draft left behind would sit beside the file for ever, one for each failed write.
+  std::error_code ignored;
+  fs::remove(draft, ignored);
+  throw fs::filesystem_error("cannot replace", draft, path, failure);
+}
+
+void ReplaceCachedFile(const fs::path& cache, const fs::path& path, std::string_view bytes) {
+  fs::path place = cache;
+  for (const fs::path& part : path.lexically_relative(cache)) {
+    place /= part;
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(place, ignored);
+    const bool inTheWay =
+        place == path ? fs::is_directory(status) : fs::exists(status) && !fs::is_directory(status);
+    if (inTheWay) fs::remove_all(place, ignored);
+  }
+  ReplaceFile(path, bytes);
 }

@@ -6,7 +6,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder in the way is not a damaged file, and is left for the write to fail on.
+// A folder in the way is not a file; ClearWay moves it.
 bool Exists(const fs::path& path) {
   std::error_code ignored;
   const fs::file_status status = fs::symlink_status(path, ignored);
@@ -31,9 +31,32 @@ fs::path KeptFile::SetAsideOf(const fs::path& path) {
   return WithSuffix(path, ".damaged");
 }
 
+bool KeptFile::ClearWay(const fs::path& path) {
+  std::error_code ignored;
+  if (!fs::is_directory(fs::symlink_status(path, ignored))) return false;
+  std::error_code failure;
+  fs::rename(path, SetAsideOf(path), failure);
+  return true;
+}
+
+bool KeptFile::ClearFolder(const fs::path& path) {
+  const fs::path folder = path.parent_path();
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(folder, ignored);
+  if (!fs::exists(status) || fs::is_directory(status)) return false;
+  std::error_code failure;
+  fs::rename(folder, SetAsideOf(folder), failure);
+  // Made again for the user alone, since it may hold the device's keys.
+  if (fs::create_directory(folder, failure)) fs::permissions(folder, fs::perms::owner_all, failure);
+  return true;
+}
+
 std::optional<std::string> KeptFile::Read() const {
+  const bool folderBlocked = ClearFolder(path_);
+  const bool fileBlocked = ClearWay(path_) || folderBlocked;
+  const bool wasBlocked = ClearWay(CopyOf(path_)) || fileBlocked;
   std::optional<std::string> bytes = ReadFile(path_);
-  if (!bytes || !isGood_(*bytes)) return Restore();
+  if (!bytes || !isGood_(*bytes)) return Restore(wasBlocked);
   // A file written before copies were kept gets its copy now.
   if (!Exists(CopyOf(path_))) KeepCopy(*bytes);
   return bytes;
@@ -50,7 +73,7 @@ void KeptFile::Delete() const {
   fs::remove(path_);
 }
 
-std::optional<std::string> KeptFile::Restore() const {
+std::optional<std::string> KeptFile::Restore(bool wasBlocked) const {
   std::optional<std::string> copy = ReadFile(CopyOf(path_));
   if (copy && isGood_(*copy)) {
     try {
@@ -60,7 +83,8 @@ std::optional<std::string> KeptFile::Restore() const {
     }
     return copy;
   }
-  if (!Exists(path_) && !Exists(CopyOf(path_))) return std::nullopt;  // never written
+  const bool neverWritten = !wasBlocked && !Exists(path_) && !Exists(CopyOf(path_));
+  if (neverWritten) return std::nullopt;
   SetAside();
   if (loss_) NoteLoss(*loss_);
   return std::nullopt;

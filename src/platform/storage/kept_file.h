@@ -30,9 +30,15 @@ class KeptFile {
   const std::filesystem::path& Path() const { return path_; }
   static std::filesystem::path CopyOf(const std::filesystem::path& path);
   static std::filesystem::path SetAsideOf(const std::filesystem::path& path);
+  // A folder that stands where a file belongs is set aside as damaged bytes are, since nothing
+  // could write the file past it; true when there was one.
+  static bool ClearWay(const std::filesystem::path& path);
+  // The same for a file that stands where the file's folder belongs.
+  static bool ClearFolder(const std::filesystem::path& path);
 
  private:
-  std::optional<std::string> Restore() const;
+  // After something stood in the way, the file was there even when no bytes are left of it.
+  std::optional<std::string> Restore(bool wasBlocked) const;
   void KeepCopy(std::string_view bytes) const;
   void SetAside() const;
 

@@ -45,8 +45,9 @@ std::optional<std::string> ArchiveCache::Read(const std::string& key, int versio
 
 void ArchiveCache::Write(const std::string& key, int version, const std::string& bytes) {
   const fs::path path = EntryPath(key, version);
-  remove_all(path.parent_path());
-  ReplaceFile(path, bytes);
+  std::error_code ignored;
+  remove_all(path.parent_path(), ignored);
+  ReplaceCachedFile(CacheFolder(), path, bytes);
   if (const auto limit = PerRun<ArchiveCacheLimit>().bytes) TrimTo(*limit, path);
 }
 

@@ -6,8 +6,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <map>
+#include <vector>
 
 #include "platform/storage/files.h"
 #include "platform/storage/kept_file.h"
@@ -49,7 +54,71 @@ CREATE TABLE shared_records (
 CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )";
 
-// Why a file that is there cannot be used; nothing when it can.
+// Each table with its columns, and each index, by name: the layout without the statements'
+// spelling.
+constexpr char kShape[] = R"(
+SELECT m.type, m.name, c.name, c.type, c."notnull", c.pk FROM sqlite_master AS m
+  LEFT JOIN pragma_table_info(m.name) AS c
+  ORDER BY m.name, c.cid)";
+
+std::string ShapeOf(SQLite::Database& connection) {
+  SQLite::Statement rows(connection, kShape);
+  std::string shape;
+  while (rows.executeStep()) {
+    for (int i = 0; i < rows.getColumnCount(); ++i) shape += rows.getColumn(i).getString() + " ";
+    shape += "\n";
+  }
+  return shape;
+}
+
+// Each table's columns with their types, and whether they may be empty.
+constexpr char kColumns[] = R"(
+SELECT m.name, c.name, lower(c.type), c."notnull" FROM sqlite_master AS m
+  JOIN pragma_table_info(m.name) AS c
+  WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'
+  ORDER BY m.name, c.cid)";
+
+// What the schema makes: its shape, and for each table a query that finds a value of another type
+// than its column's, which this program never writes.
+struct Expected {
+  std::string shape;
+  std::vector<std::string> mistypedRows;
+};
+
+std::vector<std::string> MistypedRowQueries(SQLite::Database& connection) {
+  std::map<std::string, std::vector<std::string>> tests;
+  SQLite::Statement columns(connection, kColumns);
+  while (columns.executeStep()) {
+    const bool mayBeEmpty = columns.getColumn(3).getInt() == 0;
+    tests[columns.getColumn(0).getString()].push_back(
+        fmt::format("typeof({}) NOT IN ('{}'{})", columns.getColumn(1).getString(),
+                    columns.getColumn(2).getString(), mayBeEmpty ? ", 'null'" : ""));
+  }
+  std::vector<std::string> queries;
+  for (const auto& [table, test] : tests) {
+    queries.push_back(
+        fmt::format("SELECT count(*) FROM {} WHERE {}", table, fmt::join(test, " OR ")));
+  }
+  return queries;
+}
+
+const Expected& SchemaMakes() {
+  static const Expected expected = [] {
+    SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
+    connection.exec(kSchema);
+    return Expected{ShapeOf(connection), MistypedRowQueries(connection)};
+  }();
+  return expected;
+}
+
+bool HoldsMistypedValues(SQLite::Database& connection) {
+  return std::ranges::any_of(SchemaMakes().mistypedRows, [&](const std::string& query) {
+    return connection.execAndGet(query).getInt() > 0;
+  });
+}
+
+// Why a file that is there cannot be used; nothing when it can. A sound file of this version
+// whose tables or values were changed from outside would fail every call that reads them.
 std::optional<std::string> DamageOf(const fs::path& file) {
   try {
     SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
@@ -61,6 +130,8 @@ std::optional<std::string> DamageOf(const fs::path& file) {
     }
     const std::string check = connection.execAndGet("PRAGMA quick_check").getString();
     if (check != "ok") return check;
+    if (ShapeOf(connection) != SchemaMakes().shape) return "its tables are not its version's";
+    if (HoldsMistypedValues(connection)) return "it holds values of another type than their column";
     return std::nullopt;
   } catch (const SQLite::Exception& failure) {
     // A file that is there but cannot be opened is as lost as one of junk.
@@ -129,6 +200,8 @@ void Restore(const fs::path& file, bool present) {
 }  // namespace
 
 void MakeReady(const fs::path& file, DamagedDatabase damaged) {
+  // A folder there would stop every copy, and so the start.
+  KeptFile::ClearWay(KeptFile::CopyOf(file));
   const bool present = Exists(file);
   const std::optional<std::string> damage = present ? DamageOf(file) : std::nullopt;
   if (present && !damage) return;

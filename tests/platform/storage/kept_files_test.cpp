@@ -114,22 +114,79 @@ TEST_F(KeptFiles, EachDamagedFileIsRestoredFromItsCopy) {
   }
 }
 
+fs::path AsideOfFile(const fs::path& file) {
+  return KeptFile::SetAsideOf(file);
+}
+
+fs::path AsideOfFolder(const fs::path& file) {
+  return KeptFile::SetAsideOf(file.parent_path());
+}
+
+// What stands in the file's place, and in its copy's, or in its folder's, when no good copy is
+// left.
+struct Unrestorable {
+  const char* name;
+  void (*apply)(const fs::path& file);
+  fs::path (*aside)(const fs::path& file);  // where it is set aside
+  std::optional<std::string> setAside;      // what is there, when it is a file
+};
+
+const Unrestorable kUnrestorable[] = {
+    {"junk",
+     [](const fs::path& file) {
+       fs::remove(KeptFile::CopyOf(file));
+       ReplaceFile(file, kJunk);
+     },
+     AsideOfFile, kJunk},
+    {"a folder in both places",
+     [](const fs::path& file) {
+       for (const fs::path& place : {file, KeptFile::CopyOf(file)}) {
+         fs::remove(place);
+         fs::create_directories(place / "something");
+       }
+     },
+     AsideOfFile, std::nullopt},
+    {"a file in its folder's place",
+     [](const fs::path& file) {
+       fs::remove_all(file.parent_path());
+       ReplaceFile(file.parent_path(), kJunk);
+     },
+     AsideOfFolder, kJunk},
+};
+
 TEST_F(KeptFiles, WithoutACopyTheBytesAreSetAsideAndThePlayerHearsOfAllButCaches) {
   for (const Kept& kept : kKeptFiles) {
-    SCOPED_TRACE(kept.name);
-    StartOver(kept.name);
-    const std::string written = kept.write();
-    fs::remove(KeptFile::CopyOf(kept.path()));
-    ReplaceFile(kept.path(), kJunk);
-    EXPECT_NE(kept.read(), written);
-    EXPECT_EQ(ReadFile(KeptFile::SetAsideOf(kept.path())), kJunk);
-    const std::vector<Loss> told = kept.loss ? std::vector{*kept.loss} : std::vector<Loss>();
-    EXPECT_EQ(TakeLosses(), told);
-    // Made again or back to its default, and kept from now on.
-    const std::string again = kept.read();
-    EXPECT_EQ(kept.read(), again);
-    EXPECT_TRUE(TakeLosses().empty());
+    for (const Unrestorable& damage : kUnrestorable) {
+      SCOPED_TRACE(fmt::format("the {} with {}", kept.name, damage.name));
+      StartOver(fmt::format("{} {}", kept.name, damage.name));
+      const std::string written = kept.write();
+      damage.apply(kept.path());
+      EXPECT_NE(kept.read(), written);
+      const fs::path aside = damage.aside(kept.path());
+      EXPECT_EQ(ReadFile(aside), damage.setAside);
+      EXPECT_TRUE(fs::exists(aside));
+      const std::vector<Loss> told = kept.loss ? std::vector{*kept.loss} : std::vector<Loss>();
+      EXPECT_EQ(TakeLosses(), told);
+      // Made again or back to its default, and kept from now on.
+      const std::string again = kept.read();
+      EXPECT_EQ(kept.read(), again);
+      const std::string rewritten = kept.write();
+      EXPECT_EQ(kept.read(), rewritten);
+      EXPECT_TRUE(TakeLosses().empty());
+    }
   }
+}
+
+// The device's keys live in a folder of the user's alone, also when it was made again.
+TEST_F(KeptFiles, TheDevicesFolderIsTheUsersAloneWhenMadeAgain) {
+  StartOver("device");
+  device::SignInId();
+  const fs::path folder = device::DeviceFile("sign_in_id").parent_path();
+  fs::remove_all(folder);
+  ReplaceFile(folder, kJunk);
+  device::SignInId();
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(TakeLosses(), std::vector{Loss::kSignIn});
 }
 
 }  // namespace

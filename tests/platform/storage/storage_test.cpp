@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -41,7 +43,8 @@ TEST_F(Storage, UpdatesMadeSoonAreReadInOrderAndTheirFailureIsThrownOnce) {
   EXPECT_EQ(read->at("time"), "49");
 
   const SaveFile stuck("stuck");
-  std::filesystem::create_directories(stuck.Path() / "in the way");
+  // A folder in the file's own place is set aside now, so the way is blocked at its draft.
+  std::filesystem::create_directories(fmt::format("{}.{}.new", stuck.Path().string(), getpid()));
   stuck.UpdateSoon({{"a", "1"}});
   EXPECT_FALSE(stuck.Exists());
   EXPECT_THROW(file.UpdateSoon({{"time", "50"}}), std::filesystem::filesystem_error);
@@ -65,6 +68,17 @@ TEST_F(Storage, FailedWriteIsReported) {
   ReplaceFile(folder_.Path() / "file", "old");
   EXPECT_THROW(ReplaceFile(folder_.Path() / "file/below", "x"), std::filesystem::filesystem_error);
   EXPECT_FALSE(ReadFile(folder_.Path()));
+}
+
+TEST_F(Storage, AWriteThatCannotTakeTheFilesPlaceLeavesNoDraftBehind) {
+  const std::filesystem::path file = folder_.Path() / "file";
+  std::filesystem::create_directories(file / "something");
+  EXPECT_THROW(ReplaceFile(file, "new"), std::filesystem::filesystem_error);
+  std::vector<std::filesystem::path> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    left.push_back(entry.path());
+  }
+  EXPECT_EQ(left, std::vector{file});
 }
 
 }  // namespace
