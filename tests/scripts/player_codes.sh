@@ -45,16 +45,22 @@ include tests/journeys/steps/friend_code.play $code
 expect text "あかりが助っ人になったゾ"
 END
 
+# Clears a field, types a word into it and sends it, waits for the answer and closes it: the
+# field, the word, the button that sends, the answer's text and the dialog that shows it.
+send_word() {
+  cat <<END
+tap $1
+$(for _ in $(seq 1 12); do echo 'key Backspace'; done)
+type $2
+tap $3
+until text "$4"
+keep-tapping $5/Ok until not dialog $5
+END
+}
+
 # A stranger's wrong guesses; then even the right password finds nothing for a while.
 guess() {
-  cat <<END
-tap MigrationInputDlg/Password
-$(for _ in $(seq 1 12); do echo 'key Backspace'; done)
-type $1
-tap MigrationInputDlg/Ok
-until text "情報が見つからないゾ"
-keep-tapping ErrorDlg/Ok until not dialog ErrorDlg
-END
+  send_word MigrationInputDlg/Password "$1" MigrationInputDlg/Ok "情報が見つからないゾ" ErrorDlg
 }
 play stranger <<END
 keep-tapping Skip ConfirmTermsDlg/YES IsNewUserDlg/Continue until dialog MigrationInputDlg
@@ -70,14 +76,7 @@ grep -q "turned away for 15 minutes after 5 wrong passwords" "$work/server.log" 
 
 # つばき tries words for promotion codes, and then a real one.
 redeem() {
-  cat <<END
-tap PromotionCode/Code
-$(for _ in $(seq 1 8); do echo 'key Backspace'; done)
-type $1
-tap PromotionCode/Send
-until text "$2"
-keep-tapping DefaultOk/Ok until not dialog DefaultOk
-END
+  send_word PromotionCode/Code "$1" PromotionCode/Send "$2" DefaultOk
 }
 wrong='コードが無効だゾ。シリアルコードを確認してね'
 play tsubaki <<END
