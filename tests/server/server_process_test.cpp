@@ -62,8 +62,8 @@ TEST_F(ServerProcessTest, AKillDuringWritesLosesNothingAcknowledged) {
     EXPECT_EQ(record.at("c"), record.at("a"));
   }
   process_->Kill();
-  server::Database database(database_, server::Durability::kProcessEnd);
-  EXPECT_EQ(database.Find("PRAGMA integrity_check"), "ok");
+  server::Store store(database_, server::Durability::kProcessEnd);
+  EXPECT_EQ(server::Database(store).Find("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(ServerProcessTest, CallsFromManyConnectionsAllCount) {
@@ -114,7 +114,10 @@ TEST_F(ServerProcessTest, ADamagedDatabaseIsLeftAlone) {
 }
 
 TEST_F(ServerProcessTest, ADatabaseOfALaterVersionIsLeftAlone) {
-  server::Database(database_, server::Durability::kProcessEnd).Run("PRAGMA user_version = 99");
+  {
+    server::Store store(database_, server::Durability::kProcessEnd);
+    server::Database(store).Run("PRAGMA user_version = 99");
+  }
   ExpectRefusedAndUntouched("version is 99");
 }
 
