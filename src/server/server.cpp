@@ -1,11 +1,16 @@
 #include "server/server.h"
 
+#include <algorithm>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "platform/time/device_clock.h"
 #include "platform/wire/secrets.h"
 #include "server/api/calls.h"
 #include "server/api/old_road.h"
+#include "server/store/postgresql_engine.h"
+#include "server/store/sqlite_engine.h"
 #include "server/web/downloads.h"
 
 namespace server {
@@ -15,7 +20,9 @@ using namespace backend;
 
 constexpr char kJsonType[] = "application/json";
 // A call that keeps losing races to others is answered as busy rather than waited on for ever.
-constexpr int kMostAttempts = 8;
+// Between attempts it steps aside for a while that grows, so that a crowd around one row thins.
+constexpr int kMostAttempts = 20;
+constexpr std::chrono::microseconds kLongestStepAside{50'000};
 
 std::uint64_t FreshSeed() {
   std::random_device source;
@@ -52,6 +59,19 @@ std::optional<std::string> NameBelow(std::string_view folder, std::string_view p
   return std::string(path.substr(folder.size()));
 }
 
+void StepAside(int attempt) {
+  thread_local std::minstd_rand dice(std::random_device{}());
+  const auto most =
+      std::min(kLongestStepAside, std::chrono::microseconds(250 << std::min(attempt, 16)));
+  std::this_thread::sleep_for(most * std::uniform_real_distribution(0.5, 1.0)(dice));
+}
+
+std::unique_ptr<Engine> EngineOf(const ServerOptions& options) {
+  if (!options.database.empty()) return std::make_unique<PostgresqlEngine>(options.database);
+  return std::make_unique<SqliteEngine>(options.dataFolder / Server::kDatabaseFile,
+                                        options.durability, options.damagedDatabase);
+}
+
 std::string_view TextOf(const json::Value& params, std::string_view name) {
   const json::Value* value = params.Find(name);
   return value && value->IsString() ? std::string_view(value->AsString()) : std::string_view();
@@ -62,7 +82,7 @@ std::string_view TextOf(const json::Value& params, std::string_view name) {
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
       seed_(options_.seed.value_or(FreshSeed())),
-      store_(options_.dataFolder / kDatabaseFile, options_.durability, options_.damagedDatabase),
+      store_(EngineOf(options_)),
       tables_(options_.contentFolder),
       registry_(Registry::BuiltIn()) {}
 
@@ -71,6 +91,8 @@ wire::Response Server::Handle(const wire::Request& request) {
     return Route(request);
   } catch (const CallError& error) {
     return ErrorResponse(error.Code(), error.what());
+  } catch (const UnstorableText& error) {
+    return ErrorResponse(kInvalidRequest, error.what());
   } catch (const std::exception& error) {
     if (options_.onFault) options_.onFault(request.target, error.what());
     return ErrorResponse(kInternalError, "the server failed");
@@ -135,6 +157,7 @@ void Server::Attempt(const std::function<void(Environment&)>& call) {
     } catch (const Conflict&) {
       if (attempt == kMostAttempts) throw CallError(kUnavailable, "the server is too busy");
     }
+    StepAside(attempt);
   }
 }
 

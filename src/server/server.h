@@ -15,7 +15,9 @@
 namespace server {
 
 struct ServerOptions {
+  // The SQLite file lives in the data folder, unless a PostgreSQL database is named.
   std::filesystem::path dataFolder;
+  std::string database;  // postgresql://USER@HOST/DB, or empty
   std::filesystem::path contentFolder;
   Durability durability = Durability::kPowerLoss;
   DamagedDatabase damagedDatabase = DamagedDatabase::kRefuse;

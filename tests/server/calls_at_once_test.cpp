@@ -10,6 +10,7 @@
 #include "platform/web/in_process_transport.h"
 #include "server/server.h"
 #include "support/folders.h"
+#include "support/test_store.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ Tally Hold(Context& context) {
 }
 
 // Each thread plays through a connection of its own, as the clients of a shared server do.
-class CallsAtOnce : public testing::Test {
+class CallsAtOnce : public testing::TestWithParam<StoreEngine> {
  protected:
   CallsAtOnce() {
     server_.Functions().cloudFunctions.emplace("count_up", CountUp);
@@ -78,14 +79,16 @@ class CallsAtOnce : public testing::Test {
   }
 
   TemporaryFolder folder_;
+  TestStore store_;
   server::Server server_{{.dataFolder = folder_.Path(),
+                          .database = store_.Address(),
                           .contentFolder = ContentFolder(),
                           .durability = server::Durability::kProcessEnd,
                           .seed = 1,
                           .testControls = true}};
 };
 
-TEST_F(CallsAtOnce, ManyPlayersAtOnceKeepEveryCall) {
+TEST_P(CallsAtOnce, ManyPlayersAtOnceKeepEveryCall) {
   constexpr int kPlayers = 8;
   constexpr int kCalls = 30;
   std::vector<std::string> tickets(kPlayers);
@@ -103,7 +106,7 @@ TEST_F(CallsAtOnce, ManyPlayersAtOnceKeepEveryCall) {
 }
 
 // Each racer holds a ticket of its own, as a player signed in on several connections would.
-TEST_F(CallsAtOnce, RacingPurchasesOfOnePlayerPayOnce) {
+TEST_P(CallsAtOnce, RacingPurchasesOfOnePlayerPayOnce) {
   constexpr int kRacers = 8;
   std::vector<std::string> tickets;
   for (int i = 0; i < kRacers; ++i) tickets.push_back(SignIn("phone"));
@@ -120,7 +123,7 @@ TEST_F(CallsAtOnce, RacingPurchasesOfOnePlayerPayOnce) {
   EXPECT_EQ(items[0].count, 1);
 }
 
-TEST_F(CallsAtOnce, PlayersRacingForOneSharedRowLoseNoUpdate) {
+TEST_P(CallsAtOnce, PlayersRacingForOneSharedRowLoseNoUpdate) {
   constexpr int kPlayers = 2;
   constexpr int kThreadsEach = 4;
   constexpr int kCalls = 20;
@@ -136,7 +139,7 @@ TEST_F(CallsAtOnce, PlayersRacingForOneSharedRowLoseNoUpdate) {
 
 // Another player's reading call goes on while one is held inside its writing transaction; the same
 // player's next call waits for its turn.
-TEST_F(CallsAtOnce, OnlyThePlayersOwnCallsWaitForItsCall) {
+TEST_P(CallsAtOnce, OnlyThePlayersOwnCallsWaitForItsCall) {
   const std::string held = SignIn("phone a");
   const std::string other = SignIn("phone b");
   auto holder =
@@ -152,7 +155,7 @@ TEST_F(CallsAtOnce, OnlyThePlayersOwnCallsWaitForItsCall) {
   EXPECT_EQ(next.get()->at("held"), "yes");
 }
 
-TEST_F(CallsAtOnce, TestControlsCountEveryCallerOnce) {
+TEST_P(CallsAtOnce, TestControlsCountEveryCallerOnce) {
   constexpr int kThreads = 6;
   constexpr int kCalls = 20;
   const std::string ticket = SignIn("phone");
@@ -176,5 +179,7 @@ TEST_F(CallsAtOnce, TestControlsCountEveryCallerOnce) {
   const std::int64_t moved = Ask(ticket, calls::ReadServerTime{})->utc_ticks - before;
   EXPECT_GE(moved / TimeSpan::kTicksPerSecond, 3600LL * kThreads * kCalls);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CallsAtOnce, kBothEngines, testing::PrintToStringParamName());
 
 }  // namespace

@@ -25,6 +25,13 @@ class Conflict : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A value that no engine can keep as it is, such as a text with a zero byte, which PostgreSQL's
+// text cannot hold and libpq would cut short.
+class UnstorableText : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 // One connection to the database, which one thread uses at a time. A statement is a literal, with
 // ? or ?N for its values, and is prepared once for each connection.
 class Connection {
@@ -39,6 +46,9 @@ class Connection {
   // Gives the number of rows changed.
   virtual int Run(const char* sql, SqlValues values) = 0;
   virtual std::vector<SqlRow> Rows(const char* sql, SqlValues values) = 0;
+
+  // Whether the database has the sequence "draws", which hands out numbers outside transactions.
+  virtual bool HasDraws() const { return false; }
 
   // Whether a statement of the open transaction lost a race, even when whoever ran it went on.
   bool Conflicted() const { return conflicted_; }

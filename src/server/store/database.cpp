@@ -3,6 +3,16 @@
 #include <utility>
 
 namespace server {
+namespace {
+
+void RequireStorable(Database::Values values) {
+  for (const Database::Value& value : values) {
+    const auto* text = std::get_if<std::string_view>(&value);
+    if (text && text->find('\0') != text->npos) throw UnstorableText("a text holds a 0 byte");
+  }
+}
+
+}  // namespace
 
 Database::Database(Store& store) : store_(store), connection_(store.Take()) {}
 
@@ -28,10 +38,12 @@ void Database::Transact(const std::function<void()>& work, Access access) {
 }
 
 int Database::Run(const char* sql, Values values) {
+  RequireStorable(values);
   return connection_->Run(sql, values);
 }
 
 std::vector<Database::Row> Database::Rows(const char* sql, Values values) {
+  RequireStorable(values);
   return connection_->Rows(sql, values);
 }
 
@@ -49,10 +61,16 @@ std::optional<std::string> Database::Find(const char* sql, Values values) {
 
 std::int64_t Database::NextNumber(std::string_view counter) {
   const auto number = Find(
-      "INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET value = value + 1 "
+      "INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value "
+      "+ 1 "
       "RETURNING value",
       {counter});
   return std::stoll(number.value());
+}
+
+std::int64_t Database::NextDraw() {
+  if (!connection_->HasDraws()) return NextNumber("dice");
+  return std::stoll(Find("SELECT nextval('draws')").value());
 }
 
 }  // namespace server

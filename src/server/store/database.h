@@ -41,6 +41,9 @@ class Database {
 
   // 1 the first time for each name, then 2, and so on.
   std::int64_t NextNumber(std::string_view counter);
+  // A number that no other call draws, though it may be drawn again after a rollback where the
+  // writers take turns. It goes up from 1, so that a server with a seed repeats its draws.
+  std::int64_t NextDraw();
 
  private:
   Store& store_;
