@@ -91,8 +91,6 @@ wire::Response Server::Handle(const wire::Request& request) {
     return Route(request);
   } catch (const CallError& error) {
     return ErrorResponse(error.Code(), error.what());
-  } catch (const UnstorableText& error) {
-    return ErrorResponse(kInvalidRequest, error.what());
   } catch (const std::exception& error) {
     if (options_.onFault) options_.onFault(request.target, error.what());
     return ErrorResponse(kInternalError, "the server failed");

@@ -117,18 +117,19 @@ class StoreEngines : public testing::TestWithParam<StoreEngine> {
                           .durability = server::Durability::kProcessEnd}};
 };
 
-// PostgreSQL's text cannot hold a zero byte, so no engine keeps one, and both say why.
-TEST_P(StoreEngines, ATextWithAZeroByteIsRefusedAndChangesNothing) {
+// PostgreSQL's text holds no zero byte, and its connection keeps one with a mark of its own.
+TEST_P(StoreEngines, EveryTextIsKeptAsItStands) {
   const std::string ticket = Ask("", calls::SignIn{.device_id = "phone"})->ticket;
-  const std::string zero("a\0b", 3);
-  const std::pair<std::string, std::string> kWrites[] = {{"note", zero}, {zero, "note"}};
-  for (const auto& [key, value] : kWrites) {
-    EXPECT_EQ(Ask(ticket, calls::WriteUserData{{{"kept", "1"}, {key, value}}}).Failure().code,
-              kInvalidRequest);
-  }
-  EXPECT_TRUE(Ask(ticket, calls::ReadUserData{})->empty());
-  EXPECT_EQ(Ask("", calls::SignIn{.device_id = "tablet", .device_model = zero}).Failure().code,
-            kInvalidRequest);
+  const std::string zero("a\0b\0", 4);
+  const std::string mark = "\xEF\xBF\xBF";
+  const TextMap kTexts = {{"zero", zero},
+                          {zero, "a key with zero bytes"},
+                          {"mark", mark + "0" + mark + mark + "x" + mark},
+                          {"both", mark + std::string(1, '\0') + mark + "0"},
+                          {"plain", "灯 '; --"}};
+  ASSERT_TRUE(Ask(ticket, calls::WriteUserData{kTexts}));
+  EXPECT_EQ(*Ask(ticket, calls::ReadUserData{}), kTexts);
+  EXPECT_EQ(*Ask(ticket, calls::ReadUserData{{zero}}), (TextMap{{zero, kTexts.at(zero)}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StoreEngines, kBothEngines, testing::PrintToStringParamName());

@@ -25,13 +25,6 @@ class Conflict : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A value that no engine can keep as it is, such as a text with a zero byte, which PostgreSQL's
-// text cannot hold and libpq would cut short.
-class UnstorableText : public std::invalid_argument {
- public:
-  using std::invalid_argument::invalid_argument;
-};
-
 // One connection to the database, which one thread uses at a time. A statement is a literal, with
 // ? or ?N for its values, and is prepared once for each connection.
 class Connection {

@@ -3,17 +3,6 @@
 #include <utility>
 
 namespace server {
-namespace {
-
-void RequireStorable(Database::Values values) {
-  for (const Database::Value& value : values) {
-    const auto* text = std::get_if<std::string_view>(&value);
-    if (text && text->find('\0') != text->npos) throw UnstorableText("a text holds a 0 byte");
-  }
-}
-
-}  // namespace
-
 Database::Database(Store& store) : store_(store), connection_(store.Take()) {}
 
 Database::~Database() {
@@ -38,12 +27,10 @@ void Database::Transact(const std::function<void()>& work, Access access) {
 }
 
 int Database::Run(const char* sql, Values values) {
-  RequireStorable(values);
   return connection_->Run(sql, values);
 }
 
 std::vector<Database::Row> Database::Rows(const char* sql, Values values) {
-  RequireStorable(values);
   return connection_->Rows(sql, values);
 }
 

@@ -15,8 +15,48 @@ constexpr std::array<std::string_view, 2> kRaceStates = {"40001", "40P01"};
 
 void Ignore(void*, const char*) {}
 
+// PostgreSQL's text holds no zero byte, and libpq would end a value at one, so a text that has one
+// is kept with each zero byte as this mark and a 0, and each mark that was there doubled. The mark
+// is a character that the game never writes, so other texts are kept as they stand, and two texts
+// are equal in the database just when they were equal as given.
+constexpr std::string_view kMark = "\xEF\xBF\xBF";  // U+FFFF
+
+std::string Marked(std::string_view text) {
+  if (text.find('\0') == text.npos && text.find(kMark) == text.npos) return std::string(text);
+  std::string marked;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\0') {
+      marked += kMark;
+      marked += '0';
+    } else if (text.substr(at).starts_with(kMark)) {
+      marked += kMark;
+      marked += kMark;
+      at += kMark.size() - 1;
+    } else {
+      marked += text[at];
+    }
+  }
+  return marked;
+}
+
+std::string Unmarked(std::string_view text) {
+  if (text.find(kMark) == text.npos) return std::string(text);
+  std::string plain;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!text.substr(at).starts_with(kMark)) {
+      plain += text[at];
+      continue;
+    }
+    at += kMark.size();
+    const bool zero = at < text.size() && text[at] == '0';
+    plain += zero ? std::string(1, '\0') : std::string(kMark);
+    if (!zero) at += kMark.size() - 1;
+  }
+  return plain;
+}
+
 std::string TextOf(const SqlValue& value) {
-  if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
+  if (const auto* text = std::get_if<std::string_view>(&value)) return Marked(*text);
   return std::to_string(std::get<std::int64_t>(value));
 }
 
@@ -119,11 +159,7 @@ PostgresqlConnection::Result PostgresqlConnection::Prepared(const char* sql, Sql
     name = named;
   }
   std::vector<std::string> texts;
-  for (const SqlValue& value : values) {
-    texts.push_back(TextOf(value));
-    // libpq takes each value up to its first zero byte, which PostgreSQL's text cannot hold.
-    if (texts.back().find('\0') != std::string::npos) throw UnstorableText("a text holds a 0 byte");
-  }
+  for (const SqlValue& value : values) texts.push_back(TextOf(value));
   std::vector<const char*> pointers;
   for (const std::string& text : texts) pointers.push_back(text.c_str());
   return Checked(PQexecPrepared(connection_, name.c_str(), static_cast<int>(pointers.size()),
@@ -140,7 +176,7 @@ std::vector<SqlRow> PostgresqlConnection::Rows(const char* sql, SqlValues values
   std::vector<SqlRow> rows(PQntuples(result.get()));
   for (int row = 0; row < PQntuples(result.get()); ++row) {
     for (int column = 0; column < PQnfields(result.get()); ++column) {
-      rows[row].emplace_back(PQgetvalue(result.get(), row, column));
+      rows[row].push_back(Unmarked(PQgetvalue(result.get(), row, column)));
     }
   }
   return rows;
