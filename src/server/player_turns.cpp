@@ -1,5 +1,7 @@
 #include "server/player_turns.h"
 
+#include <utility>
+
 namespace server {
 
 PlayerTurns::Turn::Turn(Turn&& other) noexcept
