@@ -141,8 +141,11 @@ PlayerTurns::Turn Server::TurnOf(std::string_view call, std::string_view ticket,
     return turns_.Take(device.empty() ? "" : "device " + wire::Digest(device));
   }
   if (ticket.empty()) return turns_.Take("");
-  Database database(store_);
-  const std::optional<Login> login = Accounts(database).FindLogin(ticket);
+  std::optional<Login> login;
+  Attempt([&](Environment& environment) {
+    environment.database.Transact([&] { login = Accounts(environment.database).FindLogin(ticket); },
+                                  Access::kRead);
+  });
   return turns_.Take(login ? "player " + login->playerId : "");
 }
 

@@ -100,6 +100,20 @@ TEST_F(PostgresqlSchema, ADatabaseOfALaterVersionIsLeftAlone) {
   EXPECT_EQ(Find("SELECT value FROM counters WHERE name = 'kept'"), "7");
 }
 
+// As when the database restarted or an operator ended the server's sessions.
+TEST_F(PostgresqlSchema, ALostConnectionIsMadeAgainBeforeTheNextCall) {
+  server::Server server(Options());
+  InProcessTransport transport(
+      [&](const wire::Request& request) { return server.Handle(request); });
+  const std::string ticket =
+      CallAndWait(transport, "", calls::SignIn{.device_id = "phone"})->ticket;
+  Find(
+      "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+      "WHERE datname = current_database() AND pid != pg_backend_pid()");
+  EXPECT_TRUE(CallAndWait(transport, ticket, calls::WriteUserData{{{"kept", "yes"}}}));
+  EXPECT_EQ(CallAndWait(transport, ticket, calls::ReadUserData{{"kept"}})->at("kept"), "yes");
+}
+
 class StoreEngines : public testing::TestWithParam<StoreEngine> {
  protected:
   template <class CallRecord>

@@ -129,10 +129,18 @@ void PostgresqlConnection::Execute(const std::string& sql) {
   Checked(PQexec(connection_, sql.c_str()));
 }
 
+// libpq finds a lost connection only when it next sends on it, and nothing was done yet, so the
+// transaction begins again on a new one.
 void PostgresqlConnection::Begin(Access access) {
   ClearConflict();
-  Execute(access == Access::kWrite ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
-                                   : "BEGIN ISOLATION LEVEL SERIALIZABLE READ ONLY");
+  const char* begin = access == Access::kWrite ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
+                                               : "BEGIN ISOLATION LEVEL SERIALIZABLE READ ONLY";
+  try {
+    Execute(begin);
+  } catch (const std::runtime_error&) {
+    if (PQstatus(connection_) == CONNECTION_OK) throw;
+    Execute(begin);
+  }
   inTransaction_ = true;
 }
 
