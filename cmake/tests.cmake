@@ -51,12 +51,14 @@ foreach(journey ${journeys})
   set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900 ${test_environment})
 endforeach()
 
-# Checks that need real processes. Each script gets the build folder.
+# Checks that need real processes. Each script gets the build folder, and exits with 77 when it
+# finds nothing to check against, as a run by hand without the test cluster.
 file(GLOB scripts CONFIGURE_DEPENDS tests/scripts/*.sh)
 foreach(script ${scripts})
   cmake_path(GET script STEM name)
   add_test(NAME script.${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR})
-  set_tests_properties(script.${name} PROPERTIES TIMEOUT 600 ${test_environment})
+  set_tests_properties(script.${name} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77
+                       ${test_environment})
 endforeach()
 
 # The fuzzer of the server's request function. Under the sanitize preset everything is built with

@@ -7,6 +7,7 @@
 #include "platform/text/command_line.h"
 #include "platform/text/numbers.h"
 #include "server/server.h"
+#include "server/store/postgresql_address.h"
 #include "server/web/http_listener.h"
 
 namespace {
@@ -55,6 +56,15 @@ void Declare(CLI::App& app, server::ServerOptions& options, std::string& address
   app.add_option("--data-dir", options.dataFolder,
                  "Where the database lives (default: $XDG_DATA_HOME/lantern-lane-server)")
       ->type_name("DIR");
+  app.add_option("--database", options.database,
+                 "A PostgreSQL database in place of the SQLite file, such as "
+                 "postgresql://USER@HOST/DB")
+      ->type_name("URI")
+      ->check(ReadableBy([](const std::string& text) {
+        if (!server::PostgresqlAddress::IsOne(text)) {
+          throw std::invalid_argument("it must begin with postgresql://");
+        }
+      }));
   app.add_option("--listen", address, "HOST:PORT; port 0 takes a free one")
       ->capture_default_str()
       ->check(ReadableBy(ReadAddress));

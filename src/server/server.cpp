@@ -1,10 +1,16 @@
 #include "server/server.h"
 
+#include <algorithm>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "platform/time/device_clock.h"
+#include "platform/wire/secrets.h"
 #include "server/api/calls.h"
 #include "server/api/old_road.h"
+#include "server/store/postgresql_engine.h"
+#include "server/store/sqlite_engine.h"
 #include "server/web/downloads.h"
 
 namespace server {
@@ -13,6 +19,10 @@ namespace {
 using namespace backend;
 
 constexpr char kJsonType[] = "application/json";
+// A call that keeps losing races to others is answered as busy rather than waited on for ever.
+// Between attempts it steps aside for a while that grows, so that a crowd around one row thins.
+constexpr int kMostAttempts = 20;
+constexpr std::chrono::microseconds kLongestStepAside{50'000};
 
 std::uint64_t FreshSeed() {
   std::random_device source;
@@ -49,12 +59,30 @@ std::optional<std::string> NameBelow(std::string_view folder, std::string_view p
   return std::string(path.substr(folder.size()));
 }
 
+void StepAside(int attempt) {
+  thread_local std::minstd_rand dice(std::random_device{}());
+  const auto most =
+      std::min(kLongestStepAside, std::chrono::microseconds(250 << std::min(attempt, 16)));
+  std::this_thread::sleep_for(most * std::uniform_real_distribution(0.5, 1.0)(dice));
+}
+
+std::unique_ptr<Engine> EngineOf(const ServerOptions& options) {
+  if (!options.database.empty()) return std::make_unique<PostgresqlEngine>(options.database);
+  return std::make_unique<SqliteEngine>(options.dataFolder / Server::kDatabaseFile,
+                                        options.durability, options.damagedDatabase);
+}
+
+std::string_view TextOf(const json::Value& params, std::string_view name) {
+  const json::Value* value = params.Find(name);
+  return value && value->IsString() ? std::string_view(value->AsString()) : std::string_view();
+}
+
 }  // namespace
 
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
       seed_(options_.seed.value_or(FreshSeed())),
-      database_(options_.dataFolder / kDatabaseFile, options_.durability, options_.damagedDatabase),
+      store_(EngineOf(options_)),
       tables_(options_.contentFolder),
       registry_(Registry::BuiltIn()) {}
 
@@ -74,22 +102,30 @@ wire::Response Server::Route(const wire::Request& request) {
   const auto path = wire::Unescape(request.target.substr(0, request.target.find('?')));
   Require(path.has_value(), kInvalidRequest, "the address is not valid");
   if (request.method == wire::Method::kGet) return ServeDownload(options_.contentFolder, *path);
-
-  const std::lock_guard lock(mutex_);
   return Post(*path, request);
 }
 
 wire::Response Server::Post(std::string_view path, const wire::Request& request) {
-  Environment environment = NewEnvironment();
   if (const auto call = NameBelow(wire::kCallPath, path)) {
     CountTowardsFailure(*call);
-    const json::Value answer =
-        AnswerCall(environment, registry_, *call, TicketOf(request), ParseParams(request.body));
+    const json::Value params = ParseParams(request.body);
+    const std::string_view ticket = TicketOf(request);
+    const PlayerTurns::Turn turn = TurnOf(*call, ticket, params);
+    json::Value answer;
+    Attempt([&](Environment& environment) {
+      answer = AnswerCall(environment, registry_, *call, ticket, params);
+    });
     return {wire::kOk, kJsonType, json::Print(answer)};
   }
   if (const auto command = NameBelow(wire::kCommandPath, path)) {
     CountTowardsFailure(*command);
-    return {wire::kOk, "text/plain", AnswerOldRoad(environment, registry_, *command, request.body)};
+    const json::Value params = ReadOldRoadForm(request.body);
+    const PlayerTurns::Turn turn = TurnOf(*command, TextOf(params, "token"), params);
+    std::string answer;
+    Attempt([&](Environment& environment) {
+      answer = AnswerOldRoad(environment, registry_, *command, params);
+    });
+    return {wire::kOk, "text/plain", std::move(answer)};
   }
   const auto control = NameBelow(wire::kControlPath, path);
   Require(control && options_.testControls, kUnknownCall, "there is no such address");
@@ -97,7 +133,37 @@ wire::Response Server::Post(std::string_view path, const wire::Request& request)
   return {wire::kOk, kJsonType, json::Write(Done{})};
 }
 
+// A ticket names its player for good, so the player is known before the call's transaction.
+PlayerTurns::Turn Server::TurnOf(std::string_view call, std::string_view ticket,
+                                 const json::Value& params) {
+  if (call == calls::SignIn::kName) {
+    const std::string_view device = TextOf(params, "device_id");
+    return turns_.Take(device.empty() ? "" : "device " + wire::Digest(device));
+  }
+  if (ticket.empty()) return turns_.Take("");
+  std::optional<Login> login;
+  Attempt([&](Environment& environment) {
+    environment.database.Transact([&] { login = Accounts(environment.database).FindLogin(ticket); },
+                                  Access::kRead);
+  });
+  return turns_.Take(login ? "player " + login->playerId : "");
+}
+
+void Server::Attempt(const std::function<void(Environment&)>& call) {
+  for (int attempt = 1;; ++attempt) {
+    Database database(store_);
+    Environment environment = NewEnvironment(database);
+    try {
+      return call(environment);
+    } catch (const Conflict&) {
+      if (attempt == kMostAttempts) throw CallError(kUnavailable, "the server is too busy");
+    }
+    StepAside(attempt);
+  }
+}
+
 void Server::ApplyControl(std::string_view name, const json::Value& params) {
+  const std::lock_guard lock(controlsMutex_);
   if (name == controls::MoveClock::kName) {
     const double seconds = ReadParams<controls::MoveClock>(params).seconds;
     clockOffset_ = clockOffset_ + TimeSpan::FromSeconds(seconds);
@@ -111,6 +177,7 @@ void Server::ApplyControl(std::string_view name, const json::Value& params) {
 }
 
 void Server::CountTowardsFailure(std::string_view name) {
+  const std::lock_guard lock(controlsMutex_);
   if (!failure_ || (!failure_->name.empty() && failure_->name != name)) return;
   if (failure_->nth > 1) {
     --failure_->nth;
@@ -120,10 +187,11 @@ void Server::CountTowardsFailure(std::string_view name) {
   throw CallError(kUnavailable, "the call was made to fail");
 }
 
-Environment Server::NewEnvironment() {
-  return {.database = database_,
+Environment Server::NewEnvironment(Database& database) {
+  const std::lock_guard lock(controlsMutex_);
+  return {.database = database,
           .tables = tables_,
-          .dice = Dice(database_, seed_),
+          .dice = Dice(database, seed_),
           .now = DeviceClock::UtcNow() + clockOffset_,
           .maintenance = options_.maintenance,
           .transferTries = transferTries_,
@@ -132,10 +200,11 @@ Environment Server::NewEnvironment() {
 }
 
 void Server::ActAs(const std::string& playerId, const std::function<void(Context&)>& work) {
-  const std::lock_guard lock(mutex_);
-  Environment environment = NewEnvironment();
-  Context context(environment, Accounts(database_).LoginOf(playerId));
-  database_.Transact([&] { work(context); });
+  const PlayerTurns::Turn turn = turns_.Take("player " + playerId);
+  Attempt([&](Environment& environment) {
+    Context context(environment, Accounts(environment.database).LoginOf(playerId));
+    environment.database.Transact([&] { work(context); });
+  });
 }
 
 }  // namespace server

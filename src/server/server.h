@@ -9,12 +9,15 @@
 #include "platform/wire/http.h"
 #include "platform/wire/test_controls.h"
 #include "server/functions/registry.h"
+#include "server/player_turns.h"
 #include "server/store/database.h"
 
 namespace server {
 
 struct ServerOptions {
+  // The SQLite file lives in the data folder, unless a PostgreSQL database is named.
   std::filesystem::path dataFolder;
+  std::string database;  // postgresql://USER@HOST/DB, or empty
   std::filesystem::path contentFolder;
   Durability durability = Durability::kPowerLoss;
   DamagedDatabase damagedDatabase = DamagedDatabase::kRefuse;
@@ -27,8 +30,9 @@ struct ServerOptions {
   std::function<void(std::string_view what)> onNotice;
 };
 
-// The whole backend: one function from a request to a response, over one database file. Any thread
-// may call it; calls take turns.
+// The whole backend: one function from a request to a response, over one database. Any number of
+// threads may call it at once: the calls of different players run side by side, one player's in
+// the order in which they arrived, and each in one transaction of its own.
 class Server {
  public:
   static constexpr char kDatabaseFile[] = "server.db";
@@ -46,19 +50,26 @@ class Server {
  private:
   wire::Response Route(const wire::Request& request);
   wire::Response Post(std::string_view path, const wire::Request& request);
+  // The turn of the player whom the ticket names, or of the device that signs in.
+  PlayerTurns::Turn TurnOf(std::string_view call, std::string_view ticket,
+                           const json::Value& params);
+  // Makes the call again, on a fresh start, when its transaction lost a race.
+  void Attempt(const std::function<void(Environment&)>& call);
   void ApplyControl(std::string_view name, const json::Value& params);
   void CountTowardsFailure(std::string_view name);
-  Environment NewEnvironment();
+  Environment NewEnvironment(Database& database);
 
   ServerOptions options_;
   const std::uint64_t seed_;
-  std::mutex mutex_;
-  Database database_;
+  Store store_;
   Tables tables_;
   Registry registry_;
-  TimeSpan clockOffset_;
+  PlayerTurns turns_;
   TryLimit transferTries_;
   TryLimit promotionTries_;
+  // The test controls, which any call may change.
+  std::mutex controlsMutex_;
+  TimeSpan clockOffset_;
   std::optional<backend::controls::FailCall> failure_;
 };
 

@@ -15,24 +15,26 @@ namespace fs = std::filesystem;
 using server::DamagedDatabase;
 using server::Database;
 using server::Durability;
+using server::Store;
 
 class DatabaseFile : public testing::Test {
  protected:
   DatabaseFile() { TakeLosses(); }
 
-  Database Open() { return Database(file_, Durability::kProcessEnd, DamagedDatabase::kRestore); }
+  Store Open() { return Store(file_, Durability::kProcessEnd, DamagedDatabase::kRestore); }
 
   // Enough rows that half the file holds part of them.
   void WritePlayers() {
-    Database database = Open();
+    Store store = Open();
+    Database database(store);
     for (int i = 0; i < 200; ++i) {
       database.Run("INSERT INTO user_data VALUES (?, 'nickname', 'コンタロウ')",
                    {std::to_string(i)});
     }
   }
 
-  static int Players(Database& database) {
-    return std::stoi(database.Find("SELECT count(*) FROM user_data").value());
+  static int Players(Store& store) {
+    return std::stoi(Database(store).Find("SELECT count(*) FROM user_data").value());
   }
 
   TemporaryFolder folder_;
@@ -45,8 +47,8 @@ TEST_F(DatabaseFile, ADamagedFileGoesBackToItsCopyAndThePlayerHearsWhatWasLost) 
     fs::remove_all(folder_.Path());
     WritePlayers();
     damage.apply(file_);
-    Database database = Open();
-    EXPECT_EQ(Players(database), 200);
+    Store store = Open();
+    EXPECT_EQ(Players(store), 200);
     EXPECT_EQ(TakeLosses(), std::vector{Loss::kDatabaseSinceCopy});
   }
 }
@@ -69,8 +71,8 @@ TEST_F(DatabaseFile, AFileWhoseTablesWereChangedGoesBackToItsCopy) {
     fs::remove_all(folder_.Path());
     WritePlayers();
     SQLite::Database(file_.string(), SQLite::OPEN_READWRITE).exec(change);
-    Database database = Open();
-    EXPECT_EQ(Players(database), 200);
+    Store store = Open();
+    EXPECT_EQ(Players(store), 200);
     EXPECT_EQ(TakeLosses(), std::vector{Loss::kDatabaseSinceCopy});
   }
 }
@@ -80,8 +82,8 @@ TEST_F(DatabaseFile, AFolderInTheCopysPlaceIsSetAsideAndACopyKept) {
   const fs::path copy = KeptFile::CopyOf(file_);
   fs::remove(copy);
   fs::create_directories(copy / "something");
-  Database database = Open();
-  EXPECT_EQ(Players(database), 200);
+  Store store = Open();
+  EXPECT_EQ(Players(store), 200);
   EXPECT_TRUE(TakeLosses().empty());
   EXPECT_TRUE(fs::is_regular_file(copy));
   EXPECT_TRUE(fs::exists(KeptFile::SetAsideOf(copy) / "something"));
@@ -91,16 +93,16 @@ TEST_F(DatabaseFile, WithoutACopyTheFileIsSetAsideAndANewOneTold) {
   WritePlayers();
   ReplaceFile(file_, kJunk);
   fs::remove(KeptFile::CopyOf(file_));
-  Database database = Open();
-  EXPECT_EQ(Players(database), 0);
+  Store store = Open();
+  EXPECT_EQ(Players(store), 0);
   EXPECT_EQ(TakeLosses(), std::vector{Loss::kDatabase});
   EXPECT_EQ(ReadFile(KeptFile::SetAsideOf(file_)), kJunk);
 }
 
 // A crash while the first file was made would otherwise leave an empty file, which is damage.
 TEST_F(DatabaseFile, ANewFileIsWholeAndTellsNothing) {
-  Database database = Open();
-  EXPECT_EQ(Players(database), 0);
+  Store store = Open();
+  EXPECT_EQ(Players(store), 0);
   EXPECT_TRUE(TakeLosses().empty());
   EXPECT_TRUE(fs::exists(KeptFile::CopyOf(file_)));
 }
@@ -109,7 +111,7 @@ TEST_F(DatabaseFile, AServerOfItsOwnRefusesDamageAndNamesTheCopy) {
   WritePlayers();
   ReplaceFile(file_, "");
   EXPECT_THAT(
-      [this] { Database(file_, Durability::kProcessEnd); },
+      [this] { Store(file_, Durability::kProcessEnd); },
       testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
           testing::HasSubstr("holds no tables"), testing::HasSubstr("server.db.last-good"))));
   EXPECT_EQ(ReadFile(file_), "");

@@ -38,7 +38,7 @@ Verdict Judge(Context& context, const Verdict& verdict) {
   return verdict;
 }
 
-class ServerRegistryTest : public BackendTest {
+class ServerRegistryTest : public BackendTest, public testing::WithParamInterface<StoreEngine> {
  protected:
   ServerRegistryTest() {
     server::Registry& registry = host_->LocalServer().Functions();
@@ -68,7 +68,7 @@ class ServerRegistryTest : public BackendTest {
   }
 };
 
-TEST_F(ServerRegistryTest, AFunctionCommitsOnlyWhenItSucceeds) {
+TEST_P(ServerRegistryTest, AFunctionCommitsOnlyWhenItSucceeds) {
   EXPECT_EQ(Execute("buy", R"({"price":30,"note":"a"})")->json,
             R"({"result":0,"field":[{"price":30,"note":"a","ids":[]}]})");
   EXPECT_EQ(Execute("buy", R"({"price":71,"note":"b"})")->json, R"({"result":1206,"field":[]})");
@@ -82,13 +82,13 @@ TEST_F(ServerRegistryTest, AFunctionCommitsOnlyWhenItSucceeds) {
   Inside([](Context& context) { EXPECT_EQ(context.Shared<Order>("orders").All().size(), 1u); });
 }
 
-TEST_F(ServerRegistryTest, AReturnedFailureCodeIsARefusalToo) {
+TEST_P(ServerRegistryTest, AReturnedFailureCodeIsARefusalToo) {
   EXPECT_EQ(Execute("judge", "{}")->json, R"({"result":0})");
   EXPECT_EQ(Execute("judge", R"({"result":1206})")->json, R"({"result":1206,"field":[]})");
   EXPECT_EQ(host_->ReadRecord("coin"), "-1");
 }
 
-TEST_F(ServerRegistryTest, TheOldRoadReadsAFormIntoTheRecord) {
+TEST_P(ServerRegistryTest, TheOldRoadReadsAFormIntoTheRecord) {
   EXPECT_EQ(PostBuy({{"token", backend::SessionTicket()},
                      {"ids[]", "5000000000"},
                      {"price", "30"},
@@ -98,7 +98,7 @@ TEST_F(ServerRegistryTest, TheOldRoadReadsAFormIntoTheRecord) {
   EXPECT_EQ(host_->ReadRecord("coin"), "70");
 }
 
-TEST_F(ServerRegistryTest, TheOldRoadRefusesWithoutChangingAnything) {
+TEST_P(ServerRegistryTest, TheOldRoadRefusesWithoutChangingAnything) {
   const std::string token = backend::SessionTicket();
   EXPECT_EQ(PostBuy({{"price", "1"}}), R"({"result":1103,"field":[]})");
   EXPECT_EQ(PostBuy({{"token", token}, {"price", "101"}}), R"({"result":1206,"field":[]})");
@@ -113,7 +113,7 @@ TEST_F(ServerRegistryTest, TheOldRoadRefusesWithoutChangingAnything) {
   EXPECT_EQ(host_->ReadRecord("coin"), "100");
 }
 
-TEST_F(ServerRegistryTest, MovingAnAccountTakesItFromItsOldDevice) {
+TEST_P(ServerRegistryTest, MovingAnAccountTakesItFromItsOldDevice) {
   const backend::Session old = SignInAs("old phone");
   host_->WriteRecord("nickname", "あかり");
   host_->WriteRecord("support_id", "abc");
@@ -130,7 +130,7 @@ TEST_F(ServerRegistryTest, MovingAnAccountTakesItFromItsOldDevice) {
   EXPECT_TRUE(SignInAs("old phone").user_data.empty());
 }
 
-TEST_F(ServerRegistryTest, AnErasedPlayerLeavesNoTraceButCanStillUnlink) {
+TEST_P(ServerRegistryTest, AnErasedPlayerLeavesNoTraceButCanStillUnlink) {
   const std::string other = backend::PlayerId();
   SignInAs("leaver");
   host_->WriteRecord("nickname", "あかり");
@@ -155,7 +155,7 @@ TEST_F(ServerRegistryTest, AnErasedPlayerLeavesNoTraceButCanStillUnlink) {
   EXPECT_TRUE(Await(backend::UnlinkDevice("leaver")));
 }
 
-TEST_F(ServerRegistryTest, SeededDrawsRepeatBetweenRunsButNotAfterARestart) {
+TEST_P(ServerRegistryTest, SeededDrawsRepeatBetweenRunsButNotAfterARestart) {
   const auto drawAfterStart = [this](const char* folder) {
     host_.emplace(BackendOptions{.dataFolder = dataFolder_.Path() / folder, .seed = 7});
     std::string drawn;
@@ -167,7 +167,7 @@ TEST_F(ServerRegistryTest, SeededDrawsRepeatBetweenRunsButNotAfterARestart) {
   EXPECT_NE(drawAfterStart("one"), first);
 }
 
-TEST_F(ServerRegistryTest, WeightedDrawsFollowTheirWeights) {
+TEST_P(ServerRegistryTest, WeightedDrawsFollowTheirWeights) {
   const std::vector<std::int64_t> weights = {0, 1, 0, 3};
   std::vector<int> counts(weights.size());
   Inside([&](Context& context) {
@@ -176,5 +176,8 @@ TEST_F(ServerRegistryTest, WeightedDrawsFollowTheirWeights) {
   EXPECT_EQ(counts[0] + counts[2], 0);
   EXPECT_NEAR(counts[1], 10'000, 400);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ServerRegistryTest, kBothEngines,
+                         testing::PrintToStringParamName());
 
 }  // namespace

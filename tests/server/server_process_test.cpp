@@ -14,10 +14,10 @@ using namespace backend;
 using testing::HasSubstr;
 using testing::Not;
 
-class ServerProcessTest : public BackendTest {
+class ServerProcessTest : public BackendTest, public testing::WithParamInterface<StoreEngine> {
  protected:
   void StartServer() {
-    process_.emplace(folder_);
+    process_.emplace(folder_, store_.ServerOptions());
     host_.emplace(BackendOptions{.serverUrl = process_->Url()});
   }
 
@@ -34,7 +34,7 @@ class ServerProcessTest : public BackendTest {
   std::optional<ServerProcess> process_;
 };
 
-TEST_F(ServerProcessTest, AKillDuringWritesLosesNothingAcknowledged) {
+TEST_P(ServerProcessTest, AKillDuringWritesLosesNothingAcknowledged) {
   constexpr int kWrites = 600;
   StartServer();
   SignInAs();
@@ -62,11 +62,12 @@ TEST_F(ServerProcessTest, AKillDuringWritesLosesNothingAcknowledged) {
     EXPECT_EQ(record.at("c"), record.at("a"));
   }
   process_->Kill();
-  server::Database database(database_, server::Durability::kProcessEnd);
-  EXPECT_EQ(database.Find("PRAGMA integrity_check"), "ok");
+  if (GetParam() == StoreEngine::kPostgresql) return;
+  server::Store store(database_, server::Durability::kProcessEnd);
+  EXPECT_EQ(server::Database(store).Find("PRAGMA integrity_check"), "ok");
 }
 
-TEST_F(ServerProcessTest, CallsFromManyConnectionsAllCount) {
+TEST_P(ServerProcessTest, CallsFromManyConnectionsAllCount) {
   constexpr int kConnections = 6;
   constexpr int kCalls = 20;
   StartServer();
@@ -81,7 +82,7 @@ TEST_F(ServerProcessTest, CallsFromManyConnectionsAllCount) {
   EXPECT_EQ(Await(ReadInventory())->currencies.at("CO"), kConnections * kCalls);
 }
 
-TEST_F(ServerProcessTest, WritesNobodyWaitedForArriveWhenTheGameEnds) {
+TEST_P(ServerProcessTest, WritesNobodyWaitedForArriveWhenTheGameEnds) {
   StartServer();
   SignInAs();
   for (int i = 1; i <= 5; ++i) WriteUserData({{"coin", std::to_string(i)}});
@@ -91,14 +92,17 @@ TEST_F(ServerProcessTest, WritesNobodyWaitedForArriveWhenTheGameEnds) {
   EXPECT_EQ(SignInAs().user_data.at("coin"), "5");
 }
 
-TEST_F(ServerProcessTest, TestControlsAreOffUnlessAskedFor) {
+TEST_P(ServerProcessTest, TestControlsAreOffUnlessAskedFor) {
   StartServer();
   EXPECT_THAT([this] { host_->FailCall(1); },
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("--test-controls")));
   EXPECT_TRUE(Await(SignIn({.device_id = "phone"})));
 }
 
-TEST_F(ServerProcessTest, CredentialsAreNotStored) {
+// The file's bytes are all that SQLite keeps.
+using ServerProcessOnFile = ServerProcessTest;
+
+TEST_F(ServerProcessOnFile, CredentialsAreNotStored) {
   StartServer();
   const Session session = SignInAs("a-very-secret-id");
   std::string stored;
@@ -108,14 +112,20 @@ TEST_F(ServerProcessTest, CredentialsAreNotStored) {
   EXPECT_TRUE(testing::Value(stored, Not(HasSubstr(session.ticket))));
 }
 
-TEST_F(ServerProcessTest, ADamagedDatabaseIsLeftAlone) {
+TEST_F(ServerProcessOnFile, ADamagedDatabaseIsLeftAlone) {
   ReplaceFile(database_, std::string(5000, 'x'));
   ExpectRefusedAndUntouched("not a database");
 }
 
-TEST_F(ServerProcessTest, ADatabaseOfALaterVersionIsLeftAlone) {
-  server::Database(database_, server::Durability::kProcessEnd).Run("PRAGMA user_version = 99");
+TEST_F(ServerProcessOnFile, ADatabaseOfALaterVersionIsLeftAlone) {
+  {
+    server::Store store(database_, server::Durability::kProcessEnd);
+    server::Database(store).Run("PRAGMA user_version = 99");
+  }
   ExpectRefusedAndUntouched("version is 99");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ServerProcessTest, kBothEngines,
+                         testing::PrintToStringParamName());
 
 }  // namespace

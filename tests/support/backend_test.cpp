@@ -2,7 +2,9 @@
 
 #include "server/server.h"
 
-BackendTest::BackendTest() : host_(BackendOptions{.dataFolder = dataFolder_.Path(), .seed = 1}) {}
+BackendTest::BackendTest()
+    : host_(BackendOptions{
+          .dataFolder = dataFolder_.Path(), .database = store_.Address(), .seed = 1}) {}
 
 void BackendTest::StepUntil(const std::function<bool()>& answered) {
   constexpr int kMostFrames = 60 * 120;

@@ -3,6 +3,7 @@
 #include "app/host/backend_host.h"
 #include "platform/backend/backend.h"
 #include "support/engine_test.h"
+#include "support/test_store.h"
 
 // An engine test that is connected to a real server in this process. The server starts on an empty
 // database with the baked tables; nobody is signed in. For fixture functions and server-only
@@ -28,6 +29,8 @@ class BackendTest : public EngineTest {
   void RemoveTitleData(const std::string& key);
   void SetCatalog(const std::string& name, const backend::Catalog& catalog);
 
+  // On the engine of the test's parameter, where it has one.
+  TestStore store_;
   std::optional<BackendHost> host_;
 
  private:

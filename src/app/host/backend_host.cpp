@@ -15,6 +15,7 @@ namespace {
 std::shared_ptr<server::Server> StartServer(const BackendOptions& options) {
   return std::make_shared<server::Server>(server::ServerOptions{
       .dataFolder = options.dataFolder,
+      .database = options.database,
       .contentFolder = options.contentFolder,
       .durability = server::Durability::kProcessEnd,
       // The player's own record, which the game tells the player about.

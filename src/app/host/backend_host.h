@@ -19,6 +19,7 @@ struct BackendOptions {
   // Where a server runs. When empty, one runs in this process, as the other options describe it.
   std::string serverUrl;
   std::filesystem::path dataFolder = DataFolder();
+  std::string database;  // a PostgreSQL database in place of the SQLite file in the data folder
   std::filesystem::path contentFolder = ContentFolder();
   std::optional<std::uint64_t> seed;
 };

@@ -1,5 +1,7 @@
 #include "server/api/calls.h"
 
+#include <algorithm>
+
 #include "server/api/player_calls.h"
 #include "server/store/database.h"
 
@@ -9,6 +11,16 @@ namespace {
 using namespace backend;
 
 constexpr std::size_t kMaxDeviceTextBytes = 256;
+
+// The calls that only read, which run beside the writers.
+constexpr std::string_view kReaders[] = {
+    calls::ReadAccountInfo::kName, calls::ReadServerTime::kName, calls::ReadUserData::kName,
+    calls::ReadTitleData::kName,   calls::ReadStatistics::kName, calls::ReadCatalog::kName,
+    calls::ReadInventory::kName,   calls::ReadProfile::kName,    calls::ReadFriends::kName};
+
+Access AccessOf(std::string_view name) {
+  return std::ranges::find(kReaders, name) != std::end(kReaders) ? Access::kRead : Access::kWrite;
+}
 
 Session SignIn(Environment& environment, const calls::SignIn& call) {
   const std::size_t longest =
@@ -63,14 +75,16 @@ json::Value AnswerCall(Environment& environment, const Registry& registry, std::
     return ExecuteFunction(environment, registry, ticket, params);
   }
   json::Value answer;
-  environment.database.Transact([&] {
-    if (name == calls::SignIn::kName) {
-      answer = json::ToValue(SignIn(environment, ReadParams<calls::SignIn>(params)));
-    } else {
-      Context context = Authenticate(environment, name, ticket);
-      answer = AnswerPlayerCall(context, name, params);
-    }
-  });
+  environment.database.Transact(
+      [&] {
+        if (name == calls::SignIn::kName) {
+          answer = json::ToValue(SignIn(environment, ReadParams<calls::SignIn>(params)));
+        } else {
+          Context context = Authenticate(environment, name, ticket);
+          answer = AnswerPlayerCall(context, name, params);
+        }
+      },
+      AccessOf(name));
   return answer;
 }
 

@@ -24,8 +24,10 @@ std::string DecodeText(std::string_view base64) {
   return std::move(*text);
 }
 
+}  // namespace
+
 // Every value stays text; the request record's reader turns digits into numbers.
-json::Value ParamsOf(std::string_view formBody) {
+json::Value ReadOldRoadForm(std::string_view formBody) {
   const std::optional<wire::Form> form = wire::DecodeForm(formBody);
   Require(form && form->size() <= kMaxFormEntries, backend::kInvalidRequest, "not a usable form");
 
@@ -42,6 +44,8 @@ json::Value ParamsOf(std::string_view formBody) {
   }
   return params;
 }
+
+namespace {
 
 json::Value Run(Environment& environment, const Registry& registry, const std::string& command,
                 const json::Value& params) {
@@ -68,9 +72,9 @@ json::Value AnswerOf(const Refusal& refusal) {
 }  // namespace
 
 std::string AnswerOldRoad(Environment& environment, const Registry& registry,
-                          const std::string& command, std::string_view formBody) {
+                          const std::string& command, const json::Value& params) {
   try {
-    return EncodeBase64(json::Print(Run(environment, registry, command, ParamsOf(formBody))));
+    return EncodeBase64(json::Print(Run(environment, registry, command, params)));
   } catch (const Refusal& refusal) {
     return EncodeBase64(json::Print(AnswerOf(refusal)));
   }

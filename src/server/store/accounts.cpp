@@ -28,8 +28,8 @@ std::string Accounts::OpenSession(std::string_view playerId, std::string_view de
   database_.Run("INSERT INTO sessions (ticket_digest, player, device_digest) VALUES (?, ?, ?)",
                 {wire::Digest(ticket), playerId, wire::Digest(deviceId)});
   database_.Run(
-      "DELETE FROM sessions WHERE number IN "
-      "(SELECT number FROM sessions WHERE player = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",
+      "DELETE FROM sessions WHERE player = ?1 AND number <= "
+      "(SELECT number FROM sessions WHERE player = ?1 ORDER BY number DESC LIMIT 1 OFFSET ?2)",
       {playerId, kSessionsKept});
   return ticket;
 }

@@ -1,87 +1,37 @@
 #include "server/store/database.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <fmt/format.h>
+#include <utility>
 
 namespace server {
-namespace {
+Database::Database(Store& store) : store_(store), connection_(store.Take()) {}
 
-constexpr int kBusyTimeoutMilliseconds = 5000;
-
-}  // namespace
-
-Database::Database(const std::filesystem::path& file, Durability durability,
-                   DamagedDatabase damaged) {
-  try {
-    std::filesystem::create_directories(file.parent_path());
-    MakeReady(file, damaged);
-    connection_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE,
-                                                     kBusyTimeoutMilliseconds);
-    Prepare(durability);
-    KeepCopy(*connection_, file);
-  } catch (const std::exception& error) {
-    throw std::runtime_error(
-        fmt::format("cannot open the database {}: {}", file.string(), error.what()));
-  }
-}
-
-// A copy from the end of a run loses nothing, should the file be damaged before the next.
 Database::~Database() {
-  try {
-    if (connection_->execAndGet("PRAGMA quick_check").getString() == "ok") {
-      KeepCopy(*connection_, connection_->getFilename());
-    }
-  } catch (const std::exception&) {
-    // The copy from the start stays.
-  }
+  store_.Give(std::move(connection_));
 }
 
-void Database::Prepare(Durability durability) {
-  connection_->exec(durability == Durability::kPowerLoss ? "PRAGMA synchronous = FULL"
-                                                         : "PRAGMA synchronous = NORMAL");
-  connection_->exec("PRAGMA journal_mode = WAL");
-}
-
-void Database::Transact(const std::function<void()>& work) {
-  connection_->exec("BEGIN IMMEDIATE");
+void Database::Transact(const std::function<void()>& work, Access access) {
+  if (inTransaction_) return work();
+  connection_->Begin(access);
+  inTransaction_ = true;
   try {
     work();
-    connection_->exec("COMMIT");
+    if (connection_->Conflicted()) throw Conflict("a statement lost a race");
+    connection_->Commit();
+    inTransaction_ = false;
   } catch (...) {
-    connection_->tryExec("ROLLBACK");
+    inTransaction_ = false;
+    connection_->Rollback();
+    if (connection_->Conflicted()) throw Conflict("the transaction lost a race");
     throw;
   }
 }
 
-SQLite::Statement& Database::Bound(const char* sql, Values values) {
-  std::unique_ptr<SQLite::Statement>& statement = statements_[sql];
-  if (!statement) statement = std::make_unique<SQLite::Statement>(*connection_, sql);
-  statement->tryReset();
-  int index = 0;
-  for (const Value& value : values) {
-    if (const auto* text = std::get_if<std::string_view>(&value)) {
-      statement->bind(++index, std::string(*text));
-    } else {
-      statement->bind(++index, std::get<std::int64_t>(value));
-    }
-  }
-  return *statement;
-}
-
 int Database::Run(const char* sql, Values values) {
-  return Bound(sql, values).exec();
+  return connection_->Run(sql, values);
 }
 
 std::vector<Database::Row> Database::Rows(const char* sql, Values values) {
-  SQLite::Statement& statement = Bound(sql, values);
-  std::vector<Row> rows;
-  while (statement.executeStep()) {
-    Row& row = rows.emplace_back();
-    for (int i = 0; i < statement.getColumnCount(); ++i) {
-      row.push_back(statement.getColumn(i).getString());
-    }
-  }
-  return rows;
+  return connection_->Rows(sql, values);
 }
 
 std::vector<std::string> Database::Column(const char* sql, Values values) {
@@ -98,10 +48,16 @@ std::optional<std::string> Database::Find(const char* sql, Values values) {
 
 std::int64_t Database::NextNumber(std::string_view counter) {
   const auto number = Find(
-      "INSERT INTO counters VALUES (?, 1) ON CONFLICT DO UPDATE SET value = value + 1 "
+      "INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value "
+      "+ 1 "
       "RETURNING value",
       {counter});
   return std::stoll(number.value());
+}
+
+std::int64_t Database::NextDraw() {
+  if (!connection_->HasDraws()) return NextNumber("dice");
+  return std::stoll(Find("SELECT nextval('draws')").value());
 }
 
 }  // namespace server

@@ -1,48 +1,36 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-#include "server/store/database_file.h"
-
-namespace SQLite {
-class Database;
-class Statement;
-}  // namespace SQLite
+#include "server/store/connection.h"
+#include "server/store/store.h"
 
 namespace server {
 
-// What a committed transaction outlives.
-enum class Durability {
-  kProcessEnd,  // never waits for the disk, so it suits a server inside the game's frame
-  kPowerLoss,
-};
-
-// The server's one SQLite file. A statement is a literal and its values are always bound.
+// What a call sees of the store: one connection, taken for as long as the call lasts, whichever
+// engine is behind it. A statement is a literal and its values are always bound.
 class Database {
  public:
-  using Value = std::variant<std::int64_t, std::string_view>;
-  using Values = std::initializer_list<Value>;
-  using Row = std::vector<std::string>;
+  using Value = SqlValue;
+  using Values = SqlValues;
+  using Row = SqlRow;
 
-  // Creates a missing file, and keeps a copy of a sound one beside it. Throws for one that cannot
-  // be used; what a damaged one meets is chosen.
-  Database(const std::filesystem::path& file, Durability durability,
-           DamagedDatabase damaged = DamagedDatabase::kRefuse);
+  explicit Database(Store& store);
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
   ~Database();
 
-  // Commits what the work did, or takes all of it back when it throws.
-  void Transact(const std::function<void()>& work);
+  // Commits what the work did, or takes all of it back when it throws. Throws Conflict when it
+  // lost a race with another call's transaction, whatever the work made of that.
+  void Transact(const std::function<void()>& work, Access access = Access::kWrite);
 
+  // Outside a transaction, each of these commits at once.
   // Gives the number of rows changed.
   int Run(const char* sql, Values values = {});
   std::vector<Row> Rows(const char* sql, Values values = {});
@@ -53,13 +41,14 @@ class Database {
 
   // 1 the first time for each name, then 2, and so on.
   std::int64_t NextNumber(std::string_view counter);
+  // A number that no other call draws, though it may be drawn again after a rollback where the
+  // writers take turns. It goes up from 1, so that a server with a seed repeats its draws.
+  std::int64_t NextDraw();
 
  private:
-  void Prepare(Durability durability);
-  SQLite::Statement& Bound(const char* sql, Values values);
-
-  std::unique_ptr<SQLite::Database> connection_;
-  std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
+  Store& store_;
+  std::unique_ptr<Connection> connection_;
+  bool inTransaction_ = false;
 };
 
 }  // namespace server

@@ -12,47 +12,28 @@
 #include <array>
 #include <cerrno>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "platform/storage/files.h"
 #include "platform/storage/kept_file.h"
 #include "platform/storage/losses.h"
+#include "server/store/schema.h"
 
 namespace server {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSchemaVersion = 1;
+// As long as a second server that starts at the same time may take to make the schema.
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
 
-// Sign-in ids and tickets are credentials, so only their digests are kept.
-constexpr char kSchema[] = R"(
-CREATE TABLE players (
-  id TEXT PRIMARY KEY, device_digest TEXT UNIQUE, device_model TEXT, os TEXT);
-CREATE TABLE sessions (
-  number INTEGER PRIMARY KEY, ticket_digest TEXT NOT NULL UNIQUE, player TEXT NOT NULL,
-  device_digest TEXT NOT NULL);
-CREATE INDEX sessions_by_player ON sessions (player);
-CREATE TABLE user_data (
-  player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player, key));
-CREATE INDEX user_data_by_key ON user_data (key);
-CREATE TABLE statistics (
-  player TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (player, name));
-CREATE TABLE currencies (
-  player TEXT NOT NULL, code TEXT NOT NULL, balance INTEGER NOT NULL, PRIMARY KEY (player, code));
-CREATE TABLE inventory (
-  instance INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL, catalog TEXT NOT NULL,
-  item TEXT NOT NULL, count INTEGER NOT NULL, UNIQUE (player, catalog, item));
-CREATE TABLE friends (
-  number INTEGER PRIMARY KEY, player TEXT NOT NULL, friend TEXT NOT NULL, tags TEXT NOT NULL,
-  UNIQUE (player, friend));
-CREATE INDEX friends_by_friend ON friends (friend);
-CREATE TABLE shared_records (
-  number INTEGER PRIMARY KEY, collection TEXT NOT NULL, key TEXT NOT NULL, owner TEXT NOT NULL,
-  value TEXT NOT NULL, UNIQUE (collection, key));
-CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
-)";
+void ApplySteps(SQLite::Database& connection, int from) {
+  for (const std::string& step : UpgradeSteps(kSqliteDialect, from)) connection.exec(step);
+  connection.exec(fmt::format("PRAGMA user_version = {}", LatestSchemaVersion()));
+}
 
 // Each table with its columns, and each index, by name: the layout without the statements'
 // spelling.
@@ -102,17 +83,21 @@ std::vector<std::string> MistypedRowQueries(SQLite::Database& connection) {
   return queries;
 }
 
-const Expected& SchemaMakes() {
-  static const Expected expected = [] {
-    SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
-    connection.exec(kSchema);
-    return Expected{ShapeOf(connection), MistypedRowQueries(connection)};
-  }();
-  return expected;
+// What the first `version` steps make.
+const Expected& SchemaMakes(int version) {
+  static std::mutex mutex;
+  static std::map<int, Expected> made;
+  const std::lock_guard lock(mutex);
+  auto found = made.find(version);
+  if (found != made.end()) return found->second;
+  SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
+  const std::vector<std::string> steps = UpgradeSteps(kSqliteDialect, 0);
+  for (int step = 0; step < version; ++step) connection.exec(steps[step]);
+  return made[version] = Expected{ShapeOf(connection), MistypedRowQueries(connection)};
 }
 
-bool HoldsMistypedValues(SQLite::Database& connection) {
-  return std::ranges::any_of(SchemaMakes().mistypedRows, [&](const std::string& query) {
+bool HoldsMistypedValues(SQLite::Database& connection, int version) {
+  return std::ranges::any_of(SchemaMakes(version).mistypedRows, [&](const std::string& query) {
     return connection.execAndGet(query).getInt() > 0;
   });
 }
@@ -124,14 +109,17 @@ std::optional<std::string> DamageOf(const fs::path& file) {
     SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
     const int version = connection.execAndGet("PRAGMA user_version").getInt();
     if (version == 0) return "it holds no tables";
-    if (version != kSchemaVersion) {
+    if (version > LatestSchemaVersion()) {
       throw std::runtime_error(fmt::format("its schema version is {}, and this program needs {}",
-                                           version, kSchemaVersion));
+                                           version, LatestSchemaVersion()));
     }
     const std::string check = connection.execAndGet("PRAGMA quick_check").getString();
     if (check != "ok") return check;
-    if (ShapeOf(connection) != SchemaMakes().shape) return "its tables are not its version's";
-    if (HoldsMistypedValues(connection)) return "it holds values of another type than their column";
+    if (ShapeOf(connection) != SchemaMakes(version).shape)
+      return "its tables are not its version's";
+    if (HoldsMistypedValues(connection, version)) {
+      return "it holds values of another type than their column";
+    }
     return std::nullopt;
   } catch (const SQLite::Exception& failure) {
     // A file that is there but cannot be opened is as lost as one of junk.
@@ -167,8 +155,7 @@ void CreateWhole(const fs::path& file) {
   {
     SQLite::Database connection(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(connection);
-    connection.exec(kSchema);
-    connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+    ApplySteps(connection, 0);
     transaction.commit();
   }
   PlaceNew(draft, file);
@@ -197,9 +184,17 @@ void Restore(const fs::path& file, bool present) {
   CreateWhole(file);
 }
 
-}  // namespace
+// In one transaction, which a second server that starts at the same time waits for.
+void Upgrade(const fs::path& file) {
+  SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMilliseconds);
+  SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
+  const int version = connection.execAndGet("PRAGMA user_version").getInt();
+  if (version >= LatestSchemaVersion()) return;
+  ApplySteps(connection, version);
+  transaction.commit();
+}
 
-void MakeReady(const fs::path& file, DamagedDatabase damaged) {
+void MakeSound(const fs::path& file, DamagedDatabase damaged) {
   // A folder there would stop every copy, and so the start.
   KeptFile::ClearWay(KeptFile::CopyOf(file));
   const bool present = Exists(file);
@@ -212,6 +207,13 @@ void MakeReady(const fs::path& file, DamagedDatabase damaged) {
   SetAside(file);
   if (damaged == DamagedDatabase::kRestore) return Restore(file, present);
   CreateWhole(file);
+}
+
+}  // namespace
+
+void MakeReady(const fs::path& file, DamagedDatabase damaged) {
+  MakeSound(file, damaged);
+  Upgrade(file);
 }
 
 void KeepCopy(SQLite::Database& connection, const fs::path& file) {

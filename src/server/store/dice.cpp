@@ -20,7 +20,7 @@ std::uint64_t Mix(std::uint64_t bits) {
 }  // namespace
 
 std::uint64_t Dice::Next() {
-  if (!std::exchange(started_, true)) state_ = Mix(Mix(state_) + database_.NextNumber("dice"));
+  if (!std::exchange(started_, true)) state_ = Mix(Mix(state_) + database_.NextDraw());
   state_ += kStep;
   return Mix(state_);
 }

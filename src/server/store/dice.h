@@ -10,7 +10,7 @@ namespace server {
 
 class Database;
 
-// The random numbers of one call. They follow from the server's seed and a counter in the database,
+// The random numbers of one call. They follow from the server's seed and a draw from the database,
 // so a seeded run repeats exactly while a restart never draws the same numbers again.
 class Dice {
  public:

@@ -30,8 +30,10 @@ backend::TextMap Player::AllData() const {
 }
 
 void Player::SetText(std::string_view key, std::string_view value) const {
-  database_->Run("INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3",
-                 {id_, key, value});
+  database_->Run(
+      "INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT (player, key) DO UPDATE SET value = "
+      "?3",
+      {id_, key, value});
 }
 
 void Player::SetInt(std::string_view key, std::int64_t value) const {
@@ -40,11 +42,10 @@ void Player::SetInt(std::string_view key, std::int64_t value) const {
 
 std::int64_t Player::StoredBytes() const {
   const auto bytes = database_->Find(
-      "SELECT (SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
+      "SELECT (SELECT coalesce(sum(octet_length(key) + octet_length(value)), 0) "
       "FROM user_data WHERE player = ?1) + "
-      "(SELECT coalesce(sum(length(CAST(name AS BLOB)) + 8), 0) FROM statistics WHERE player = ?1) "
-      "+ "
-      "(SELECT coalesce(sum(length(CAST(friend AS BLOB)) + length(CAST(tags AS BLOB))), 0) "
+      "(SELECT coalesce(sum(octet_length(name) + 8), 0) FROM statistics WHERE player = ?1) + "
+      "(SELECT coalesce(sum(octet_length(friend) + octet_length(tags)), 0) "
       "FROM friends WHERE player = ?1)",
       {id_});
   return std::stoll(bytes.value());
@@ -59,7 +60,10 @@ backend::NumberMap Player::Statistics() const {
 }
 
 void Player::SetStatistic(std::string_view name, int value) const {
-  database_->Run("REPLACE INTO statistics VALUES (?, ?, ?)", {id_, name, value});
+  database_->Run(
+      "INSERT INTO statistics VALUES (?1, ?2, ?3) ON CONFLICT (player, name) DO UPDATE SET value = "
+      "?3",
+      {id_, name, value});
 }
 
 int Player::Balance(std::string_view currency) const {
@@ -69,7 +73,10 @@ int Player::Balance(std::string_view currency) const {
 }
 
 void Player::SetBalance(std::string_view currency, int balance) const {
-  database_->Run("REPLACE INTO currencies VALUES (?, ?, ?)", {id_, currency, balance});
+  database_->Run(
+      "INSERT INTO currencies VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (player, code) DO UPDATE SET balance = ?3",
+      {id_, currency, balance});
 }
 
 std::vector<backend::ItemInstance> Player::Items() const {
@@ -84,14 +91,17 @@ std::vector<backend::ItemInstance> Player::Items() const {
 void Player::GrantItem(std::string_view catalog, std::string_view itemId, int count) const {
   database_->Run(
       "INSERT INTO inventory (player, catalog, item, count) VALUES (?1, ?2, ?3, ?4) "
-      "ON CONFLICT DO UPDATE SET count = count + ?4",
+      "ON CONFLICT (player, catalog, item) DO UPDATE SET count = inventory.count + ?4",
       {id_, catalog, itemId, count});
 }
 
 bool Player::ConsumeItem(std::string_view instanceId, int count) const {
+  // An instance is a number, so no other text names one.
+  const std::optional<std::int64_t> instance = TryParseInt64(instanceId);
+  if (!instance) return false;
   const int changed = database_->Run(
       "UPDATE inventory SET count = count - ?3 WHERE player = ?1 AND instance = ?2 AND count >= ?3",
-      {id_, instanceId, count});
+      {id_, *instance, count});
   database_->Run("DELETE FROM inventory WHERE player = ? AND count = 0", {id_});
   return changed > 0;
 }
@@ -116,8 +126,9 @@ std::vector<std::string> Player::Followers() const {
 }
 
 void Player::AddFriend(std::string_view friendId) const {
-  database_->Run("INSERT OR IGNORE INTO friends (player, friend, tags) VALUES (?, ?, '[]')",
-                 {id_, friendId});
+  database_->Run(
+      "INSERT INTO friends (player, friend, tags) VALUES (?, ?, '[]') ON CONFLICT DO NOTHING",
+      {id_, friendId});
 }
 
 bool Player::SetFriendTags(std::string_view friendId, const std::vector<std::string>& tags) const {

@@ -11,6 +11,12 @@ Tables::Tables(const std::filesystem::path& contentFolder) {
   Load(TableKind::kServer, contentFolder / "tables/server");
 }
 
+Tables& Tables::operator=(Tables&& other) {
+  const std::scoped_lock lock(mutex_, other.mutex_);
+  tables_ = std::move(other.tables_);
+  return *this;
+}
+
 void Tables::Load(TableKind kind, const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) return;
   for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -17,10 +18,13 @@ enum class TableKind {
   kServer,   // never sent to a client
 };
 
-// The baked tables. Each file is read once, and parsed once for each model that asks for it.
+// The baked tables. Each file is read once, and parsed once for each model that asks for it, by
+// whichever call first asks while others may be reading.
 class Tables {
  public:
   explicit Tables(const std::filesystem::path& contentFolder);
+  // For tests, between calls.
+  Tables& operator=(Tables&& other);
 
   // Null when there is no such table.
   const std::string* Find(TableKind kind, std::string_view name) const;
@@ -28,6 +32,7 @@ class Tables {
   // Throws when there is no such table.
   template <class Model>
   const Model& Parsed(TableKind kind, std::string_view name) {
+    const std::lock_guard lock(mutex_);
     Table& table = Require(kind, name);
     std::shared_ptr<void>& model = table.models[typeid(Model)];
     if (!model) model = std::make_shared<Model>(json::Read<Model>(table.text));
@@ -47,6 +52,7 @@ class Tables {
   void Load(TableKind kind, const std::filesystem::path& folder);
   Table& Require(TableKind kind, std::string_view name);
 
+  std::mutex mutex_;
   std::map<std::pair<TableKind, std::string>, Table> tables_;
 };
 

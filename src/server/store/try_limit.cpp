@@ -3,11 +3,13 @@
 namespace server {
 
 bool TryLimit::IsLocked(const std::string& id, DateTime now) const {
+  const std::lock_guard lock(mutex_);
   const auto tries = tries_.find(id);
   return tries != tries_.end() && now < tries->second.lockedUntil;
 }
 
 bool TryLimit::CountFailure(const std::string& id, DateTime now) {
+  const std::lock_guard lock(mutex_);
   Tries& tries = tries_[id];
   if (tries.failures == 0 || now > tries.firstFailure.AddMinutes(kLockMinutes)) {
     tries = {.failures = 0, .firstFailure = now, .lockedUntil = tries.lockedUntil};
@@ -15,6 +17,11 @@ bool TryLimit::CountFailure(const std::string& id, DateTime now) {
   if (++tries.failures < kFailuresAllowed) return false;
   tries = {.lockedUntil = now.AddMinutes(kLockMinutes)};
   return true;
+}
+
+void TryLimit::Forget(const std::string& id) {
+  const std::lock_guard lock(mutex_);
+  tries_.erase(id);
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace server {
 // Counts the wrong passwords given for each of the secrets that a player holds, such as a transfer
 // id's, or the wrong codes that a player gives, and turns every try away for a while after a few,
 // so that none can be guessed. It is kept in memory, because a refused call takes back all that it
-// wrote to the database.
+// wrote to the database. Calls that run at once may count at once.
 class TryLimit {
  public:
   static constexpr int kFailuresAllowed = 5;
@@ -20,7 +21,7 @@ class TryLimit {
   bool IsLocked(const std::string& id, DateTime now) const;
   // True when this failure locks the id. Failures count for as long as a lock would last.
   bool CountFailure(const std::string& id, DateTime now);
-  void Forget(const std::string& id) { tries_.erase(id); }
+  void Forget(const std::string& id);
 
  private:
   struct Tries {
@@ -29,6 +30,7 @@ class TryLimit {
     DateTime lockedUntil;
   };
 
+  mutable std::mutex mutex_;
   std::map<std::string, Tries, std::less<>> tries_;
 };
 

@@ -12,7 +12,7 @@
 
 using FunctionsAccount = FunctionTest;
 
-TEST_F(FunctionsAccount, ThePairMovesTheRecordToAnUnregisteredDevice) {
+TEST_P(FunctionsAccount, ThePairMovesTheRecordToAnUnregisteredDevice) {
   Set({{"coin_free", "123"}});
   const rows::SupportLogin pair = First(Ask<APISupportInfoRes>(PlayerFunction::support_info));
   SignInAs("new device");
@@ -31,7 +31,7 @@ TEST_F(FunctionsAccount, ThePairMovesTheRecordToAnUnregisteredDevice) {
 }
 
 // Guessing is turned away with the answer that a wrong password gets, also for the right one.
-TEST_F(FunctionsAccount, WrongPasswordsTurnTheTransferIdAwayForAWhile) {
+TEST_P(FunctionsAccount, WrongPasswordsTurnTheTransferIdAwayForAWhile) {
   using server::TryLimit;
   const rows::SupportLogin pair = First(Ask<APISupportInfoRes>(PlayerFunction::support_info));
   SignInAs("new device");
@@ -52,7 +52,7 @@ TEST_F(FunctionsAccount, WrongPasswordsTurnTheTransferIdAwayForAWhile) {
             0);
 }
 
-TEST_F(FunctionsAccount, ARemovedPlayerIsGoneForEverybodyButCanStillUnlink) {
+TEST_P(FunctionsAccount, ARemovedPlayerIsGoneForEverybodyButCanStillUnlink) {
   Become("ほたる");
   EXPECT_EQ(Code(FriendFunction::friend_request, {{}, me_, APIFriendRequestReq::ID}), 0);
   Become("あかり");
@@ -64,7 +64,7 @@ TEST_F(FunctionsAccount, ARemovedPlayerIsGoneForEverybodyButCanStillUnlink) {
   EXPECT_EQ(Ask<APIFriendAllRes>(FriendFunction::friend_all).field.size(), 4u);
 }
 
-TEST_F(FunctionsAccount, VisibleNewsReachesAnUnregisteredPlayerDuringMaintenance) {
+TEST_P(FunctionsAccount, VisibleNewsReachesAnUnregisteredPlayerDuringMaintenance) {
   SetServerTable("news", R"({'code':'shown','view':1,'start_at':'2000-01-01','end_at':'2999-01-01'},
       {'code':'hidden','view':0,'start_at':'2000-01-01','end_at':'2999-01-01'},
       {'code':'over','view':1,'start_at':'2000-01-01','end_at':'2001-01-01'})");
@@ -81,7 +81,7 @@ TEST_F(FunctionsAccount, VisibleNewsReachesAnUnregisteredPlayerDuringMaintenance
   EXPECT_EQ(First(Ask<APIGetNewsRes>(EventFunction::get_news)).code, "shown");
 }
 
-TEST_F(FunctionsAccount, EventLogsAreAlwaysTakenAndOnlyTheLatestKept) {
+TEST_P(FunctionsAccount, EventLogsAreAlwaysTakenAndOnlyTheLatestKept) {
   const std::vector<std::string> bodies(250, "{}");
   EXPECT_EQ(Code(PlayerFunction::update_event_log_list, {{}, "unit_comp_log", bodies, bodies}), 0);
   SignInAs("new device");
@@ -92,7 +92,7 @@ TEST_F(FunctionsAccount, EventLogsAreAlwaysTakenAndOnlyTheLatestKept) {
 }
 
 // One player could otherwise keep 200 entries of a whole request each, some 50 MB.
-TEST_F(FunctionsAccount, AnEventLogEntryBeyondItsSizeIsRefusedWithTheRestOfItsCall) {
+TEST_P(FunctionsAccount, AnEventLogEntryBeyondItsSizeIsRefusedWithTheRestOfItsCall) {
   const auto logged = [&] {
     std::size_t count = 0;
     host_->LocalServer().ActAs(me_, [&](server::Context& context) {
@@ -119,7 +119,7 @@ TEST_F(FunctionsAccount, AnEventLogEntryBeyondItsSizeIsRefusedWithTheRestOfItsCa
 
 // Each entry is a write, and 40,000 of them held every other player's call for most of a second;
 // all but the last were written over at once.
-TEST_F(FunctionsAccount, AListOfEventLogsWritesOnlyTheEntriesThatItKeeps) {
+TEST_P(FunctionsAccount, AListOfEventLogsWritesOnlyTheEntriesThatItKeeps) {
   std::vector<std::string> bodies;
   for (int i = 0; i < 15'000; ++i) bodies.push_back(std::to_string(i));
   EXPECT_EQ(Code(PlayerFunction::update_event_log_list, {{}, "unit_comp_log", {}, bodies}), 0);
@@ -132,3 +132,6 @@ TEST_F(FunctionsAccount, AListOfEventLogsWritesOnlyTheEntriesThatItKeeps) {
     EXPECT_EQ(context.NextNumber(context.Caller().Id() + "/event_log"), 201) << "writes made";
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FunctionsAccount, kBothEngines,
+                         testing::PrintToStringParamName());

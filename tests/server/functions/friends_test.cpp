@@ -40,7 +40,7 @@ class FunctionsFriends : public FunctionTest {
   std::string otherCode_;
 };
 
-TEST_F(FunctionsFriends, ACodeMakesAFriendOnOneSideAndAFollowerOnTheOther) {
+TEST_P(FunctionsFriends, ACodeMakesAFriendOnOneSideAndAFollowerOnTheOther) {
   EXPECT_THAT(HelperIds(), testing::AllOf(Contains(other_), Contains("SIDEKICK00000001"),
                                           Not(Contains("NPC1")), Not(Contains(me_))));
   EXPECT_EQ(Rows(FriendFunction::friend_request, {{}, ToUpper(otherCode_), 1}),
@@ -58,7 +58,7 @@ TEST_F(FunctionsFriends, ACodeMakesAFriendOnOneSideAndAFollowerOnTheOther) {
   EXPECT_FALSE(Friends().at(0).follower);
 }
 
-TEST_F(FunctionsFriends, EachRefusalHasItsCode) {
+TEST_P(FunctionsFriends, EachRefusalHasItsCode) {
   EXPECT_EQ(Add(me_), 1403);
   EXPECT_EQ(Add("NPC1"), 1401);
   EXPECT_EQ(Rows(FriendFunction::friend_request, {{}, "", 1}), "1405");
@@ -77,7 +77,7 @@ TEST_F(FunctionsFriends, EachRefusalHasItsCode) {
 }
 
 // ほたる registered before あかり and tries to take あかり's codes as her own.
-TEST_F(FunctionsFriends, EachCodeStaysWithItsOnePlayer) {
+TEST_P(FunctionsFriends, EachCodeStaysWithItsOnePlayer) {
   const std::string code = Get("public_id");
   const std::string transferId = Get("support_id");
   Become("ほたる");
@@ -107,7 +107,7 @@ TEST_F(FunctionsFriends, EachCodeStaysWithItsOnePlayer) {
   EXPECT_EQ(Rows(FriendFunction::friend_request, {{}, ToUpper(code), 1}), "1405");
 }
 
-TEST_F(FunctionsFriends, AHelperRestsForADayEvenIfDroppedAndAddedAgain) {
+TEST_P(FunctionsFriends, AHelperRestsForADayEvenIfDroppedAndAddedAgain) {
   Add(other_);
   EXPECT_EQ(StartStage(1, 1, other_).result, 0);
   EXPECT_EQ(Code(FriendFunction::friend_delete, {{}, other_}), 0);
@@ -118,7 +118,7 @@ TEST_F(FunctionsFriends, AHelperRestsForADayEvenIfDroppedAndAddedAgain) {
   EXPECT_EQ(Friends().at(0).pvp_remaining_time, 0);
 }
 
-TEST_F(FunctionsFriends, BothRoadsTellTheTeamLastFielded) {
+TEST_P(FunctionsFriends, BothRoadsTellTheTeamLastFielded) {
   Set({{"unit",
         "{'field':[{'id':1,'unit_id':1,'level':1},{'id':5,'unit_id':3,'level':4,'sc_count':2}]}"},
        {"team", "{'field':[{'team_id':1,'slot':[1,0,0,0,0]},{'team_id':2,'slot':[0,0,5,0,0]}]}"}});
@@ -132,7 +132,7 @@ TEST_F(FunctionsFriends, BothRoadsTellTheTeamLastFielded) {
       Not(IsEmpty()));
 }
 
-TEST_F(FunctionsFriends, ASocialFriendIsFoundUntilAdded) {
+TEST_P(FunctionsFriends, ASocialFriendIsFoundUntilAdded) {
   const auto found = [&] {
     return Ids(Post<APIPlayerFaceookFriendRes>(APICommand::PLAYER_FACEBOOK_FRIEND,
                                                APIPlayerFaceookFriendReq{{}, {"x", "77"}})
@@ -154,7 +154,7 @@ TEST_F(FunctionsFriends, ASocialFriendIsFoundUntilAdded) {
 }
 
 // The link is kept for good, so a whole request's worth of id would be kept too.
-TEST_F(FunctionsFriends, ASocialIdIsRefusedBeyondTheLengthOfOne) {
+TEST_P(FunctionsFriends, ASocialIdIsRefusedBeyondTheLengthOfOne) {
   const auto link = [&](const std::string& id) {
     return Post(APICommand::PLAYER_FACEBOOK_ID_REGIST, APIPlayerFacebookRegistReq{{}, id}).result;
   };
@@ -176,7 +176,7 @@ TEST_F(FunctionsFriends, ASocialIdIsRefusedBeyondTheLengthOfOne) {
   EXPECT_THAT(found(longest), ElementsAre(other_));
 }
 
-TEST_F(FunctionsFriends, AFollowerCanBeFoughtOnceADayAndStonesComeAsGifts) {
+TEST_P(FunctionsFriends, AFollowerCanBeFoughtOnceADayAndStonesComeAsGifts) {
   SetServerTable("friend_battle",
                  "{'id':1,'battle_json':'arena','player_succeed_coin':9,'player_succeed_exp':130}");
   SetTable("player_exp_m", "{'field':[{'level':1,'total':0},{'level':2,'total':130}]}");
@@ -209,7 +209,7 @@ TEST_F(FunctionsFriends, AFollowerCanBeFoughtOnceADayAndStonesComeAsGifts) {
   EXPECT_TRUE(First(start("NPC4")).upgrade_info.at(0).enemy);
 }
 
-TEST_F(FunctionsFriends, TheEndlessModePaysByTheWaveAndRanksTheBestRun) {
+TEST_P(FunctionsFriends, TheEndlessModePaysByTheWaveAndRanksTheBestRun) {
   SetServerTable("endless", "{'id':1,'battle_json':'waves','player_succeed_coin':100}");
   const auto start = [&] {
     return Post<APIInfinityBattleStartRes>(APICommand::INFINITY_BATTLE_START,
@@ -240,3 +240,6 @@ TEST_F(FunctionsFriends, TheEndlessModePaysByTheWaveAndRanksTheBestRun) {
   EXPECT_THAT(Ids(ranking(1)), ElementsAre("NPC4", "NPC3", "NPC2", "NPC1"));
   EXPECT_EQ(ranking(2).at(0).player_id, me_);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FunctionsFriends, kBothEngines,
+                         testing::PrintToStringParamName());

@@ -7,10 +7,11 @@
 #include "rules/content/stage_function.h"
 #include "rules/rule_test.h"
 #include "server/functions/server_tables.h"
+#include "support/test_store.h"
 
 // Calls the server's functions as the screens do: through the client's rule or form, on the shipped
 // tables. The client starts as "あかり", who has finished the tutorial.
-class FunctionTest : public NewDeviceTest {
+class FunctionTest : public NewDeviceTest, public testing::WithParamInterface<StoreEngine> {
  protected:
   static constexpr int kLose = 0;
   static constexpr int kWin = 1;

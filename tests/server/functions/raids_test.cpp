@@ -79,7 +79,7 @@ class FunctionsRaids : public FunctionTest {
   std::string uuid_;
 };
 
-TEST_F(FunctionsRaids, ALonePlayerWearsTheBossDown) {
+TEST_P(FunctionsRaids, ALonePlayerWearsTheBossDown) {
   EXPECT_THAT(WinStage(1).is_raid, ElementsAre(0)) << "one boss at a time";
   EXPECT_EQ(Rows(StageFunction::raid_json, {{}, 1}), "[{'raid_json':'waves','boss_id':30001}]");
   EXPECT_EQ(Ask<APIRaidRewardRes>(StageFunction::raid_reward, {{}, 5}).field.at(1).rank, 2);
@@ -101,7 +101,7 @@ TEST_F(FunctionsRaids, ALonePlayerWearsTheBossDown) {
   ExpectRefusal(1228, [&] { return Start().result; });
 }
 
-TEST_F(FunctionsRaids, StrangersSeeNothingAndTheBossLeaves) {
+TEST_P(FunctionsRaids, StrangersSeeNothingAndTheBossLeaves) {
   Become("よそもの");
   Set({{"level", "5"}});
   EXPECT_EQ(Rows(StageFunction::raid_all), "[]");
@@ -115,7 +115,7 @@ TEST_F(FunctionsRaids, StrangersSeeNothingAndTheBossLeaves) {
   EXPECT_THAT(Gifts(), IsEmpty());
 }
 
-TEST_F(FunctionsRaids, AnAttackExpiresByItselfAndItsLateDamageCounts) {
+TEST_P(FunctionsRaids, AnAttackExpiresByItselfAndItsLateDamageCounts) {
   const std::string late = TokenOf(Start());
   host_->MoveBothClocks(100);
   EXPECT_NEAR(
@@ -142,7 +142,7 @@ TEST_F(FunctionsRaids, AnAttackExpiresByItselfAndItsLateDamageCounts) {
   EXPECT_THAT(Gifts(), ElementsAre("COIN 50"));
 }
 
-TEST_F(FunctionsRaids, OfSeveralWhoStartAtOnceOverHttpOneGetsInAndNoDamageIsLost) {
+TEST_P(FunctionsRaids, OfSeveralWhoStartAtOnceOverHttpOneGetsInAndNoDamageIsLost) {
   constexpr int kRaiders = 6;
   constexpr int kDamage = 100;
   std::vector<std::string> tickets;
@@ -156,7 +156,7 @@ TEST_F(FunctionsRaids, OfSeveralWhoStartAtOnceOverHttpOneGetsInAndNoDamageIsLost
     raid.ends_at = DateTime::Utc(2999, 1, 1);
     server::RaidBoard(context).Save(raid);
   });
-  const ServerProcess process(dataFolder_.Path());
+  const ServerProcess process(dataFolder_.Path(), store_.ServerOptions());
 
   std::barrier together(kRaiders);
   const auto attack = [&](const std::string& ticket) {
@@ -178,3 +178,5 @@ TEST_F(FunctionsRaids, OfSeveralWhoStartAtOnceOverHttpOneGetsInAndNoDamageIsLost
   EXPECT_THAT(codes, ElementsAre(0, 1226, 1226, 1226, 1226, 1226));
   EXPECT_EQ(Listed().raid_hp, 1000 - kRaiders * kDamage);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FunctionsRaids, kBothEngines, testing::PrintToStringParamName());

@@ -29,7 +29,7 @@ class FunctionsRewards : public FunctionTest {
   }
 };
 
-TEST_F(FunctionsRewards, TheTutorialPaysEachStepOnceAndTellsAmounts) {
+TEST_P(FunctionsRewards, TheTutorialPaysEachStepOnceAndTellsAmounts) {
   Set({{"tutorial_step", "0"}, {"coin_free", "70"}, {"android_seal_free", "8"}});
   EXPECT_EQ(First(Report(1)).step, 1);
   ExpectRefusal(1001, [&] { return Report(60).result; });
@@ -49,7 +49,7 @@ TEST_F(FunctionsRewards, TheTutorialPaysEachStepOnceAndTellsAmounts) {
   EXPECT_EQ(First(Report(36)).reward.at(0).item_id, 5) << "a skip gets the item here";
 }
 
-TEST_F(FunctionsRewards, GiftsThatDoNotFitStayInTheBox) {
+TEST_P(FunctionsRewards, GiftsThatDoNotFitStayInTheBox) {
   Set({{"clear_ticket", "9"},
        {"coin_free", "5"},
        {"item", "{'field':[{'item_id':3,'count':98}]}"},
@@ -77,7 +77,7 @@ TEST_F(FunctionsRewards, GiftsThatDoNotFitStayInTheBox) {
 }
 
 // Every player's calls waited while one claim went through a list of thousands of ids.
-TEST_F(FunctionsRewards, AClaimOfMoreIdsThanAScreenSendsIsRefused) {
+TEST_P(FunctionsRewards, AClaimOfMoreIdsThanAScreenSendsIsRefused) {
   Set({{"coin_free", "5"}, {"gift", "{'field':[{'id':0,'type':'COIN','count':10}]}"}});
   std::string ids = "0";
   for (std::size_t id = 1; id < server::kMostClaimsAtOnce; ++id) ids += ", " + std::to_string(id);
@@ -86,7 +86,7 @@ TEST_F(FunctionsRewards, AClaimOfMoreIdsThanAScreenSendsIsRefused) {
   EXPECT_EQ(Number("coin_free"), 15);
 }
 
-TEST_F(FunctionsRewards, AMissionPaysOnceItIsDoneAndTheLastNeedsAllTheOthers) {
+TEST_P(FunctionsRewards, AMissionPaysOnceItIsDoneAndTheLastNeedsAllTheOthers) {
   SetTable(
       "beginner_mission",
       R"({'fields':[{'ID':1,'mission_detail':'stage_clear','reward_type':'COIN','reward_count':5},
@@ -103,7 +103,7 @@ TEST_F(FunctionsRewards, AMissionPaysOnceItIsDoneAndTheLastNeedsAllTheOthers) {
   EXPECT_TRUE(First(Ask<APIMissionBeginnerRes>(MissionFunction::mission_beginner)).received);
 }
 
-TEST_F(FunctionsRewards, ADailyMissionPaysAgainOnlyInTheClientsNextDay) {
+TEST_P(FunctionsRewards, ADailyMissionPaysAgainOnlyInTheClientsNextDay) {
   SetTable("daily_mission",
            "{'fields':[{'ID':1,'mission_detail':'stage_clear','mission_count':2,'reward_type':'"
            "SEAL','reward_count':1}]}");
@@ -125,7 +125,7 @@ TEST_F(FunctionsRewards, ADailyMissionPaysAgainOnlyInTheClientsNextDay) {
   EXPECT_EQ(Number("android_seal_free"), 2);
 }
 
-TEST_F(FunctionsRewards, ACodeServesEachPlayerOnce) {
+TEST_P(FunctionsRewards, ACodeServesEachPlayerOnce) {
   EXPECT_EQ(Redeem(""), 1222);
   EXPECT_EQ(Redeem("lantern"), 0);
   EXPECT_THAT(Gifts(), ElementsAre("SEAL 30", "COIN 3000"));
@@ -140,7 +140,7 @@ TEST_F(FunctionsRewards, ACodeServesEachPlayerOnce) {
 
 // Codes are words, which could be tried by the thousand a second. Found codes, used or not, must
 // not end the count, or one that everybody knows would let the guessing go on.
-TEST_F(FunctionsRewards, WrongCodesTurnThePlayersCodesAwayForAWhile) {
+TEST_P(FunctionsRewards, WrongCodesTurnThePlayersCodesAwayForAWhile) {
   using server::TryLimit;
   EXPECT_EQ(Redeem("LANTERN"), 0);
   for (int i = 1; i < TryLimit::kFailuresAllowed; ++i) {
@@ -159,7 +159,7 @@ TEST_F(FunctionsRewards, WrongCodesTurnThePlayersCodesAwayForAWhile) {
   EXPECT_EQ(Redeem("TOMORI"), 0);
 }
 
-TEST_F(FunctionsRewards, TheMonthlyPassSendsPaidStonesEveryDayUntilItEnds) {
+TEST_P(FunctionsRewards, TheMonthlyPassSendsPaidStonesEveryDayUntilItEnds) {
   const auto collect = [&] { return Code(PlayerFunction::monthly_ticket_reward); };
   EXPECT_EQ(collect(), 1218);
   EXPECT_EQ(Redeem("YUMEPASS"), 0);
@@ -172,3 +172,6 @@ TEST_F(FunctionsRewards, TheMonthlyPassSendsPaidStonesEveryDayUntilItEnds) {
   host_->MoveBothClocks(kDay + 1);
   EXPECT_EQ(collect(), 1218);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FunctionsRewards, kBothEngines,
+                         testing::PrintToStringParamName());

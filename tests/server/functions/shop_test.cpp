@@ -63,7 +63,7 @@ class FunctionsShop : public FunctionTest {
   }
 };
 
-TEST_F(FunctionsShop, ALargeSampleMatchesThePublishedOdds) {
+TEST_P(FunctionsShop, ALargeSampleMatchesThePublishedOdds) {
   constexpr int kPlain = 4000;
   constexpr int kGuaranteed = 1000;
   SetTable("gashapon", fmt::format("{{'field':[{{'id':{},'name':'big','count':{},'param':{{'count':"
@@ -75,7 +75,7 @@ TEST_F(FunctionsShop, ALargeSampleMatchesThePublishedOdds) {
   ExpectSample(std::span(sample).last(kGuaranteed), PublishedShares("big", 2));
 }
 
-TEST_F(FunctionsShop, BannersTellTheirTermsAndOddsWhileTheyAreOpen) {
+TEST_P(FunctionsShop, BannersTellTheirTermsAndOddsWhileTheyAreOpen) {
   const rows::GashaponList banners = First(Ask<APIGashaponAllRes>(GashaponFunction::gashapon_all));
   EXPECT_THAT(banners.event_list, ElementsAre(kElevenBanner));
   EXPECT_EQ(banners.list.at(1).movie, 2);
@@ -96,7 +96,7 @@ TEST_F(FunctionsShop, BannersTellTheirTermsAndOddsWhileTheyAreOpen) {
   ExpectRefusal(1301, [&] { return Draw(kCoinBanner, true).result; });
 }
 
-TEST_F(FunctionsShop, ADrawTakesItsPriceOrAVideo) {
+TEST_P(FunctionsShop, ADrawTakesItsPriceOrAVideo) {
   Set({{"android_seal", "20"}, {"android_seal_free", "1000"}});
   ExpectRefusal(1206, [&] { return Draw(kCoinBanner).result; });
   ExpectRefusal(1207, [&] { return Draw(kPaidBanner).result; });
@@ -111,7 +111,7 @@ TEST_F(FunctionsShop, ADrawTakesItsPriceOrAVideo) {
   ExpectRefusal(1102, [&] { return Draw(kStoneBanner, true).result; });
 }
 
-TEST_F(FunctionsShop, CopiesRaiseTheOwnedUnitAndThenBecomeCoins) {
+TEST_P(FunctionsShop, CopiesRaiseTheOwnedUnitAndThenBecomeCoins) {
   SetTable("gashapon",
            "{'field':[{'id':1,'count':3,'start_at':'2000-01-01','end_at':'2999-01-01'}]}");
   SetTable("gashapon_rarity_probability",
@@ -126,7 +126,7 @@ TEST_F(FunctionsShop, CopiesRaiseTheOwnedUnitAndThenBecomeCoins) {
   EXPECT_EQ(First(Ask<APIPlayerUnitAllRes>(PlayerFunction::player_unit_all)).sc_count, 10);
 }
 
-TEST_F(FunctionsShop, BoughtCoinsAndStaminaStopAtTheirCaps) {
+TEST_P(FunctionsShop, BoughtCoinsAndStaminaStopAtTheirCaps) {
   ExpectRefusal(1207, [&] { return Code(ItemFunction::buy_coin, {{}, 1}); });
   Set({{"android_seal_free", "15"}, {"coin", "99999990"}, {"heart", "998"}});
   EXPECT_EQ(First(Ask<APIBuyCoinRes>(ItemFunction::buy_coin, {{}, 1})).coin_free, 9);
@@ -138,7 +138,7 @@ TEST_F(FunctionsShop, BoughtCoinsAndStaminaStopAtTheirCaps) {
   EXPECT_EQ(raid.android_seal_free, 0);
 }
 
-TEST_F(FunctionsShop, OnlyAUnitOutsideTheTeamsCanBeSoldOrCombined) {
+TEST_P(FunctionsShop, OnlyAUnitOutsideTheTeamsCanBeSoldOrCombined) {
   SetTable("unit",
            "{'fields':[{'unit_id':1,'rare':1,'max_level':30},{'unit_id':2,'rare':2},{'unit_id':3,'"
            "rare':2}]}");
@@ -170,3 +170,5 @@ TEST_F(FunctionsShop, OnlyAUnitOutsideTheTeamsCanBeSoldOrCombined) {
   EXPECT_EQ(grown.unit_info.at(0).exp, 210);
   EXPECT_EQ(ReadModel<PlayerUnitModel>(WholeRecord()).field.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FunctionsShop, kBothEngines, testing::PrintToStringParamName());

@@ -38,7 +38,7 @@ class FunctionsStages : public FunctionTest {
   }
 };
 
-TEST_F(FunctionsStages, AWinPaysOnceAndOpensTheNextStage) {
+TEST_P(FunctionsStages, AWinPaysOnceAndOpensTheNextStage) {
   const auto start = StartStage(1);
   EXPECT_EQ(First(start).player.at(0).heart, 4);
   EXPECT_THAT(Get("stage_battle_log"), HasSubstr("'PLAYING'"));
@@ -62,7 +62,7 @@ TEST_F(FunctionsStages, AWinPaysOnceAndOpensTheNextStage) {
   EXPECT_EQ(StartStage(2).result, 0) << "the normal form asks for no level";
 }
 
-TEST_F(FunctionsStages, ARefusedStartChangesNothing) {
+TEST_P(FunctionsStages, ARefusedStartChangesNothing) {
   ExpectRefusal(1221, [&] { return StartStage(2).result; });
   ExpectRefusal(1221, [&] { return StartStage(1, 2).result; });
   ExpectRefusal(1206, [&] { return StartStage(1, 1, "SIDEKICK00000001").result; });
@@ -76,14 +76,14 @@ TEST_F(FunctionsStages, ARefusedStartChangesNothing) {
   ExpectRefusal(1208, [&] { return StartStage(1).result; });
 }
 
-TEST_F(FunctionsStages, TheTutorialMayStartStageTwoAndWinsNothingByChance) {
+TEST_P(FunctionsStages, TheTutorialMayStartStageTwoAndWinsNothingByChance) {
   SetServerTable("stage_drop", SureDrop("UNIT", 7, 1));
   Set({{"tutorial_step", "36"}});
   EXPECT_EQ(StartStage(2).result, 0);
   EXPECT_EQ(WinStage(1).extra_bonus, std::nullopt);
 }
 
-TEST_F(FunctionsStages, AStrangerHelpsForCoinsAndUpgradesCountEachForItself) {
+TEST_P(FunctionsStages, AStrangerHelpsForCoinsAndUpgradesCountEachForItself) {
   Set({{"coin", "200"},
        {"coin_free", "400"},
        {"upgrade",
@@ -99,7 +99,7 @@ TEST_F(FunctionsStages, AStrangerHelpsForCoinsAndUpgradesCountEachForItself) {
   EXPECT_EQ(First(StartStage(1, 1, "NPC1")).player.at(0).coin_free, 100);
 }
 
-TEST_F(FunctionsStages, LosingAndRetiringStillUseUpItems) {
+TEST_P(FunctionsStages, LosingAndRetiringStillUseUpItems) {
   SetServerTable("stage_drop", SureDrop("UNIT", 7, 1));
   Set({{"item", "{'field':[{'item_id':1,'count':3}]}"}});
   const rows::StageBattleEnd loss = First(EndStage(TokenOf(StartStage(1)), kLose, {1, 2}));
@@ -114,7 +114,7 @@ TEST_F(FunctionsStages, LosingAndRetiringStillUseUpItems) {
 
 // Each number of the list was taken from the stock and stored with the battle: a list of thousands
 // made a value far beyond the limit of one.
-TEST_F(FunctionsStages, AnEndNamesEachOfItsItemsOnce) {
+TEST_P(FunctionsStages, AnEndNamesEachOfItsItemsOnce) {
   Set({{"item", "{'field':[{'item_id':1,'count':3},{'item_id':5,'count':1}]}"}});
   const std::string token = TokenOf(StartStage(1));
   const std::vector<int> lists[] = {{1, 1}, {0}, {6}, {-1}, {1, 5, 1}, std::vector<int>(5000, 1)};
@@ -128,7 +128,7 @@ TEST_F(FunctionsStages, AnEndNamesEachOfItsItemsOnce) {
 
 // The client may write its own log short at each start; the server's battles keep to their number
 // all the same.
-TEST_F(FunctionsStages, TheServerForgetsAllButTheLatestBattlesWhateverTheLogSays) {
+TEST_P(FunctionsStages, TheServerForgetsAllButTheLatestBattlesWhateverTheLogSays) {
   const std::string first = TokenOf(StartStage(1));
   for (int start = 0; start < 25; ++start) {
     Set({{"heart", "5"}, {"stage_battle_log", ""}});
@@ -140,7 +140,7 @@ TEST_F(FunctionsStages, TheServerForgetsAllButTheLatestBattlesWhateverTheLogSays
   EXPECT_EQ(EndStage(first, kWin).result, 1001);
 }
 
-TEST_F(FunctionsStages, OnlyTheOwnerOfARunningBattleCanEndIt) {
+TEST_P(FunctionsStages, OnlyTheOwnerOfARunningBattleCanEndIt) {
   const std::string token = TokenOf(StartStage(1));
   ExpectRefusal(1001, [&] { return EndStage(token, 7).result; });
   ExpectRefusal(1001, [&] { return Code(EventFunction::event_battle_end, {{}, kWin, token}); });
@@ -151,13 +151,13 @@ TEST_F(FunctionsStages, OnlyTheOwnerOfARunningBattleCanEndIt) {
   ExpectRefusal(1608, [&] { return EndStage(token, kWin).result; });
 }
 
-TEST_F(FunctionsStages, AbandonedBattlesNeitherBlockNorPileUp) {
+TEST_P(FunctionsStages, AbandonedBattlesNeitherBlockNorPileUp) {
   Set({{"heart", "30"}});
   for (int battle = 0; battle < 25; ++battle) ASSERT_EQ(StartStage(1).result, 0);
   EXPECT_EQ(ReadModel<PlayerStageBattleLog>(WholeRecord()).field.size(), 20u);
 }
 
-TEST_F(FunctionsStages, BoosterAndCompleteTreasuresRaiseExperience) {
+TEST_P(FunctionsStages, BoosterAndCompleteTreasuresRaiseExperience) {
   const auto treasure = [](int effect, int value, int piece) {
     return fmt::format(
         "{{'func':{0},'value':{1},'small_treasure_1':1,'small_treasure_2':1,'small_treasure_3':1,'"
@@ -174,7 +174,7 @@ TEST_F(FunctionsStages, BoosterAndCompleteTreasuresRaiseExperience) {
   EXPECT_EQ(end.unit.at(0).exp, 320);
 }
 
-TEST_F(FunctionsStages, EveryLevelGainedPaysStonesAndTheLastLevelIsTheEnd) {
+TEST_P(FunctionsStages, EveryLevelGainedPaysStonesAndTheLastLevelIsTheEnd) {
   Set({{"exp", "990"}});
   EXPECT_EQ(Plain(json::Write(WinStage(1).levelup_reward)),
             "[{'is_level_up':1,'level':3,'seal':10}]");
@@ -185,7 +185,7 @@ TEST_F(FunctionsStages, EveryLevelGainedPaysStonesAndTheLastLevelIsTheEnd) {
   EXPECT_EQ(Number("level"), 4);
 }
 
-TEST_F(FunctionsStages, ATreasureIsFoundOnceAndTheEventRaisesItsChance) {
+TEST_P(FunctionsStages, ATreasureIsFoundOnceAndTheEventRaisesItsChance) {
   SetTable("stage_treasure",
            "{'field':[{'stage_id':1,'difficulty':1,'rate':1,'max_rate':1000,'treasure_id':6}]}");
   SetTable("event",
@@ -194,7 +194,7 @@ TEST_F(FunctionsStages, ATreasureIsFoundOnceAndTheEventRaisesItsChance) {
   EXPECT_THAT(WinStage(1).treasure, IsEmpty());
 }
 
-TEST_F(FunctionsStages, DropsAndTheBonusLeaveOutTheCoinsOfASpareUnit) {
+TEST_P(FunctionsStages, DropsAndTheBonusLeaveOutTheCoinsOfASpareUnit) {
   SetServerTable("stage_drop", SureDrop("UNIT", 1, 1, true) + "," + SureDrop("ITEM", 2, 3) + "," +
                                    SureDrop("COIN", 0, 40));
   SetServerTable("clear_bonus", "{'reward_type':'COIN','reward_count':7,'weight':1}");
@@ -216,7 +216,7 @@ TEST_F(FunctionsStages, DropsAndTheBonusLeaveOutTheCoinsOfASpareUnit) {
       << "no first-clear prize, and no room for the item";
 }
 
-TEST_F(FunctionsStages, TicketsWinAClearedStageAgain) {
+TEST_P(FunctionsStages, TicketsWinAClearedStageAgain) {
   const auto clear = [&] {
     return Ask<APIClearStageBattleRes>(StageFunction::clear_stage_battle, {{}, 1, 1, 1});
   };
@@ -233,7 +233,7 @@ TEST_F(FunctionsStages, TicketsWinAClearedStageAgain) {
   ExpectRefusal(1220, [&] { return clear().result; });
 }
 
-TEST_F(FunctionsStages, AContinueTakesPaidStonesFirst) {
+TEST_P(FunctionsStages, AContinueTakesPaidStonesFirst) {
   Set({{"android_seal", "2"}, {"android_seal_free", "7"}});
   const std::string token = TokenOf(StartStage(1));
   const rows::Balances left =
@@ -245,7 +245,7 @@ TEST_F(FunctionsStages, AContinueTakesPaidStonesFirst) {
   EXPECT_EQ(EndStage(token, kWin).result, 0);
 }
 
-TEST_F(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
+TEST_P(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
   SetTable("event_stage_step", "{'field':[{'event_id':1,'step_id':1},{'event_id':1,'step_id':2}]}");
   SetServerTable("event_drop",
                  "{'event_id':1,'step_id':2,'reward_type':'UNIT','reward_id':7,'reward_count':1,'"
@@ -275,3 +275,5 @@ TEST_F(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
   MoveTo(DateTime::Utc(2100, 1, 2));
   ExpectRefusal(1301, [&] { return start(1).result; });
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FunctionsStages, kBothEngines, testing::PrintToStringParamName());

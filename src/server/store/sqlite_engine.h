@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "server/store/database_file.h"
+#include "server/store/store.h"
+
+namespace server {
+
+// The embedded engine: one SQLite file in write-ahead mode, for the server inside the game and for
+// a server on one machine. A sound file is copied beside itself at the start and at a clean end.
+class SqliteEngine : public Engine {
+ public:
+  // Creates a missing file. Throws for one that cannot be used; what a damaged one meets is chosen.
+  SqliteEngine(const std::filesystem::path& file, Durability durability, DamagedDatabase damaged);
+  ~SqliteEngine() override;
+
+  std::unique_ptr<Connection> Connect() override;
+
+ private:
+  std::filesystem::path file_;
+  Durability durability_;
+};
+
+}  // namespace server
