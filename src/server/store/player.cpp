@@ -1,7 +1,9 @@
 #include "server/store/player.h"
 
 #include "platform/text/numbers.h"
+#include "server/api/call_error.h"
 #include "server/store/database.h"
+#include "server/store/stored_numbers.h"
 
 namespace server {
 namespace {
@@ -21,6 +23,11 @@ int Player::Int(std::string_view key) const {
   return text.empty() ? 0 : ParseInt(text);
 }
 
+std::optional<int> Player::TryInt(std::string_view key) const {
+  const std::string text = Text(key);
+  return text.empty() ? 0 : TryParseInt(text);
+}
+
 backend::TextMap Player::AllData() const {
   backend::TextMap data;
   for (auto& row : database_->Rows("SELECT key, value FROM user_data WHERE player = ?", {id_})) {
@@ -29,7 +36,10 @@ backend::TextMap Player::AllData() const {
   return data;
 }
 
+// Every write of the user data passes here, so that no number that others' lists read goes bad.
 void Player::SetText(std::string_view key, std::string_view value) const {
+  Require(IsStorable(key, value), backend::kInvalidRequest,
+          "a number of the record is not one that the game makes");
   database_->Run("INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3",
                  {id_, key, value});
 }

@@ -31,6 +31,8 @@ class Player {
   std::optional<std::string> Find(std::string_view key) const;
   std::string Text(std::string_view key) const { return Find(key).value_or(""); }
   int Int(std::string_view key) const;
+  // None for a value that is there but cannot be read, which another player's list skips.
+  std::optional<int> TryInt(std::string_view key) const;
   template <class Model>
   Model Read(std::string_view key) const {
     const std::string text = Text(key);
@@ -38,6 +40,7 @@ class Player {
   }
   backend::TextMap AllData() const;
 
+  // Throws CallError for a value of a number key that the game could not have made.
   void SetText(std::string_view key, std::string_view value) const;
   void SetInt(std::string_view key, std::int64_t value) const;
   template <class Model>

@@ -56,16 +56,16 @@ REGISTER_CLOUD_FUNCTION(BackendFunction::FRIEND_ALL, ListFriends);
 std::vector<rows::Helper> ListHelpers(Context& context) {
   const Player caller = RegisteredCaller(context);
   std::vector<rows::Helper> helpers;
-  const auto offer = [&](const Profile& profile) {
-    if (profile.id == caller.Id() || IsAcquainted(context, profile.id)) return;
-    helpers.push_back({profile.id, profile.nickname, profile.level, profile.profileUnitId});
+  const auto offer = [&](const std::optional<Profile>& profile) {
+    if (!profile || profile->id == caller.Id() || IsAcquainted(context, profile->id)) return;
+    helpers.push_back({profile->id, profile->nickname, profile->level, profile->profileUnitId});
   };
 
   std::vector<Player> players = context.AllPlayers();
   context.Random().Shuffle(players);
   for (const Player& player : players) {
     if (helpers.size() == kMaxRealHelpers) break;
-    offer(ProfileOf(player));
+    offer(ReadProfile(context, player));
   }
   for (const BuiltInPlayer& builtIn : ServerRows<BuiltInPlayer>(context)) offer(ProfileOf(builtIn));
   return helpers;
@@ -84,7 +84,9 @@ std::vector<rows::TeamUnit> ListTeam(Context& context, const parameters::Current
   if (const BuiltInPlayer* builtIn = FindBuiltIn(context, id)) return TeamRows(builtIn->team);
   const std::optional<Player> player = context.FindPlayer(id);
   if (!player) Refuse(NOT_FOUND_PLAYER);
-  return TeamRows(TeamMembers(*player, player->Int(UserKey::kCurrentTeam)));
+  return ReadOther(context, *player, NOT_FOUND_PLAYER, [&] {
+    return TeamRows(TeamMembers(*player, player->Int(UserKey::kCurrentTeam)));
+  });
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::CURRENT_TEAM_UNIT, ListTeam);
 REGISTER_OLD_ROAD_COMMAND(APICommand::CURRENT_TEAM_UNIT, ListTeam);

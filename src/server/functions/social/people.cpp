@@ -1,5 +1,7 @@
 #include "server/functions/social/people.h"
 
+#include <fmt/format.h>
+
 #include "server/functions/common/master_data.h"
 #include "server/functions/common/player_data.h"
 
@@ -17,9 +19,20 @@ const BuiltInPlayer* FindBuiltIn(const Context& context, std::string_view id) {
   return FindRow(ServerRows<BuiltInPlayer>(context), &BuiltInPlayer::player_id, id);
 }
 
-Profile ProfileOf(const Player& player) {
-  return {player.Id(), player.Nickname(), player.Int(UserKey::kLevel),
-          player.Int(UserKey::kStageId), player.Int(UserKey::kProfileUnitId)};
+void NoteUnreadable(const Context& context, const Player& other, std::string_view why) {
+  context.Notice(fmt::format("the record of player {} cannot be read, so it is left out: {}",
+                             other.Id(), why));
+}
+
+std::optional<Profile> ReadProfile(const Context& context, const Player& player) {
+  const auto level = player.TryInt(UserKey::kLevel);
+  const auto stageId = player.TryInt(UserKey::kStageId);
+  const auto profileUnitId = player.TryInt(UserKey::kProfileUnitId);
+  if (!level || !stageId || !profileUnitId) {
+    NoteUnreadable(context, player, "its level, stage or profile unit is not a number");
+    return std::nullopt;
+  }
+  return Profile{player.Id(), player.Nickname(), *level, *stageId, *profileUnitId};
 }
 
 Profile ProfileOf(const BuiltInPlayer& player) {
@@ -28,7 +41,8 @@ Profile ProfileOf(const BuiltInPlayer& player) {
 
 std::optional<Profile> FindProfile(const Context& context, std::string_view id) {
   if (const BuiltInPlayer* builtIn = FindBuiltIn(context, id)) return ProfileOf(*builtIn);
-  if (const std::optional<Player> player = context.FindPlayer(id)) return ProfileOf(*player);
+  if (const std::optional<Player> player = context.FindPlayer(id))
+    return ReadProfile(context, *player);
   return std::nullopt;
 }
 
