@@ -10,6 +10,7 @@
 #include "server/store/accounts.h"
 #include "server/store/collection.h"
 #include "server/store/dice.h"
+#include "server/store/list_tables.h"
 #include "server/store/player.h"
 #include "server/store/tables.h"
 #include "server/store/try_limit.h"
@@ -69,6 +70,8 @@ class Context {
   Collection<Record> Shared(std::string name) const {
     return Collection<Record>(environment_.database, std::move(name));
   }
+  // What the lists of other players are read from.
+  ListTables Lists() const { return ListTables(environment_.database); }
   // 1 the first time for each name, then 2, and so on.
   std::int64_t NextNumber(std::string_view counter) const;
 

@@ -17,13 +17,13 @@
 #include "platform/storage/files.h"
 #include "platform/storage/kept_file.h"
 #include "platform/storage/losses.h"
+#include "server/store/list_tables.h"
 
 namespace server {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSchemaVersion = 1;
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
 
 // Sign-in ids and tickets are credentials, so only their digests are kept.
@@ -53,6 +53,28 @@ CREATE TABLE shared_records (
   value TEXT NOT NULL, UNIQUE (collection, key));
 CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )";
+
+// What brings a file of the version before it to the next: its tables, and what fills them from the
+// rows that are there.
+struct SchemaStep {
+  const char* sql;
+  void (*fill)(SQLite::Database& connection);
+};
+
+// The step at index i makes version i + 2 out of version i + 1.
+constexpr SchemaStep kSchemaSteps[] = {
+    {kListTables, FillListTables},
+};
+constexpr int kSchemaVersion = 1 + static_cast<int>(std::size(kSchemaSteps));
+
+// From the version that the file has to this program's, inside the caller's transaction.
+void ApplySteps(SQLite::Database& connection, int version) {
+  for (int step = version - 1; step < kSchemaVersion - 1; ++step) {
+    connection.exec(kSchemaSteps[step].sql);
+    kSchemaSteps[step].fill(connection);
+  }
+  connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+}
 
 // Each table with its columns, and each index, by name: the layout without the statements'
 // spelling.
@@ -102,17 +124,18 @@ std::vector<std::string> MistypedRowQueries(SQLite::Database& connection) {
   return queries;
 }
 
-const Expected& SchemaMakes() {
-  static const Expected expected = [] {
-    SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
-    connection.exec(kSchema);
-    return Expected{ShapeOf(connection), MistypedRowQueries(connection)};
-  }();
-  return expected;
+// Of a file of that version, which is this program's or an older one that it upgrades.
+const Expected& SchemaMakes(int version) {
+  static std::map<int, Expected> made;
+  if (const auto known = made.find(version); known != made.end()) return known->second;
+  SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
+  connection.exec(kSchema);
+  for (int step = 0; step < version - 1; ++step) connection.exec(kSchemaSteps[step].sql);
+  return made[version] = Expected{ShapeOf(connection), MistypedRowQueries(connection)};
 }
 
-bool HoldsMistypedValues(SQLite::Database& connection) {
-  return std::ranges::any_of(SchemaMakes().mistypedRows, [&](const std::string& query) {
+bool HoldsMistypedValues(SQLite::Database& connection, int version) {
+  return std::ranges::any_of(SchemaMakes(version).mistypedRows, [&](const std::string& query) {
     return connection.execAndGet(query).getInt() > 0;
   });
 }
@@ -124,14 +147,16 @@ std::optional<std::string> DamageOf(const fs::path& file) {
     SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
     const int version = connection.execAndGet("PRAGMA user_version").getInt();
     if (version == 0) return "it holds no tables";
-    if (version != kSchemaVersion) {
-      throw std::runtime_error(fmt::format("its schema version is {}, and this program needs {}",
+    if (version > kSchemaVersion) {
+      throw std::runtime_error(fmt::format("its schema version is {}, and this program knows {}",
                                            version, kSchemaVersion));
     }
     const std::string check = connection.execAndGet("PRAGMA quick_check").getString();
     if (check != "ok") return check;
-    if (ShapeOf(connection) != SchemaMakes().shape) return "its tables are not its version's";
-    if (HoldsMistypedValues(connection)) return "it holds values of another type than their column";
+    if (ShapeOf(connection) != SchemaMakes(version).shape)
+      return "its tables are not its version's";
+    if (HoldsMistypedValues(connection, version))
+      return "it holds values of another type than their column";
     return std::nullopt;
   } catch (const SQLite::Exception& failure) {
     // A file that is there but cannot be opened is as lost as one of junk.
@@ -168,10 +193,20 @@ void CreateWhole(const fs::path& file) {
     SQLite::Database connection(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(connection);
     connection.exec(kSchema);
-    connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+    ApplySteps(connection, 1);
     transaction.commit();
   }
   PlaceNew(draft, file);
+}
+
+// A sound file of an older version is upgraded where it lies, losing nothing.
+void Upgrade(const fs::path& file) {
+  SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
+  const int version = connection.execAndGet("PRAGMA user_version").getInt();
+  if (version == kSchemaVersion) return;
+  SQLite::Transaction transaction(connection);
+  ApplySteps(connection, version);
+  transaction.commit();
 }
 
 // With its journal, which belongs to those bytes alone: a new file must not take it.
@@ -204,13 +239,16 @@ void MakeReady(const fs::path& file, DamagedDatabase damaged) {
   KeptFile::ClearWay(KeptFile::CopyOf(file));
   const bool present = Exists(file);
   const std::optional<std::string> damage = present ? DamageOf(file) : std::nullopt;
-  if (present && !damage) return;
+  if (present && !damage) return Upgrade(file);
   if (present && damaged == DamagedDatabase::kRefuse) {
     throw std::runtime_error(fmt::format("{}; its copy from the last good start is {}", *damage,
                                          KeptFile::CopyOf(file).string()));
   }
   SetAside(file);
-  if (damaged == DamagedDatabase::kRestore) return Restore(file, present);
+  if (damaged == DamagedDatabase::kRestore) {
+    Restore(file, present);
+    return Upgrade(file);
+  }
   CreateWhole(file);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text/numbers.h"
 #include "server/api/call_error.h"
 #include "server/store/database.h"
+#include "server/store/list_tables.h"
 #include "server/store/stored_numbers.h"
 
 namespace server {
@@ -42,6 +43,14 @@ void Player::SetText(std::string_view key, std::string_view value) const {
           "a number of the record is not one that the game makes");
   database_->Run("INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3",
                  {id_, key, value});
+  if (key != kNicknameKey) return;
+  // Whoever has a nickname is registered, and others may be offered that player as a helper.
+  const ListTables lists(*database_);
+  if (value.empty()) {
+    lists.WithdrawHelper(id_);
+  } else {
+    lists.OfferAsHelper(id_);
+  }
 }
 
 void Player::SetInt(std::string_view key, std::int64_t value) const {
@@ -146,6 +155,7 @@ void Player::Erase() const {
   database_->Run("DELETE FROM inventory WHERE player = ?", {id_});
   database_->Run("DELETE FROM friends WHERE player = ?1 OR friend = ?1", {id_});
   database_->Run("DELETE FROM shared_records WHERE owner = ?", {id_});
+  ListTables(*database_).ForgetPlayer(id_);
 }
 
 }  // namespace server

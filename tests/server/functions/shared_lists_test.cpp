@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "network/records/account_records.h"
 #include "network/records/arena_records.h"
 #include "network/records/friend_records.h"
 #include "network/records/raid_records.h"
@@ -36,9 +37,10 @@ class RemotePlayer {
   }
 
   template <class Response>
-  Response Form(const std::string& command, const std::string& name, int value) {
-    const wire::Form form = {{EncodeBase64("token"), EncodeBase64(ticket_)},
-                             {EncodeBase64(name), EncodeBase64(std::to_string(value))}};
+  Response Form(const std::string& command, wire::Form fields) {
+    wire::Form form = {{EncodeBase64("token"), EncodeBase64(ticket_)}};
+    for (const auto& [name, value] : fields)
+      form.emplace_back(EncodeBase64(name), EncodeBase64(value));
     const auto transfer = transport_.Exchange({.method = wire::Method::kPost,
                                                .target = std::string(wire::kCommandPath) + command,
                                                .body = wire::EncodeForm(form)});
@@ -58,6 +60,36 @@ std::vector<std::string> Ids(const std::vector<Row>& players) {
   for (const Row& player : players) ids.push_back(player.player_id);
   return ids;
 }
+
+std::vector<std::string> RankedIds(const APIInfinityScoreAllRes& ranking) {
+  std::vector<std::string> ranked;
+  for (const RankingPlayerInfo& row : ranking.field)
+    ranked.push_back(row.player_id + " " + std::to_string(row.score));
+  return ranked;
+}
+
+std::vector<std::string> RaidIds(const APIRaidAllRes& raids) {
+  std::vector<std::string> ids;
+  for (const rows::Raid& raid : raids.field) ids.push_back(raid.raid_uuid);
+  return ids;
+}
+
+// The tables and records of a file from before the lists had tables of their own.
+constexpr char kOlderVersion[] = R"(
+INSERT INTO shared_records (collection, key, owner, value)
+  SELECT 'endless_scores', player, player, '{"player_id":"' || player || '","score":' || score || '}'
+  FROM endless_best ORDER BY number;
+INSERT INTO shared_records (collection, key, owner, value)
+  SELECT 'social_links', player, player,
+         '{"player_id":"' || player || '","social_id":"' || social_id || '"}'
+  FROM social_links ORDER BY number;
+DROP TABLE helper_pool;
+DROP TABLE endless_best;
+DROP TABLE raid_members;
+DROP TABLE social_links;
+DELETE FROM counters WHERE name IN ('helper_pool', 'endless_best', 'social_links');
+PRAGMA user_version = 1;
+)";
 
 }  // namespace
 
@@ -107,9 +139,13 @@ class FunctionsSharedLists : public FunctionTest {
   }
 
   // As if it had been written before the server checked numbers, or changed from outside.
+  SQLite::Database OpenDatabase() const {
+    return SQLite::Database((dataFolder_.Path() / server::Server::kDatabaseFile).string(),
+                            SQLite::OPEN_READWRITE);
+  }
+
   void Spoil(const std::string& playerId, const std::string& key) {
-    SQLite::Database database((dataFolder_.Path() / server::Server::kDatabaseFile).string(),
-                              SQLite::OPEN_READWRITE);
+    SQLite::Database database = OpenDatabase();
     SQLite::Statement spoil(database,
                             "UPDATE user_data SET value = 'abc' WHERE player = ? AND key = ?");
     spoil.bind(1, playerId);
@@ -170,12 +206,14 @@ TEST_F(FunctionsSharedLists, AnUnreadableRecordIsLeftOutOfOthersListsAndNoted) {
 
   const auto helpers = other.Function<APIHelperRes>("helper");
   EXPECT_THAT(Ids(helpers.field), testing::AllOf(Contains(me_), Not(Contains(bad_))));
-  const auto global = other.Form<APIInfinityScoreAllRes>("infinity_score_all/", "score_type", 2);
+  const auto global =
+      other.Form<APIInfinityScoreAllRes>("infinity_score_all/", {{"score_type", "2"}});
   EXPECT_THAT(Ids(global.field), testing::AllOf(Contains(me_), Not(Contains(bad_))));
 
   const auto friends = me.Function<APIFriendAllRes>("friend_all");
   EXPECT_THAT(Ids(friends.field), testing::AllOf(Contains("NPC1"), Not(Contains(bad_))));
-  const auto ranking = me.Form<APIInfinityScoreAllRes>("infinity_score_all/", "score_type", 1);
+  const auto ranking =
+      me.Form<APIInfinityScoreAllRes>("infinity_score_all/", {{"score_type", "1"}});
   EXPECT_THAT(Ids(ranking.field), testing::AllOf(Contains(me_), Not(Contains(bad_))));
   EXPECT_EQ(First(me.Function<APIRaidAllRes>("raid_all")).raid_uuid, uuid_);
   const auto record = me.Function<APIRaidRecordRes>("raid_record", {{"raid_uuid", uuid_}});
@@ -185,4 +223,43 @@ TEST_F(FunctionsSharedLists, AnUnreadableRecordIsLeftOutOfOthersListsAndNoted) {
       1201);
 
   EXPECT_THAT(process.TakeOutput(), HasSubstr("player " + bad_));
+}
+
+TEST_F(FunctionsSharedLists, AnOlderFileIsUpgradedAndItsListsAnswerAsBefore) {
+  Become("ほたる");
+  EXPECT_EQ(
+      Post(APICommand::PLAYER_FACEBOOK_ID_REGIST, APIPlayerFacebookRegistReq{{}, "77"}).result, 0);
+  std::vector<std::string> helpers = Ids(Ask<APIHelperRes>(FriendFunction::helper).field);
+  std::ranges::sort(helpers);
+  Become("あかり");
+  const auto global = RankedIds(Ranking(APIInfinityScoreAllReq::GLOBAL));
+  const auto friends = RankedIds(Ranking(APIInfinityScoreAllReq::FRIEND));
+  const auto raids = RaidIds(Ask<APIRaidAllRes>(StageFunction::raid_all));
+  EXPECT_THAT(global, Contains(bad_ + " 500"));
+  EXPECT_THAT(raids, testing::ElementsAre(uuid_));
+  OpenDatabase().exec(kOlderVersion);
+
+  ServerProcess(dataFolder_.Path()).Kill();  // the upgraded file opens again as it is
+  const ServerProcess process(dataFolder_.Path());
+  RemotePlayer other(process.Url(), tickets_.at(other_));
+  RemotePlayer me(process.Url(), tickets_.at(me_));
+  std::vector<std::string> helpersAfter = Ids(other.Function<APIHelperRes>("helper").field);
+  std::ranges::sort(helpersAfter);
+  EXPECT_EQ(helpersAfter, helpers);
+  EXPECT_EQ(
+      RankedIds(me.Form<APIInfinityScoreAllRes>("infinity_score_all/", {{"score_type", "2"}})),
+      global);
+  EXPECT_EQ(
+      RankedIds(me.Form<APIInfinityScoreAllRes>("infinity_score_all/", {{"score_type", "1"}})),
+      friends);
+  EXPECT_EQ(RaidIds(me.Function<APIRaidAllRes>("raid_all")), raids);
+  const auto socialFriends = [&](const std::string& socialId) {
+    return Ids(me.Form<APIPlayerFaceookFriendRes>("player_facebook_friend/",
+                                                  {{"facebook_friend_id_list[]", socialId}})
+                   .field);
+  };
+  EXPECT_EQ(socialFriends("77"), std::vector{other_});
+  other.Form<APIResponse>("player_facebook_id_regist/", {{"facebook_id", "78"}});
+  EXPECT_THAT(socialFriends("77"), IsEmpty());
+  EXPECT_EQ(socialFriends("78"), std::vector{other_});
 }

@@ -1,5 +1,7 @@
 // The friend list, the helpers on offer and other players' teams.
 
+#include <set>
+
 #include "network/records/api_command.h"
 #include "network/records/backend_function.h"
 #include "network/records/friend_records.h"
@@ -53,21 +55,62 @@ std::vector<rows::Friend> ListFriends(Context& context) {
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::FRIEND_ALL, ListFriends);
 
+// Strangers to offer, found among the registered players by their numbers.
+class StrangerDraw {
+ public:
+  StrangerDraw(const Context& context, const Player& caller)
+      : context_(context), caller_(caller), lists_(context.Lists()) {}
+
+  // Each registered stranger is as likely as any other, so the draws come first. Should they be
+  // few, because most players are the caller's acquaintances, the rest follow on from a random
+  // number: among that many players in a row, at least the ones wanted are strangers.
+  std::vector<Profile> Draw() {
+    const std::int64_t last = lists_.LastHelperNumber();
+    if (last == 0) return {};
+    for (std::size_t draw = 0; draw < kDrawsPerHelper * kMaxRealHelpers && !IsFull(); ++draw) {
+      if (const auto id = lists_.HelperNumbered(1 + context_.Random().Below(last))) Consider(*id);
+    }
+    const std::int64_t start = 1 + context_.Random().Below(last);
+    const auto window = static_cast<std::int64_t>(kMaxRealHelpers + AcquaintanceCount() + 1);
+    for (const std::int64_t from : {start, std::int64_t{1}}) {
+      for (const std::string& id : lists_.HelpersFrom(from, window)) Consider(id);
+    }
+    return chosen_;
+  }
+
+ private:
+  static constexpr std::size_t kDrawsPerHelper = 3;
+
+  bool IsFull() const { return chosen_.size() == kMaxRealHelpers; }
+
+  std::size_t AcquaintanceCount() const {
+    return caller_.Friends().size() + caller_.Followers().size();
+  }
+
+  void Consider(const std::string& id) {
+    if (IsFull() || !seen_.insert(id).second) return;
+    if (id == caller_.Id() || IsAcquainted(context_, id)) return;
+    if (const std::optional<Profile> profile = FindProfile(context_, id))
+      chosen_.push_back(*profile);
+  }
+
+  const Context& context_;
+  const Player& caller_;
+  const ListTables lists_;
+  std::set<std::string> seen_;
+  std::vector<Profile> chosen_;
+};
+
+// Up to ten players whom the caller does not know, drawn by chance, then the built-in helpers.
 std::vector<rows::Helper> ListHelpers(Context& context) {
   const Player caller = RegisteredCaller(context);
-  std::vector<rows::Helper> helpers;
-  const auto offer = [&](const std::optional<Profile>& profile) {
-    if (!profile || profile->id == caller.Id() || IsAcquainted(context, profile->id)) return;
-    helpers.push_back({profile->id, profile->nickname, profile->level, profile->profileUnitId});
-  };
-
-  std::vector<Player> players = context.AllPlayers();
-  context.Random().Shuffle(players);
-  for (const Player& player : players) {
-    if (helpers.size() == kMaxRealHelpers) break;
-    offer(ReadProfile(context, player));
+  std::vector<Profile> offered = StrangerDraw(context, caller).Draw();
+  for (const BuiltInPlayer& builtIn : ServerRows<BuiltInPlayer>(context)) {
+    if (!IsAcquainted(context, builtIn.player_id)) offered.push_back(ProfileOf(builtIn));
   }
-  for (const BuiltInPlayer& builtIn : ServerRows<BuiltInPlayer>(context)) offer(ProfileOf(builtIn));
+  std::vector<rows::Helper> helpers;
+  for (const Profile& profile : offered)
+    helpers.push_back({profile.id, profile.nickname, profile.level, profile.profileUnitId});
   return helpers;
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::HELPER, ListHelpers);

@@ -1,0 +1,261 @@
+#include "server/store/list_tables.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "platform/json/json.h"
+#include "server/store/database.h"
+
+namespace server {
+namespace {
+
+// Counters of the same names as the tables, which the fill starts after the numbers it gave.
+constexpr char kHelperCounter[] = "helper_pool";
+constexpr char kBestRunCounter[] = "endless_best";
+constexpr char kSocialLinkCounter[] = "social_links";
+
+// Raid records keep their place in shared_records; the table says who is in which.
+constexpr char kRaidRecords[] = "raids";
+// Moved from shared_records into their tables.
+constexpr char kOldBestRuns[] = "endless_scores";
+constexpr char kOldSocialLinks[] = "social_links";
+
+// The times of raids as text that sorts as the times do.
+std::string TimeText(DateTime time) {
+  return time.ToString();
+}
+
+// What the fill reads of the records that an older file kept as JSON.
+struct OldBestRun {
+  std::string player_id;
+  int score = 0;
+};
+BOOST_DESCRIBE_STRUCT(OldBestRun, (), (player_id, score))
+
+struct OldRaider {
+  std::string player_id;
+};
+BOOST_DESCRIBE_STRUCT(OldRaider, (), (player_id))
+
+struct OldRaid {
+  std::string uuid;
+  std::string finder_id;
+  DateTime ends_at;
+  std::vector<OldRaider> raiders;
+};
+BOOST_DESCRIBE_STRUCT(OldRaid, (), (uuid, finder_id, ends_at, raiders))
+
+struct OldSocialLink {
+  std::string player_id;
+  std::string social_id;
+};
+BOOST_DESCRIBE_STRUCT(OldSocialLink, (), (player_id, social_id))
+
+// Each record of a collection with its place, skipping one that cannot be read: it could only have
+// been changed from outside, and no list could show it.
+template <class Record, class Use>
+void EachOld(SQLite::Database& connection, const char* collection, Use use) {
+  SQLite::Statement rows(connection,
+                         "SELECT number, value FROM shared_records WHERE collection = ? "
+                         "ORDER BY number");
+  rows.bind(1, collection);
+  while (rows.executeStep()) {
+    const std::optional<Record> record = json::TryRead<Record>(rows.getColumn(1).getString());
+    if (record) use(rows.getColumn(0).getInt64(), *record);
+  }
+}
+
+void Run(SQLite::Database& connection, const char* sql, const std::vector<std::string>& texts,
+         std::int64_t number) {
+  SQLite::Statement statement(connection, sql);
+  int index = 0;
+  for (const std::string& text : texts) statement.bind(++index, text);
+  statement.bind(++index, number);
+  statement.exec();
+}
+
+void FillBestRuns(SQLite::Database& connection) {
+  EachOld<OldBestRun>(connection, kOldBestRuns, [&](std::int64_t number, const OldBestRun& best) {
+    Run(connection, "INSERT INTO endless_best (player, score, number) VALUES (?, ?, ?)",
+        {best.player_id, std::to_string(best.score)}, number);
+  });
+  connection.exec(
+      "INSERT INTO counters (name, value) SELECT 'endless_best', coalesce(max(number), 0) "
+      "FROM endless_best");
+}
+
+void FillRaids(SQLite::Database& connection) {
+  EachOld<OldRaid>(connection, kRaidRecords, [&](std::int64_t number, const OldRaid& raid) {
+    const auto enrol = [&](const std::string& player, bool finder) {
+      Run(connection,
+          "INSERT INTO raid_members (raid, player, finder, ends_at, found) VALUES (?, ?, ?, ?, ?) "
+          "ON CONFLICT (raid, player) DO NOTHING",
+          {raid.uuid, player, finder ? "1" : "0", TimeText(raid.ends_at)}, number);
+    };
+    enrol(raid.finder_id, true);  // first, so that a finder who attacked stays the finder
+    for (const OldRaider& raider : raid.raiders) enrol(raider.player_id, false);
+  });
+}
+
+void FillSocialLinks(SQLite::Database& connection) {
+  EachOld<OldSocialLink>(connection, kOldSocialLinks,
+                         [&](std::int64_t number, const OldSocialLink& link) {
+                           Run(connection,
+                               "INSERT INTO social_links (player, social_id, number) "
+                               "VALUES (?, ?, ?)",
+                               {link.player_id, link.social_id}, number);
+                         });
+  connection.exec(
+      "INSERT INTO counters (name, value) SELECT 'social_links', coalesce(max(number), 0) "
+      "FROM social_links");
+}
+
+}  // namespace
+
+// Helpers are drawn by their number, so the numbers have few gaps. Finders and raiders of a raid
+// share its end, by which old raids are forgotten.
+const char kListTables[] = R"(
+CREATE TABLE helper_pool (number INTEGER PRIMARY KEY, player TEXT NOT NULL UNIQUE);
+CREATE TABLE endless_best (
+  player TEXT PRIMARY KEY, score INTEGER NOT NULL, number INTEGER NOT NULL);
+CREATE INDEX endless_best_by_score ON endless_best (score DESC, number);
+CREATE TABLE raid_members (
+  raid TEXT NOT NULL, player TEXT NOT NULL, finder INTEGER NOT NULL, ends_at TEXT NOT NULL,
+  found INTEGER NOT NULL, PRIMARY KEY (raid, player));
+CREATE INDEX raid_members_by_player ON raid_members (player, found);
+CREATE INDEX raid_members_by_end ON raid_members (ends_at);
+CREATE TABLE social_links (player TEXT PRIMARY KEY, social_id TEXT NOT NULL, number INTEGER NOT NULL);
+CREATE INDEX social_links_by_id ON social_links (social_id);
+INSERT INTO helper_pool (number, player)
+  SELECT row_number() OVER (ORDER BY player), player FROM user_data
+  WHERE key = 'nickname' AND value <> '';
+INSERT INTO counters (name, value) SELECT 'helper_pool', count(*) FROM helper_pool;
+)";
+
+void FillListTables(SQLite::Database& connection) {
+  FillBestRuns(connection);
+  FillRaids(connection);
+  FillSocialLinks(connection);
+  connection.exec(
+      "DELETE FROM shared_records WHERE collection IN ('endless_scores', 'social_links')");
+}
+
+void ListTables::OfferAsHelper(std::string_view playerId) const {
+  if (database_.Find("SELECT 1 FROM helper_pool WHERE player = ?", {playerId})) return;
+  database_.Run("INSERT INTO helper_pool (number, player) VALUES (?, ?)",
+                {database_.NextNumber(kHelperCounter), playerId});
+}
+
+void ListTables::WithdrawHelper(std::string_view playerId) const {
+  database_.Run("DELETE FROM helper_pool WHERE player = ?", {playerId});
+}
+
+std::int64_t ListTables::LastHelperNumber() const {
+  const auto last = database_.Find("SELECT value FROM counters WHERE name = ?", {kHelperCounter});
+  return last ? std::stoll(*last) : 0;
+}
+
+std::optional<std::string> ListTables::HelperNumbered(std::int64_t number) const {
+  return database_.Find("SELECT player FROM helper_pool WHERE number = ?", {number});
+}
+
+std::vector<std::string> ListTables::HelpersFrom(std::int64_t number, std::int64_t count) const {
+  return database_.Column(
+      "SELECT player FROM helper_pool WHERE number >= ? ORDER BY number LIMIT ?", {number, count});
+}
+
+void ListTables::KeepBestRun(std::string_view playerId, int score) const {
+  const std::optional<BestRun> best = BestRunOf(playerId);
+  if (best && best->score >= score) return;
+  if (best) {
+    database_.Run("UPDATE endless_best SET score = ? WHERE player = ?", {score, playerId});
+    return;
+  }
+  database_.Run("INSERT INTO endless_best (player, score, number) VALUES (?, ?, ?)",
+                {playerId, score, database_.NextNumber(kBestRunCounter)});
+}
+
+namespace {
+
+BestRun BestRunFrom(const Database::Row& row) {
+  return {row.at(0), std::stoi(row.at(1)), std::stoll(row.at(2))};
+}
+
+OrderedId OrderedIdFrom(const Database::Row& row) {
+  return {row.at(0), std::stoll(row.at(1))};
+}
+
+}  // namespace
+
+std::optional<BestRun> ListTables::BestRunOf(std::string_view playerId) const {
+  const auto rows =
+      database_.Rows("SELECT player, score, number FROM endless_best WHERE player = ?", {playerId});
+  if (rows.empty()) return std::nullopt;
+  return BestRunFrom(rows.front());
+}
+
+std::vector<BestRun> ListTables::BestRuns(std::int64_t count) const {
+  std::vector<BestRun> runs;
+  for (const auto& row : database_.Rows("SELECT player, score, number FROM endless_best "
+                                        "ORDER BY score DESC, number LIMIT ?",
+                                        {count})) {
+    runs.push_back(BestRunFrom(row));
+  }
+  return runs;
+}
+
+void ListTables::Enrol(std::string_view uuid, std::string_view playerId, bool finder,
+                       DateTime endsAt) const {
+  database_.Run(
+      "INSERT INTO raid_members (raid, player, finder, ends_at, found) VALUES (?1, ?2, ?3, ?4, "
+      "(SELECT number FROM shared_records WHERE collection = ?5 AND key = ?1)) "
+      "ON CONFLICT (raid, player) DO UPDATE SET ends_at = ?4",
+      {uuid, playerId, finder ? 1 : 0, TimeText(endsAt), kRaidRecords});
+}
+
+std::vector<OrderedId> ListTables::RaidsOf(std::string_view playerId, bool foundOnly,
+                                           std::optional<DateTime> endingAfter) const {
+  // The earliest time that the text can hold, when none is given.
+  const std::string after = endingAfter ? TimeText(*endingAfter) : "";
+  std::vector<OrderedId> raids;
+  for (const auto& row : database_.Rows("SELECT raid, found FROM raid_members WHERE player = ? "
+                                        "AND finder >= ? AND ends_at > ? ORDER BY found",
+                                        {playerId, foundOnly ? 1 : 0, after})) {
+    raids.push_back(OrderedIdFrom(row));
+  }
+  return raids;
+}
+
+std::vector<std::string> ListTables::RaidsEndedBefore(DateTime time) const {
+  return database_.Column("SELECT DISTINCT raid FROM raid_members WHERE ends_at < ?",
+                          {TimeText(time)});
+}
+
+void ListTables::ForgetRaid(std::string_view uuid) const {
+  database_.Run("DELETE FROM raid_members WHERE raid = ?", {uuid});
+}
+
+void ListTables::LinkSocialId(std::string_view playerId, std::string_view socialId) const {
+  database_.Run(
+      "INSERT INTO social_links (player, social_id, number) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (player) DO UPDATE SET social_id = ?2",
+      {playerId, socialId, database_.NextNumber(kSocialLinkCounter)});
+}
+
+std::vector<OrderedId> ListTables::PlayersLinkedTo(std::string_view socialId) const {
+  std::vector<OrderedId> players;
+  for (const auto& row :
+       database_.Rows("SELECT player, number FROM social_links WHERE social_id = ? ORDER BY number",
+                      {socialId})) {
+    players.push_back(OrderedIdFrom(row));
+  }
+  return players;
+}
+
+void ListTables::ForgetPlayer(std::string_view playerId) const {
+  WithdrawHelper(playerId);
+  database_.Run("DELETE FROM endless_best WHERE player = ?", {playerId});
+  database_.Run("DELETE FROM raid_members WHERE player = ?", {playerId});
+  database_.Run("DELETE FROM social_links WHERE player = ?", {playerId});
+}
+
+}  // namespace server

@@ -1,0 +1,81 @@
+#pragma once
+
+// The indexed tables from which the lists of other players are read: the players who can be
+// offered as helpers, the best endless runs, who takes part in which raid, and the social
+// network's ids. Each is kept up to date in the transaction that changes what it reflects, so that
+// no list reads every player, and a list costs the same however many players there are.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/time/date_time.h"
+
+namespace SQLite {
+class Database;
+}  // namespace SQLite
+
+namespace server {
+
+class Database;
+
+// Makes the tables, and fills what plain SQL can from the rows of an older file. Portable SQL,
+// which the schema step that brings them runs; FillListTables does the rest in the same step.
+extern const char kListTables[];
+void FillListTables(SQLite::Database& connection);
+
+// A player's best endless run. Of equal scores, the one reached first ranks first.
+struct BestRun {
+  std::string playerId;
+  int score = 0;
+  std::int64_t order = 0;
+};
+
+// A raid or a player, with its place in the order in which they came.
+struct OrderedId {
+  std::string id;
+  std::int64_t order = 0;
+};
+
+// Reads and keeps the tables within the call's transaction.
+class ListTables {
+ public:
+  explicit ListTables(Database& database) : database_(database) {}
+
+  // Registered players, each numbered once, from 1 up; a removed player leaves a gap.
+  void OfferAsHelper(std::string_view playerId) const;
+  void WithdrawHelper(std::string_view playerId) const;
+  // The highest number given, 0 while nobody has registered.
+  std::int64_t LastHelperNumber() const;
+  std::optional<std::string> HelperNumbered(std::int64_t number) const;
+  // Up to that many, from the number on in order.
+  std::vector<std::string> HelpersFrom(std::int64_t number, std::int64_t count) const;
+
+  // Keeps the higher of the two.
+  void KeepBestRun(std::string_view playerId, int score) const;
+  std::optional<BestRun> BestRunOf(std::string_view playerId) const;
+  // The best first.
+  std::vector<BestRun> BestRuns(std::int64_t count) const;
+
+  // After the raid's record has been put.
+  void Enrol(std::string_view uuid, std::string_view playerId, bool finder, DateTime endsAt) const;
+  // Found or attacked by the player, or only found, and ending after the time when one is given.
+  std::vector<OrderedId> RaidsOf(std::string_view playerId, bool foundOnly,
+                                 std::optional<DateTime> endingAfter = std::nullopt) const;
+  std::vector<std::string> RaidsEndedBefore(DateTime time) const;
+  void ForgetRaid(std::string_view uuid) const;
+
+  // A player has one social id, which several may claim. The first link comes first.
+  void LinkSocialId(std::string_view playerId, std::string_view socialId) const;
+  std::vector<OrderedId> PlayersLinkedTo(std::string_view socialId) const;
+
+  // From every table, when the player is removed.
+  void ForgetPlayer(std::string_view playerId) const;
+
+ private:
+  Database& database_;
+};
+
+}  // namespace server
