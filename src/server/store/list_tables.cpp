@@ -9,7 +9,7 @@ namespace server {
 namespace {
 
 // Counters of the same names as the tables, which the fill starts after the numbers it gave.
-constexpr char kHelperCounter[] = "helper_pool";
+constexpr char kPlayerCounter[] = "profiles";
 constexpr char kBestRunCounter[] = "endless_best";
 constexpr char kSocialLinkCounter[] = "social_links";
 
@@ -114,7 +114,9 @@ void FillSocialLinks(SQLite::Database& connection) {
 // Helpers are drawn by their number, so the numbers have few gaps. Finders and raiders of a raid
 // share its end, by which old raids are forgotten.
 const char kListTables[] = R"(
-CREATE TABLE helper_pool (number INTEGER PRIMARY KEY, player TEXT NOT NULL UNIQUE);
+CREATE TABLE profiles (
+  player TEXT PRIMARY KEY, number INTEGER NOT NULL UNIQUE, nickname TEXT NOT NULL,
+  level TEXT NOT NULL, stage_id TEXT NOT NULL, profile_unit_id TEXT NOT NULL);
 CREATE TABLE endless_best (
   player TEXT PRIMARY KEY, score INTEGER NOT NULL, number INTEGER NOT NULL);
 CREATE INDEX endless_best_by_score ON endless_best (score DESC, number);
@@ -125,10 +127,15 @@ CREATE INDEX raid_members_by_player ON raid_members (player, found);
 CREATE INDEX raid_members_by_end ON raid_members (ends_at);
 CREATE TABLE social_links (player TEXT PRIMARY KEY, social_id TEXT NOT NULL, number INTEGER NOT NULL);
 CREATE INDEX social_links_by_id ON social_links (social_id);
-INSERT INTO helper_pool (number, player)
-  SELECT row_number() OVER (ORDER BY player), player FROM user_data
-  WHERE key = 'nickname' AND value <> '';
-INSERT INTO counters (name, value) SELECT 'helper_pool', count(*) FROM helper_pool;
+INSERT INTO profiles (player, number, nickname, level, stage_id, profile_unit_id)
+  SELECT n.player, row_number() OVER (ORDER BY n.player), n.value,
+    coalesce((SELECT v.value FROM user_data AS v WHERE v.player = n.player AND v.key = 'level'), ''),
+    coalesce((SELECT v.value FROM user_data AS v WHERE v.player = n.player AND v.key = 'stage_id'),
+             ''),
+    coalesce((SELECT v.value FROM user_data AS v
+              WHERE v.player = n.player AND v.key = 'profile_unit_id'), '')
+  FROM user_data AS n WHERE n.key = 'nickname' AND n.value <> '';
+INSERT INTO counters (name, value) SELECT 'profiles', count(*) FROM profiles;
 )";
 
 void FillListTables(SQLite::Database& connection) {
@@ -139,28 +146,61 @@ void FillListTables(SQLite::Database& connection) {
       "DELETE FROM shared_records WHERE collection IN ('endless_scores', 'social_links')");
 }
 
-void ListTables::OfferAsHelper(std::string_view playerId) const {
-  if (database_.Find("SELECT 1 FROM helper_pool WHERE player = ?", {playerId})) return;
-  database_.Run("INSERT INTO helper_pool (number, player) VALUES (?, ?)",
-                {database_.NextNumber(kHelperCounter), playerId});
+namespace {
+
+// The other keys of a profile, each with the statement that follows its writes.
+constexpr std::pair<std::string_view, const char*> kProfileColumns[] = {
+    {"level", "UPDATE profiles SET level = ? WHERE player = ?"},
+    {"stage_id", "UPDATE profiles SET stage_id = ? WHERE player = ?"},
+    {"profile_unit_id", "UPDATE profiles SET profile_unit_id = ? WHERE player = ?"},
+};
+
+constexpr std::string_view kNicknameKey = "nickname";
+
+}  // namespace
+
+void ListTables::Reflect(std::string_view playerId, std::string_view key,
+                         std::string_view value) const {
+  for (const auto& [column, update] : kProfileColumns) {
+    if (key == column) database_.Run(update, {value, playerId});
+  }
+  if (key != kNicknameKey) return;
+  if (value.empty()) {
+    database_.Run("DELETE FROM profiles WHERE player = ?", {playerId});
+  } else if (database_.Run("UPDATE profiles SET nickname = ? WHERE player = ?",
+                           {value, playerId}) == 0) {
+    database_.Run(
+        "INSERT INTO profiles (player, number, nickname, level, stage_id, profile_unit_id) "
+        "VALUES (?1, ?2, ?3, "
+        "coalesce((SELECT value FROM user_data WHERE player = ?1 AND key = 'level'), ''), "
+        "coalesce((SELECT value FROM user_data WHERE player = ?1 AND key = 'stage_id'), ''), "
+        "coalesce((SELECT value FROM user_data WHERE player = ?1 AND key = 'profile_unit_id'), "
+        "''))",
+        {playerId, database_.NextNumber(kPlayerCounter), value});
+  }
 }
 
-void ListTables::WithdrawHelper(std::string_view playerId) const {
-  database_.Run("DELETE FROM helper_pool WHERE player = ?", {playerId});
+std::optional<StoredProfile> ListTables::ProfileOf(std::string_view playerId) const {
+  const auto rows = database_.Rows(
+      "SELECT nickname, level, stage_id, profile_unit_id FROM profiles WHERE player = ?",
+      {playerId});
+  if (rows.empty()) return std::nullopt;
+  const Database::Row& row = rows.front();
+  return StoredProfile{row.at(0), row.at(1), row.at(2), row.at(3)};
 }
 
-std::int64_t ListTables::LastHelperNumber() const {
-  const auto last = database_.Find("SELECT value FROM counters WHERE name = ?", {kHelperCounter});
+std::int64_t ListTables::LastPlayerNumber() const {
+  const auto last = database_.Find("SELECT value FROM counters WHERE name = ?", {kPlayerCounter});
   return last ? std::stoll(*last) : 0;
 }
 
-std::optional<std::string> ListTables::HelperNumbered(std::int64_t number) const {
-  return database_.Find("SELECT player FROM helper_pool WHERE number = ?", {number});
+std::optional<std::string> ListTables::PlayerNumbered(std::int64_t number) const {
+  return database_.Find("SELECT player FROM profiles WHERE number = ?", {number});
 }
 
-std::vector<std::string> ListTables::HelpersFrom(std::int64_t number, std::int64_t count) const {
-  return database_.Column(
-      "SELECT player FROM helper_pool WHERE number >= ? ORDER BY number LIMIT ?", {number, count});
+std::vector<std::string> ListTables::PlayersFrom(std::int64_t number, std::int64_t count) const {
+  return database_.Column("SELECT player FROM profiles WHERE number >= ? ORDER BY number LIMIT ?",
+                          {number, count});
 }
 
 void ListTables::KeepBestRun(std::string_view playerId, int score) const {
@@ -252,7 +292,7 @@ std::vector<OrderedId> ListTables::PlayersLinkedTo(std::string_view socialId) co
 }
 
 void ListTables::ForgetPlayer(std::string_view playerId) const {
-  WithdrawHelper(playerId);
+  database_.Run("DELETE FROM profiles WHERE player = ?", {playerId});
   database_.Run("DELETE FROM endless_best WHERE player = ?", {playerId});
   database_.Run("DELETE FROM raid_members WHERE player = ?", {playerId});
   database_.Run("DELETE FROM social_links WHERE player = ?", {playerId});

@@ -1,7 +1,7 @@
 #pragma once
 
-// The indexed tables from which the lists of other players are read: the players who can be
-// offered as helpers, the best endless runs, who takes part in which raid, and the social
+// The indexed tables from which the lists of other players are read: what everybody may know of
+// each registered player, the best endless runs, who takes part in which raid, and the social
 // network's ids. Each is kept up to date in the transaction that changes what it reflects, so that
 // no list reads every player, and a list costs the same however many players there are.
 
@@ -26,6 +26,15 @@ class Database;
 extern const char kListTables[];
 void FillListTables(SQLite::Database& connection);
 
+// What others see of a registered player, as the user data holds it: a list reads the numbers and
+// leaves out a player whose numbers it cannot read.
+struct StoredProfile {
+  std::string nickname;
+  std::string level;
+  std::string stageId;
+  std::string profileUnitId;
+};
+
 // A player's best endless run. Of equal scores, the one reached first ranks first.
 struct BestRun {
   std::string playerId;
@@ -44,14 +53,15 @@ class ListTables {
  public:
   explicit ListTables(Database& database) : database_(database) {}
 
-  // Registered players, each numbered once, from 1 up; a removed player leaves a gap.
-  void OfferAsHelper(std::string_view playerId) const;
-  void WithdrawHelper(std::string_view playerId) const;
+  // Follows a write of the player's user data. Whoever has a nickname is registered, and is given
+  // a number once, from 1 up; a removed player leaves a gap.
+  void Reflect(std::string_view playerId, std::string_view key, std::string_view value) const;
+  std::optional<StoredProfile> ProfileOf(std::string_view playerId) const;
   // The highest number given, 0 while nobody has registered.
-  std::int64_t LastHelperNumber() const;
-  std::optional<std::string> HelperNumbered(std::int64_t number) const;
+  std::int64_t LastPlayerNumber() const;
+  std::optional<std::string> PlayerNumbered(std::int64_t number) const;
   // Up to that many, from the number on in order.
-  std::vector<std::string> HelpersFrom(std::int64_t number, std::int64_t count) const;
+  std::vector<std::string> PlayersFrom(std::int64_t number, std::int64_t count) const;
 
   // Keeps the higher of the two.
   void KeepBestRun(std::string_view playerId, int score) const;

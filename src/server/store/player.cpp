@@ -24,11 +24,6 @@ int Player::Int(std::string_view key) const {
   return text.empty() ? 0 : ParseInt(text);
 }
 
-std::optional<int> Player::TryInt(std::string_view key) const {
-  const std::string text = Text(key);
-  return text.empty() ? 0 : TryParseInt(text);
-}
-
 backend::TextMap Player::AllData() const {
   backend::TextMap data;
   for (auto& row : database_->Rows("SELECT key, value FROM user_data WHERE player = ?", {id_})) {
@@ -43,14 +38,7 @@ void Player::SetText(std::string_view key, std::string_view value) const {
           "a number of the record is not one that the game makes");
   database_->Run("INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3",
                  {id_, key, value});
-  if (key != kNicknameKey) return;
-  // Whoever has a nickname is registered, and others may be offered that player as a helper.
-  const ListTables lists(*database_);
-  if (value.empty()) {
-    lists.WithdrawHelper(id_);
-  } else {
-    lists.OfferAsHelper(id_);
-  }
+  ListTables(*database_).Reflect(id_, key, value);
 }
 
 void Player::SetInt(std::string_view key, std::int64_t value) const {

@@ -31,8 +31,6 @@ class Player {
   std::optional<std::string> Find(std::string_view key) const;
   std::string Text(std::string_view key) const { return Find(key).value_or(""); }
   int Int(std::string_view key) const;
-  // None for a value that is there but cannot be read, which another player's list skips.
-  std::optional<int> TryInt(std::string_view key) const;
   template <class Model>
   Model Read(std::string_view key) const {
     const std::string text = Text(key);

@@ -83,11 +83,11 @@ INSERT INTO shared_records (collection, key, owner, value)
   SELECT 'social_links', player, player,
          '{"player_id":"' || player || '","social_id":"' || social_id || '"}'
   FROM social_links ORDER BY number;
-DROP TABLE helper_pool;
+DROP TABLE profiles;
 DROP TABLE endless_best;
 DROP TABLE raid_members;
 DROP TABLE social_links;
-DELETE FROM counters WHERE name IN ('helper_pool', 'endless_best', 'social_links');
+DELETE FROM counters WHERE name IN ('profiles', 'endless_best', 'social_links');
 PRAGMA user_version = 1;
 )";
 
@@ -197,9 +197,12 @@ TEST_F(FunctionsSharedLists, ANumberThatTheGameCannotMakeIsRefusedAndChangesNoth
   }
 }
 
+// As a record that was written before the server checked its numbers, in a file that the server
+// then upgrades.
 TEST_F(FunctionsSharedLists, AnUnreadableRecordIsLeftOutOfOthersListsAndNoted) {
   Spoil(bad_, "level");
   Spoil(bad_, "current_team");
+  OpenDatabase().exec(kOlderVersion);
   const ServerProcess process(dataFolder_.Path());
   RemotePlayer other(process.Url(), tickets_.at(other_));
   RemotePlayer me(process.Url(), tickets_.at(me_));

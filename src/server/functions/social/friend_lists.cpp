@@ -59,21 +59,24 @@ REGISTER_CLOUD_FUNCTION(BackendFunction::FRIEND_ALL, ListFriends);
 class StrangerDraw {
  public:
   StrangerDraw(const Context& context, const Player& caller)
-      : context_(context), caller_(caller), lists_(context.Lists()) {}
+      : context_(context), lists_(context.Lists()), known_{caller.Id()} {
+    for (const backend::Friend& added : caller.Friends()) known_.insert(added.friend_id);
+    for (const std::string& follower : caller.Followers()) known_.insert(follower);
+  }
 
   // Each registered stranger is as likely as any other, so the draws come first. Should they be
   // few, because most players are the caller's acquaintances, the rest follow on from a random
   // number: among that many players in a row, at least the ones wanted are strangers.
   std::vector<Profile> Draw() {
-    const std::int64_t last = lists_.LastHelperNumber();
+    const std::int64_t last = lists_.LastPlayerNumber();
     if (last == 0) return {};
     for (std::size_t draw = 0; draw < kDrawsPerHelper * kMaxRealHelpers && !IsFull(); ++draw) {
-      if (const auto id = lists_.HelperNumbered(1 + context_.Random().Below(last))) Consider(*id);
+      if (const auto id = lists_.PlayerNumbered(1 + context_.Random().Below(last))) Consider(*id);
     }
-    const std::int64_t start = 1 + context_.Random().Below(last);
-    const auto window = static_cast<std::int64_t>(kMaxRealHelpers + AcquaintanceCount() + 1);
-    for (const std::int64_t from : {start, std::int64_t{1}}) {
-      for (const std::string& id : lists_.HelpersFrom(from, window)) Consider(id);
+    const auto window = static_cast<std::int64_t>(kMaxRealHelpers + known_.size());
+    for (const std::int64_t from : {1 + context_.Random().Below(last), std::int64_t{1}}) {
+      if (IsFull()) break;
+      for (const std::string& id : lists_.PlayersFrom(from, window)) Consider(id);
     }
     return chosen_;
   }
@@ -83,21 +86,16 @@ class StrangerDraw {
 
   bool IsFull() const { return chosen_.size() == kMaxRealHelpers; }
 
-  std::size_t AcquaintanceCount() const {
-    return caller_.Friends().size() + caller_.Followers().size();
-  }
-
   void Consider(const std::string& id) {
-    if (IsFull() || !seen_.insert(id).second) return;
-    if (id == caller_.Id() || IsAcquainted(context_, id)) return;
+    if (IsFull() || !known_.insert(id).second) return;
     if (const std::optional<Profile> profile = FindProfile(context_, id))
       chosen_.push_back(*profile);
   }
 
   const Context& context_;
-  const Player& caller_;
   const ListTables lists_;
-  std::set<std::string> seen_;
+  // The caller, friends and followers, and those already looked at.
+  std::set<std::string> known_;
   std::vector<Profile> chosen_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/text/numbers.h"
+
 #include "server/functions/common/master_data.h"
 #include "server/functions/common/player_data.h"
 
@@ -19,21 +21,19 @@ const BuiltInPlayer* FindBuiltIn(const Context& context, std::string_view id) {
   return FindRow(ServerRows<BuiltInPlayer>(context), &BuiltInPlayer::player_id, id);
 }
 
-void NoteUnreadable(const Context& context, const Player& other, std::string_view why) {
-  context.Notice(fmt::format("the record of player {} cannot be read, so it is left out: {}",
-                             other.Id(), why));
+void NoteUnreadable(const Context& context, std::string_view playerId, std::string_view why) {
+  context.Notice(
+      fmt::format("the record of player {} cannot be read, so it is left out: {}", playerId, why));
 }
 
-std::optional<Profile> ReadProfile(const Context& context, const Player& player) {
-  const auto level = player.TryInt(UserKey::kLevel);
-  const auto stageId = player.TryInt(UserKey::kStageId);
-  const auto profileUnitId = player.TryInt(UserKey::kProfileUnitId);
-  if (!level || !stageId || !profileUnitId) {
-    NoteUnreadable(context, player, "its level, stage or profile unit is not a number");
-    return std::nullopt;
-  }
-  return Profile{player.Id(), player.Nickname(), *level, *stageId, *profileUnitId};
+namespace {
+
+// A missing key reads as 0, as the record's own reader takes it.
+std::optional<int> NumberIn(std::string_view text) {
+  return text.empty() ? 0 : TryParseInt(text);
 }
+
+}  // namespace
 
 Profile ProfileOf(const BuiltInPlayer& player) {
   return {player.player_id, player.nickname, player.level, player.stage_id, player.profile_unit_id};
@@ -41,8 +41,14 @@ Profile ProfileOf(const BuiltInPlayer& player) {
 
 std::optional<Profile> FindProfile(const Context& context, std::string_view id) {
   if (const BuiltInPlayer* builtIn = FindBuiltIn(context, id)) return ProfileOf(*builtIn);
-  if (const std::optional<Player> player = context.FindPlayer(id))
-    return ReadProfile(context, *player);
+  const std::optional<StoredProfile> stored = context.Lists().ProfileOf(id);
+  if (!stored) return std::nullopt;
+  const auto level = NumberIn(stored->level);
+  const auto stageId = NumberIn(stored->stageId);
+  const auto profileUnitId = NumberIn(stored->profileUnitId);
+  if (level && stageId && profileUnitId)
+    return Profile{std::string(id), stored->nickname, *level, *stageId, *profileUnitId};
+  NoteUnreadable(context, id, "its level, stage or profile unit is not a number");
   return std::nullopt;
 }
 
