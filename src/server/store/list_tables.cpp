@@ -127,6 +127,8 @@ CREATE INDEX raid_members_by_player ON raid_members (player, found);
 CREATE INDEX raid_members_by_end ON raid_members (ends_at);
 CREATE TABLE social_links (player TEXT PRIMARY KEY, social_id TEXT NOT NULL, number INTEGER NOT NULL);
 CREATE INDEX social_links_by_id ON social_links (social_id);
+CREATE INDEX user_data_by_code ON user_data (key, value)
+  WHERE key IN ('public_id', 'support_id', 'player_id');
 INSERT INTO profiles (player, number, nickname, level, stage_id, profile_unit_id)
   SELECT n.player, row_number() OVER (ORDER BY n.player), n.value,
     coalesce((SELECT v.value FROM user_data AS v WHERE v.player = n.player AND v.key = 'level'), ''),

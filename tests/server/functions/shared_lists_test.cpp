@@ -87,6 +87,7 @@ DROP TABLE profiles;
 DROP TABLE endless_best;
 DROP TABLE raid_members;
 DROP TABLE social_links;
+DROP INDEX user_data_by_code;
 DELETE FROM counters WHERE name IN ('profiles', 'endless_best', 'social_links');
 PRAGMA user_version = 1;
 )";
@@ -159,10 +160,10 @@ class FunctionsSharedLists : public FunctionTest {
   const std::string uuid_ = "0123456789ABCDEF0123456789ABCDEF";
 };
 
-TEST_F(FunctionsSharedLists, ANumberThatTheGameCannotMakeIsRefusedAndChangesNothing) {
+TEST_F(FunctionsSharedLists, AValueThatTheGameCannotMakeIsRefusedAndChangesNothing) {
   const struct {
     const char* key;
-    const char* value;
+    std::string value;
     bool taken;
   } cases[] = {
       {"level", "7", true},
@@ -182,6 +183,8 @@ TEST_F(FunctionsSharedLists, ANumberThatTheGameCannotMakeIsRefusedAndChangesNoth
       {"heart_recharge_time", "-5", false},
       {"raid_heart_recharge_time", "253402300800", false},
       {"nickname_note", "abc", true},  // not a number key: any text
+      {"public_id", std::string(64, 'c'), true},
+      {"public_id", std::string(65, 'c'), false},  // a code, which an index finds
   };
   for (const auto& [key, value, taken] : cases) {
     SCOPED_TRACE(std::string(key) + " = '" + value + "'");

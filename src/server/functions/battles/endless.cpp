@@ -75,8 +75,8 @@ bool RanksBefore(const Placed& one, const Placed& other) {
          std::tie(one.score, other.builtIn, other.order);
 }
 
-// The players' runs that may rank, the best first. The friends' are the caller's and those of
-// the players whom the caller added; everybody's, the best that the table holds.
+// The players' runs that may rank: among friends, the caller's and those of the players whom the
+// caller added; among everybody, that many of the best that the table holds.
 std::vector<BestRun> PlayersRuns(const Context& context, bool friendsOnly, std::int64_t count) {
   const ListTables lists = context.Lists();
   if (!friendsOnly) return lists.BestRuns(count);

@@ -61,8 +61,10 @@ std::vector<Raid> RaidBoard::Running() const {
   const ListTables lists = context_.Lists();
   std::vector<OrderedId> entries = lists.RaidsOf(player_.Id(), false, context_.Now());
   std::vector<std::string> acquaintances;
-  for (const backend::Friend& added : player_.Friends()) acquaintances.push_back(added.friend_id);
-  for (const std::string& follower : player_.Followers()) acquaintances.push_back(follower);
+  if (HasRaidLevel()) {
+    for (const backend::Friend& added : player_.Friends()) acquaintances.push_back(added.friend_id);
+    for (const std::string& follower : player_.Followers()) acquaintances.push_back(follower);
+  }
   for (const std::string& id : acquaintances)
     std::ranges::copy(lists.RaidsOf(id, true, context_.Now()), std::back_inserter(entries));
 

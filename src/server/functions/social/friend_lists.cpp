@@ -69,7 +69,7 @@ class StrangerDraw {
   // number: among that many players in a row, at least the ones wanted are strangers.
   std::vector<Profile> Draw() {
     const std::int64_t last = lists_.LastPlayerNumber();
-    if (last == 0) return {};
+    if (last <= kWholePool) return FromWholePool();
     for (std::size_t draw = 0; draw < kDrawsPerHelper * kMaxRealHelpers && !IsFull(); ++draw) {
       if (const auto id = lists_.PlayerNumbered(1 + context_.Random().Below(last))) Consider(*id);
     }
@@ -83,6 +83,16 @@ class StrangerDraw {
 
  private:
   static constexpr std::size_t kDrawsPerHelper = 3;
+  // So few players are shuffled whole, which takes the same dice as it always did, so that a
+  // seeded run repeats.
+  static constexpr std::int64_t kWholePool = 64;
+
+  std::vector<Profile> FromWholePool() {
+    std::vector<std::string> ids = lists_.PlayersFrom(1, kWholePool);
+    context_.Random().Shuffle(ids);
+    for (const std::string& id : ids) Consider(id);
+    return chosen_;
+  }
 
   bool IsFull() const { return chosen_.size() == kMaxRealHelpers; }
 
