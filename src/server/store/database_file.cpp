@@ -25,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+// Long enough for another process's upgrade of a large file.
+constexpr int kUpgradeWaitMilliseconds = 60'000;
 
 // Sign-in ids and tickets are credentials, so only their digests are kept.
 constexpr char kSchema[] = R"(
@@ -126,12 +128,18 @@ std::vector<std::string> MistypedRowQueries(SQLite::Database& connection) {
 
 // Of a file of that version, which is this program's or an older one that it upgrades.
 const Expected& SchemaMakes(int version) {
-  static std::map<int, Expected> made;
-  if (const auto known = made.find(version); known != made.end()) return known->second;
-  SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
-  connection.exec(kSchema);
-  for (int step = 0; step < version - 1; ++step) connection.exec(kSchemaSteps[step].sql);
-  return made[version] = Expected{ShapeOf(connection), MistypedRowQueries(connection)};
+  static const std::vector<Expected> made = [] {
+    std::vector<Expected> versions;
+    SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
+    connection.exec(kSchema);
+    versions.push_back({ShapeOf(connection), MistypedRowQueries(connection)});
+    for (const SchemaStep& step : kSchemaSteps) {
+      connection.exec(step.sql);
+      versions.push_back({ShapeOf(connection), MistypedRowQueries(connection)});
+    }
+    return versions;
+  }();
+  return made.at(version - 1);
 }
 
 bool HoldsMistypedValues(SQLite::Database& connection, int version) {
@@ -199,12 +207,14 @@ void CreateWhole(const fs::path& file) {
   PlaceNew(draft, file);
 }
 
-// A sound file of an older version is upgraded where it lies, losing nothing.
+// A sound file of an older version is upgraded where it lies, losing nothing. The version is read
+// again inside the transaction, since another process may have upgraded it meanwhile.
 void Upgrade(const fs::path& file) {
-  SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
+  SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, kUpgradeWaitMilliseconds);
+  if (connection.execAndGet("PRAGMA user_version").getInt() == kSchemaVersion) return;
+  SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
   const int version = connection.execAndGet("PRAGMA user_version").getInt();
   if (version == kSchemaVersion) return;
-  SQLite::Transaction transaction(connection);
   ApplySteps(connection, version);
   transaction.commit();
 }

@@ -269,3 +269,14 @@ TEST_F(FunctionsSharedLists, AnOlderFileIsUpgradedAndItsListsAnswerAsBefore) {
   EXPECT_THAT(socialFriends("77"), IsEmpty());
   EXPECT_EQ(socialFriends("78"), std::vector{other_});
 }
+
+TEST_F(FunctionsSharedLists, ARemovedPlayerLeavesTheHelpersAndTheRankings) {
+  Become("わるもの");
+  EXPECT_EQ(Code(PlayerFunction::player_remove), 0);
+  Become("ほたる");
+  EXPECT_THAT(Ids(Ask<APIHelperRes>(FriendFunction::helper).field), Not(Contains(bad_)));
+  EXPECT_THAT(Ids(Ranking(APIInfinityScoreAllReq::GLOBAL).field),
+              testing::AllOf(Contains(me_), Not(Contains(bad_))));
+  Become("あかり");
+  EXPECT_THAT(Ids(Ranking(APIInfinityScoreAllReq::FRIEND).field), Not(Contains(bad_)));
+}
