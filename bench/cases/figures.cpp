@@ -50,6 +50,19 @@ Figure ScreenOverFloor(const std::string& screen, const std::string& what) {
           [median] { return Ratio(median, "floor_" + median); }};
 }
 
+// A server call that lists other players: its median among 50,000 players, and that over its
+// median among 1,000.
+Figure ListMedian(const std::string& list, const std::string& what) {
+  const std::string median = "lists." + list + ".50000";
+  return {what + ", 50k players, median", "ms", kNone, [median] { return Get(median); }};
+}
+
+Figure ListGrowth(const std::string& list, const std::string& what) {
+  const std::string prefix = "lists." + list;
+  return {what + ", 50k players over 1k", "x", 1.5,
+          [prefix] { return Ratio(prefix + ".50000", prefix + ".1000"); }};
+}
+
 const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures{
       {"battle logic a frame, 200 units", "ms", 1, [] { return Get("logic.200"); }},
@@ -102,6 +115,20 @@ const std::vector<Figure>& Figures() {
       {"returning player, title to lobby", "s", 5, [] { return Get("returning.seconds"); }},
       {"highest resident memory over 50 battles", "MB", 300, [] { return Get("memory.peak"); }},
       {"memory growth, battles 41-50 over 1-10", "MB", 5, [] { return Get("memory.growth"); }},
+      ListMedian("helper", "helper list"),
+      ListGrowth("helper", "helper list"),
+      ListMedian("ranking_global", "endless ranking of all"),
+      ListGrowth("ranking_global", "endless ranking of all"),
+      ListMedian("ranking_friends", "endless ranking of friends"),
+      ListGrowth("ranking_friends", "endless ranking of friends"),
+      ListMedian("raid_all", "running raids"),
+      ListGrowth("raid_all", "running raids"),
+      ListMedian("raid_history", "finished raids"),
+      ListGrowth("raid_history", "finished raids"),
+      ListMedian("raid_record", "a raid's raiders"),
+      ListGrowth("raid_record", "a raid's raiders"),
+      ListMedian("friend_all", "friend list"),
+      ListGrowth("friend_all", "friend list"),
   };
   return figures;
 }

@@ -25,8 +25,8 @@ BOOST_DESCRIBE_STRUCT(Verdict, (), (result))
 
 // Writes before it checks, so that only a rollback can keep the record whole.
 std::vector<Order> Buy(Context& context, const Order& order) {
-  const int left = context.Caller().Int("coin") - order.price;
-  context.Caller().SetInt("coin", left);
+  const int left = context.Caller().Int("purse") - order.price;
+  context.Caller().SetInt("purse", left);
   context.Shared<Order>("orders").Put(order.note, order);
   if (left < 0) server::Refuse(kNoCoin);
   if (order.note == "fault") context.ServerTable<Order>("no_such_table");
@@ -34,7 +34,7 @@ std::vector<Order> Buy(Context& context, const Order& order) {
 }
 
 Verdict Judge(Context& context, const Verdict& verdict) {
-  context.Caller().SetInt("coin", verdict.result);
+  context.Caller().SetInt("purse", verdict.result);
   return verdict;
 }
 
@@ -46,7 +46,7 @@ class ServerRegistryTest : public BackendTest, public testing::WithParamInterfac
     registry.cloudFunctions.emplace("judge", Judge);
     registry.oldRoadCommands.emplace("buy/", Buy);
     SignInAs();
-    host_->WriteRecord("coin", "100");
+    host_->WriteRecord("purse", "100");
   }
 
   auto Execute(const std::string& name, const std::string& params) {
@@ -78,14 +78,14 @@ TEST_P(ServerRegistryTest, AFunctionCommitsOnlyWhenItSucceeds) {
             backend::kInternalError);
   EXPECT_THAT(TakeReports(), ElementsAre(testing::HasSubstr("no_such_table")));
 
-  EXPECT_EQ(host_->ReadRecord("coin"), "70");
+  EXPECT_EQ(host_->ReadRecord("purse"), "70");
   Inside([](Context& context) { EXPECT_EQ(context.Shared<Order>("orders").All().size(), 1u); });
 }
 
 TEST_P(ServerRegistryTest, AReturnedFailureCodeIsARefusalToo) {
   EXPECT_EQ(Execute("judge", "{}")->json, R"({"result":0})");
   EXPECT_EQ(Execute("judge", R"({"result":1206})")->json, R"({"result":1206,"field":[]})");
-  EXPECT_EQ(host_->ReadRecord("coin"), "-1");
+  EXPECT_EQ(host_->ReadRecord("purse"), "-1");
 }
 
 TEST_P(ServerRegistryTest, TheOldRoadReadsAFormIntoTheRecord) {
@@ -95,7 +95,7 @@ TEST_P(ServerRegistryTest, TheOldRoadReadsAFormIntoTheRecord) {
                      {"note", "灯 >>>?&="},
                      {"ids[]", "2"}}),
             R"({"result":0,"field":[{"price":30,"note":"灯 >>>?&=","ids":[5000000000,2]}]})");
-  EXPECT_EQ(host_->ReadRecord("coin"), "70");
+  EXPECT_EQ(host_->ReadRecord("purse"), "70");
 }
 
 TEST_P(ServerRegistryTest, TheOldRoadRefusesWithoutChangingAnything) {
@@ -110,7 +110,7 @@ TEST_P(ServerRegistryTest, TheOldRoadRefusesWithoutChangingAnything) {
   host_->SetMaintenance(true);
   EXPECT_THAT(PostBuy({{"token", token}, {"price", "1"}}),
               testing::StartsWith(R"({"result":1104,"field":[],"result_message":"ただいま)"));
-  EXPECT_EQ(host_->ReadRecord("coin"), "100");
+  EXPECT_EQ(host_->ReadRecord("purse"), "100");
 }
 
 TEST_P(ServerRegistryTest, MovingAnAccountTakesItFromItsOldDevice) {

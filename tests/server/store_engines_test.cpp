@@ -9,6 +9,7 @@
 #include "server/server.h"
 #include "server/store/postgresql_address.h"
 #include "server/store/postgresql_connection.h"
+#include "server/store/schema.h"
 #include "support/folders.h"
 #include "support/server_process.h"
 #include "support/test_store.h"
@@ -85,7 +86,8 @@ TEST_F(PostgresqlSchema, ServersThatStartAtOnceMakeOneSchema) {
     starting.push_back(std::async(std::launch::async, [&] { server::Server server(Options()); }));
   }
   for (auto& start : starting) EXPECT_NO_THROW(start.get());
-  EXPECT_EQ(Find("SELECT count(*) || ' ' || max(version) FROM schema_version"), "1 1");
+  EXPECT_EQ(Find("SELECT count(*) || ' ' || max(version) FROM schema_version"),
+            fmt::format("1 {}", server::LatestSchemaVersion()));
 }
 
 TEST_F(PostgresqlSchema, ADatabaseOfALaterVersionIsLeftAlone) {

@@ -1,6 +1,7 @@
 #include "support/server_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,18 @@ std::string ServerProcess::ReadLine() const {
   char letter = 0;
   while (read(output_, &letter, 1) == 1 && letter != '\n') line += letter;
   return line;
+}
+
+std::string ServerProcess::TakeOutput() const {
+  std::string output;
+  pollfd waiting = {.fd = output_, .events = POLLIN};
+  char bytes[4096];
+  while (poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN)) {
+    const ssize_t count = read(output_, bytes, sizeof bytes);
+    if (count <= 0) break;
+    output.append(bytes, static_cast<std::size_t>(count));
+  }
+  return output;
 }
 
 void ServerProcess::Kill() {

@@ -17,6 +17,8 @@ class ServerProcess {
   ~ServerProcess();
 
   const std::string& Url() const { return url_; }
+  // What the server has written since the last call, without waiting for more.
+  std::string TakeOutput() const;
   // Without warning, as a crash would.
   void Kill();
 

@@ -70,10 +70,14 @@ bool IsTaken(const Context& context, std::string_view key, const std::string& va
   return key != UserKey::kSupportId && asId != context.Caller().Id() && context.AccountExists(asId);
 }
 
+// The game's codes are a few dozen characters at most; an index finds their holders.
+constexpr std::size_t kMaxCodeBytes = 64;
+
 void RequireOwnCodes(const Context& context, const TextMap& data) {
   for (const std::string_view key : kCodeKeys) {
     const auto entry = data.find(std::string(key));
     if (entry == data.end() || entry->second.empty()) continue;
+    Require(entry->second.size() <= kMaxCodeBytes, kInvalidRequest, "a code is too long");
     Require(!IsTaken(context, key, entry->second), kValueTaken, "another player holds that code");
   }
 }

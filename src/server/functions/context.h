@@ -10,6 +10,7 @@
 #include "server/store/accounts.h"
 #include "server/store/collection.h"
 #include "server/store/dice.h"
+#include "server/store/list_tables.h"
 #include "server/store/player.h"
 #include "server/store/tables.h"
 #include "server/store/try_limit.h"
@@ -41,6 +42,8 @@ class Context {
   std::optional<Player> FindPlayer(std::string_view id) const;
   std::vector<Player> AllPlayers() const;
   std::vector<Player> PlayersWith(std::string_view key, std::string_view value) const;
+  // PlayersWith, HolderOf and OthersHold look up codes only: the values of "public_id",
+  // "support_id" and "player_id", which an index finds.
   // The one registered player who holds the value under the key. None when several do, since
   // nobody can tell then whose it is.
   std::optional<Player> HolderOf(std::string_view key, std::string_view value) const;
@@ -69,6 +72,8 @@ class Context {
   Collection<Record> Shared(std::string name) const {
     return Collection<Record>(environment_.database, std::move(name));
   }
+  // What the lists of other players are read from.
+  ListTables Lists() const { return ListTables(environment_.database); }
   // 1 the first time for each name, then 2, and so on.
   std::int64_t NextNumber(std::string_view counter) const;
 

@@ -65,16 +65,21 @@ std::vector<std::string> Accounts::WithKey(std::string_view key) const {
   return database_.Column("SELECT player FROM user_data WHERE key = ? ORDER BY rowid", {key});
 }
 
+// The keys named here are those of user_data_by_code, which finds a code's holders at once.
 std::vector<std::string> Accounts::WithValue(std::string_view key, std::string_view value) const {
-  return database_.Column("SELECT player FROM user_data WHERE key = ? AND value = ? ORDER BY rowid",
-                          {key, value});
+  return database_.Column(
+      "SELECT player FROM user_data WHERE key IN ('public_id', 'support_id', 'player_id') "
+      "AND key = ? AND value = ? ORDER BY rowid",
+      {key, value});
 }
 
 bool Accounts::OthersHold(std::string_view key, std::string_view value,
                           std::string_view playerId) const {
   return database_
-      .Find("SELECT 1 FROM user_data WHERE key = ? AND value = ? AND player != ? LIMIT 1",
-            {key, value, playerId})
+      .Find(
+          "SELECT 1 FROM user_data WHERE key IN ('public_id', 'support_id', 'player_id') "
+          "AND key = ? AND value = ? AND player != ? LIMIT 1",
+          {key, value, playerId})
       .has_value();
 }
 

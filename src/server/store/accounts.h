@@ -38,10 +38,12 @@ class Accounts {
   // From now on the login's device signs in to that account, and the account's old device does not.
   void MoveDevice(const Login& login, std::string_view playerId) const;
 
-  // The accounts whose user data has that key, or has it with that value; oldest first.
+  // The accounts whose user data has that key; oldest first.
   std::vector<std::string> WithKey(std::string_view key) const;
+  // The same for a code, the value of "public_id", "support_id" or "player_id"; none for another
+  // key.
   std::vector<std::string> WithValue(std::string_view key, std::string_view value) const;
-  // Whether an account other than that player's has the value under the key.
+  // Whether an account other than that player's holds the code under the key.
   bool OthersHold(std::string_view key, std::string_view value, std::string_view playerId) const;
   bool Exists(std::string_view playerId) const;
 

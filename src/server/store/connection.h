@@ -39,6 +39,8 @@ class Connection {
   // Gives the number of rows changed.
   virtual int Run(const char* sql, SqlValues values) = 0;
   virtual std::vector<SqlRow> Rows(const char* sql, SqlValues values) = 0;
+  // Statements without values, such as the schema's, several in one text.
+  virtual void Execute(const std::string& statements) = 0;
 
   // Whether the database has the sequence "draws", which hands out numbers outside transactions.
   virtual bool HasDraws() const { return false; }

@@ -19,17 +19,20 @@
 #include "platform/storage/kept_file.h"
 #include "platform/storage/losses.h"
 #include "server/store/schema.h"
+#include "server/store/sqlite_connection.h"
 
 namespace server {
 namespace {
 
 namespace fs = std::filesystem;
 
-// As long as a second server that starts at the same time may take to make the schema.
-constexpr int kBusyTimeoutMilliseconds = 5000;
+// Each as long as a connection waits for the file's write lock, so a minute in all: as long as a
+// second server that starts at the same time may take to upgrade a large file.
+constexpr int kUpgradeTries = 12;
 
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
 
+// A new file, which holds no rows that a step would fill from.
 void ApplySteps(SQLite::Database& connection, int from) {
   for (const std::string& step : UpgradeSteps(kSqliteDialect, from)) connection.exec(step);
   connection.exec(fmt::format("PRAGMA user_version = {}", LatestSchemaVersion()));
@@ -186,12 +189,27 @@ void Restore(const fs::path& file, bool present) {
 
 // In one transaction, which a second server that starts at the same time waits for.
 void Upgrade(const fs::path& file) {
-  SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMilliseconds);
-  SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
-  const int version = connection.execAndGet("PRAGMA user_version").getInt();
-  if (version >= LatestSchemaVersion()) return;
-  ApplySteps(connection, version);
-  transaction.commit();
+  SqliteConnection connection(file, Durability::kPowerLoss);
+  for (int tries = 1;; ++tries) {
+    try {
+      connection.Begin(Access::kWrite);
+      break;
+    } catch (const Conflict&) {
+      // Another server's upgrade of a large file may take longer than one wait.
+      if (tries == kUpgradeTries) throw;
+    }
+  }
+  try {
+    const int version = std::stoi(connection.Rows("PRAGMA user_version", {}).at(0).at(0));
+    if (version < LatestSchemaVersion()) {
+      ApplyUpgradeSteps(connection, kSqliteDialect, version);
+      connection.Execute(fmt::format("PRAGMA user_version = {}", LatestSchemaVersion()));
+    }
+    connection.Commit();
+  } catch (...) {
+    connection.Rollback();
+    throw;
+  }
 }
 
 void MakeSound(const fs::path& file, DamagedDatabase damaged) {

@@ -1,7 +1,10 @@
 #include "server/store/player.h"
 
 #include "platform/text/numbers.h"
+#include "server/api/call_error.h"
 #include "server/store/database.h"
+#include "server/store/list_tables.h"
+#include "server/store/stored_numbers.h"
 
 namespace server {
 namespace {
@@ -29,11 +32,15 @@ backend::TextMap Player::AllData() const {
   return data;
 }
 
+// Every write of the user data passes here, so that no number that others' lists read goes bad.
 void Player::SetText(std::string_view key, std::string_view value) const {
+  Require(IsStorable(key, value), backend::kInvalidRequest,
+          "a number of the record is not one that the game makes");
   database_->Run(
       "INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT (player, key) DO UPDATE SET value = "
       "?3",
       {id_, key, value});
+  ListTables(*database_).Reflect(id_, key, value);
 }
 
 void Player::SetInt(std::string_view key, std::int64_t value) const {
@@ -147,6 +154,7 @@ void Player::Erase() const {
   database_->Run("DELETE FROM inventory WHERE player = ?", {id_});
   database_->Run("DELETE FROM friends WHERE player = ?1 OR friend = ?1", {id_});
   database_->Run("DELETE FROM shared_records WHERE owner = ?", {id_});
+  ListTables(*database_).ForgetPlayer(id_);
 }
 
 }  // namespace server

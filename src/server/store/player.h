@@ -38,6 +38,7 @@ class Player {
   }
   backend::TextMap AllData() const;
 
+  // Throws CallError for a value of a number key that the game could not have made.
   void SetText(std::string_view key, std::string_view value) const;
   void SetInt(std::string_view key, std::int64_t value) const;
   template <class Model>

@@ -28,8 +28,7 @@ class PostgresqlConnection : public Connection {
   std::vector<SqlRow> Rows(const char* sql, SqlValues values) override;
   bool HasDraws() const override { return true; }
 
-  // Statements without values, such as the schema's, several in one text.
-  void Execute(const std::string& sql);
+  void Execute(const std::string& sql) override;
 
  private:
   using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;

@@ -29,9 +29,7 @@ void MakeSchema(PostgresqlConnection& connection) {
       throw std::runtime_error(fmt::format("its schema version is {}, and this program needs {}",
                                            version, LatestSchemaVersion()));
     }
-    for (const std::string& step : UpgradeSteps(kPostgresqlDialect, version)) {
-      connection.Execute(step);
-    }
+    ApplyUpgradeSteps(connection, kPostgresqlDialect, version);
     connection.Execute(kDraws);
     connection.Run("DELETE FROM schema_version", {});
     connection.Run("INSERT INTO schema_version VALUES (?)", {LatestSchemaVersion()});

@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "server/store/connection.h"
+#include "server/store/list_tables.h"
+
 namespace server {
 namespace {
 
@@ -35,9 +38,25 @@ CREATE TABLE shared_records (
 CREATE TABLE counters (name TEXT PRIMARY KEY, value {int64} NOT NULL);
 )";
 
+// What brings the schema from the version before it to the next: the statements, and what fills
+// the tables that they add from the rows of an older database, which plain SQL cannot.
+struct SchemaStep {
+  const char* sql;
+  void (*fill)(Connection& connection) = nullptr;
+};
+
 // Each step only adds to what the ones before it made, and fills what it adds from the rows that
 // are there, so that a database of any earlier version upgrades without loss.
-constexpr std::array kSteps = {kFirstTables};
+const std::array kSteps = {
+    SchemaStep{kFirstTables},
+    SchemaStep{kListTables, FillListTables},
+};
+
+std::string Spelt(const char* sql, const Dialect& dialect) {
+  return fmt::format(fmt::runtime(sql), fmt::arg("key", dialect.key),
+                     fmt::arg("increasing_key", dialect.increasingKey),
+                     fmt::arg("row_order", dialect.rowOrder), fmt::arg("int64", dialect.int64));
+}
 
 }  // namespace
 
@@ -59,12 +78,16 @@ int LatestSchemaVersion() {
 std::vector<std::string> UpgradeSteps(const Dialect& dialect, int from) {
   std::vector<std::string> steps;
   for (std::size_t step = from; step < kSteps.size(); ++step) {
-    steps.push_back(fmt::format(fmt::runtime(kSteps[step]), fmt::arg("key", dialect.key),
-                                fmt::arg("increasing_key", dialect.increasingKey),
-                                fmt::arg("row_order", dialect.rowOrder),
-                                fmt::arg("int64", dialect.int64)));
+    steps.push_back(Spelt(kSteps[step].sql, dialect));
   }
   return steps;
+}
+
+void ApplyUpgradeSteps(Connection& connection, const Dialect& dialect, int from) {
+  for (std::size_t step = from; step < kSteps.size(); ++step) {
+    connection.Execute(Spelt(kSteps[step].sql, dialect));
+    if (kSteps[step].fill) kSteps[step].fill(connection);
+  }
 }
 
 }  // namespace server

@@ -6,6 +6,8 @@
 
 namespace server {
 
+class Connection;
+
 // How an engine spells what the schema's steps name in braces, where the engines differ.
 struct Dialect {
   // A key that the database numbers as rows are added: {key}, and {increasing_key} for one that
@@ -26,5 +28,8 @@ extern const Dialect kPostgresqlDialect;
 int LatestSchemaVersion();
 // The statements of the steps after version `from`, up to the latest, in the engine's spelling.
 std::vector<std::string> UpgradeSteps(const Dialect& dialect, int from);
+// Brings a database of version `from` to the latest within the caller's transaction: each step's
+// statements, then what fills the tables that it added from the rows of the older version.
+void ApplyUpgradeSteps(Connection& connection, const Dialect& dialect, int from);
 
 }  // namespace server

@@ -50,6 +50,10 @@ auto SqliteConnection::Guarded(Work work) {
   }
 }
 
+void SqliteConnection::Execute(const std::string& statements) {
+  Guarded([&] { connection_->exec(statements); });
+}
+
 void SqliteConnection::Begin(Access access) {
   ClearConflict();
   Guarded([&] { connection_->exec(access == Access::kWrite ? "BEGIN IMMEDIATE" : "BEGIN"); });

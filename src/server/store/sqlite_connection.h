@@ -32,6 +32,7 @@ class SqliteConnection : public Connection {
   void Rollback() override;
   int Run(const char* sql, SqlValues values) override;
   std::vector<SqlRow> Rows(const char* sql, SqlValues values) override;
+  void Execute(const std::string& statements) override;
 
   SQLite::Database& Handle() { return *connection_; }
 

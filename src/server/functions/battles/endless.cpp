@@ -19,17 +19,6 @@ constexpr int kScorePerWave = 10000;
 constexpr int kScorePerSecond = 10;
 constexpr std::size_t kRankingLength = 100;
 
-// A player's record in the endless mode.
-struct BestScore {
-  std::string player_id;
-  int score = 0;
-  BOOST_DESCRIBE_CLASS(BestScore, (), (player_id, score), (), ())
-};
-
-Collection<BestScore> BestScores(const Context& context) {
-  return context.Shared<BestScore>("endless_scores");
-}
-
 std::vector<rows::BattleJson> TellEndlessWaves(Context& context,
                                                const APIInfinityJsonReq& request) {
   const auto& battles = ServerRows<EndlessBattle>(context);
@@ -56,9 +45,7 @@ Pay PayForRun(const EndlessBattle& battle, int score, int seconds) {
 }
 
 void RecordScore(const Context& context, int score) {
-  const std::string id = context.Caller().Id();
-  if (score > BestScores(context).Find(id).value_or(BestScore()).score)
-    BestScores(context).Put(id, {id, score}, id);
+  if (score > 0) context.Lists().KeepBestRun(context.Caller().Id(), score);
 }
 
 json::Value EndEndless(Context& context, const APIInfinityBattleEndReq& request) {
@@ -74,29 +61,74 @@ json::Value EndEndless(Context& context, const APIInfinityBattleEndReq& request)
 }
 REGISTER_OLD_ROAD_COMMAND(APICommand::INFINITY_BATTLE_END, EndEndless);
 
-std::vector<BestScore> RankedScores(const Context& context) {
-  std::vector<BestScore> scores = BestScores(context).All();
-  for (const BuiltInPlayer& builtIn : ServerRows<BuiltInPlayer>(context)) {
-    if (builtIn.endless_score > 0) scores.push_back({builtIn.player_id, builtIn.endless_score});
-  }
-  std::ranges::stable_sort(scores, std::greater(), &BestScore::score);
-  return scores;
+// A best run as the ranking places it: of equal scores, players in the order in which they reached
+// theirs, then the built-in players in the table's order.
+struct Placed {
+  std::string playerId;
+  int score = 0;
+  bool builtIn = false;
+  std::int64_t order = 0;
+};
+
+bool RanksBefore(const Placed& one, const Placed& other) {
+  return std::tie(other.score, one.builtIn, one.order) <
+         std::tie(one.score, other.builtIn, other.order);
 }
 
-std::vector<RankingPlayerInfo> ListRanking(Context& context,
-                                           const APIInfinityScoreAllReq& request) {
-  const bool friendsOnly = request.score_type == APIInfinityScoreAllReq::FRIEND;
+// The players' runs that may rank: among friends, the caller's and those of the players whom the
+// caller added; among everybody, that many of the best that the table holds.
+std::vector<BestRun> PlayersRuns(const Context& context, bool friendsOnly, std::int64_t count) {
+  const ListTables lists = context.Lists();
+  if (!friendsOnly) return lists.BestRuns(count);
+  std::vector<BestRun> runs;
+  if (const auto own = lists.BestRunOf(context.Caller().Id())) runs.push_back(*own);
+  for (const backend::Friend& added : context.Caller().Friends()) {
+    if (const auto run = lists.BestRunOf(added.friend_id)) runs.push_back(*run);
+  }
+  return runs;
+}
+
+std::vector<Placed> Place(const Context& context, const std::vector<BestRun>& players,
+                          bool friendsOnly) {
+  std::vector<Placed> placed;
+  for (const BestRun& run : players) placed.push_back({run.playerId, run.score, false, run.order});
+  const auto& builtIns = ServerRows<BuiltInPlayer>(context);
+  for (std::size_t i = 0; i < builtIns.size(); ++i) {
+    const BuiltInPlayer& builtIn = builtIns[i];
+    if (builtIn.endless_score <= 0 || (friendsOnly && !IsFriend(context, builtIn.player_id)))
+      continue;
+    placed.push_back(
+        {builtIn.player_id, builtIn.endless_score, true, static_cast<std::int64_t>(i)});
+  }
+  std::ranges::sort(placed, RanksBefore);
+  return placed;
+}
+
+std::vector<RankingPlayerInfo> RankingOf(const Context& context, const std::vector<Placed>& runs) {
   std::vector<RankingPlayerInfo> ranking;
-  for (const BestScore& best : RankedScores(context)) {
-    const bool isMe = best.player_id == context.Caller().Id();
-    if (friendsOnly && !isMe && !IsFriend(context, best.player_id)) continue;
-    const std::optional<Profile> profile = FindProfile(context, best.player_id);
+  for (const Placed& run : runs) {
+    const bool isMe = run.playerId == context.Caller().Id();
+    const std::optional<Profile> profile = FindProfile(context, run.playerId);
     if (!profile) continue;
     ranking.push_back(
-        {profile->id, profile->nickname, isMe, best.score, profile->profileUnitId, profile->level});
+        {profile->id, profile->nickname, isMe, run.score, profile->profileUnitId, profile->level});
     if (ranking.size() == kRankingLength) break;
   }
   return ranking;
+}
+
+// A run whose player cannot be shown leaves its place to the next, so the table is read further
+// until the ranking is full or the runs are all read.
+std::vector<RankingPlayerInfo> ListRanking(Context& context,
+                                           const APIInfinityScoreAllReq& request) {
+  const bool friendsOnly = request.score_type == APIInfinityScoreAllReq::FRIEND;
+  for (std::int64_t count = kRankingLength;; count *= 2) {
+    const std::vector<BestRun> players = PlayersRuns(context, friendsOnly, count);
+    std::vector<RankingPlayerInfo> ranking =
+        RankingOf(context, Place(context, players, friendsOnly));
+    const bool allRead = friendsOnly || std::ssize(players) < count;
+    if (ranking.size() == kRankingLength || allRead) return ranking;
+  }
 }
 REGISTER_OLD_ROAD_COMMAND(APICommand::INFINITY_SCORE_ALL, ListRanking);
 

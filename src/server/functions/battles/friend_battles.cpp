@@ -44,8 +44,10 @@ void DescribeOpponent(const Context& context, const std::string& id, rows::PvpBa
   }
   const std::optional<Player> opponent = context.FindPlayer(id);
   if (!opponent) Refuse(FAILED_FIND_FRIEND);
-  upgrades = UpgradesOf(context, *opponent);
-  for (const int piece : TreasurePieces(*opponent)) start.enemy_treasure_info.push_back({piece});
+  ReadOther(context, *opponent, FAILED_FIND_FRIEND, [&] {
+    upgrades = UpgradesOf(context, *opponent);
+    for (const int piece : TreasurePieces(*opponent)) start.enemy_treasure_info.push_back({piece});
+  });
 }
 
 std::vector<rows::PvpBattleStart> StartFriendBattle(Context& context,

@@ -45,8 +45,8 @@ bool RaidBoard::RollDiscovery() const {
   const RaidKind* kind = KindToFind();
   if (!kind || !HasRaidLevel() || !context_.Random().Chance(kind->find_rate, kCertainRate))
     return false;
-  for (const Raid& raid : All()) {
-    if (raid.finder_id == player_.Id() && raid.IsRunning(context_.Now())) return false;
+  for (const Raid& raid : Records(context_.Lists().RaidsOf(player_.Id(), true, context_.Now()))) {
+    if (raid.IsRunning(context_.Now())) return false;
   }
   ForgetOldRaids();
   Save({.uuid = context_.Random().Identifier(kUuidLength),
@@ -55,6 +55,49 @@ bool RaidBoard::RollDiscovery() const {
         .hp = kind->hp,
         .ends_at = context_.Now().AddHours(RAID_VALID_TIME)});
   return true;
+}
+
+std::vector<Raid> RaidBoard::Running() const {
+  const ListTables lists = context_.Lists();
+  std::vector<OrderedId> entries = lists.RaidsOf(player_.Id(), false, context_.Now());
+  std::vector<std::string> acquaintances;
+  if (HasRaidLevel()) {
+    for (const backend::Friend& added : player_.Friends()) acquaintances.push_back(added.friend_id);
+    for (const std::string& follower : player_.Followers()) acquaintances.push_back(follower);
+  }
+  for (const std::string& id : acquaintances)
+    std::ranges::copy(lists.RaidsOf(id, true, context_.Now()), std::back_inserter(entries));
+
+  std::ranges::sort(entries, {}, &OrderedId::order);
+  const auto repeated = std::ranges::unique(entries, {}, &OrderedId::id);
+  entries.erase(repeated.begin(), repeated.end());
+  std::vector<Raid> running;
+  for (const Raid& raid : Records(entries)) {
+    if (raid.IsRunning(context_.Now()) && CanSee(raid)) running.push_back(raid);
+  }
+  return running;
+}
+
+std::vector<Raid> RaidBoard::Involving() const {
+  std::vector<OrderedId> entries = context_.Lists().RaidsOf(player_.Id(), false);
+  std::ranges::reverse(entries);
+  return Records(entries);
+}
+
+std::vector<Raid> RaidBoard::Records(const std::vector<OrderedId>& entries) const {
+  std::vector<Raid> raids;
+  for (const OrderedId& entry : entries) {
+    if (std::optional<Raid> raid = raids_.Find(entry.id)) raids.push_back(std::move(*raid));
+  }
+  return raids;
+}
+
+void RaidBoard::Save(const Raid& raid) const {
+  raids_.Put(raid.uuid, raid);
+  const ListTables lists = context_.Lists();
+  lists.Enrol(raid.uuid, raid.finder_id, true, raid.ends_at);
+  for (const Raider& raider : raid.raiders)
+    lists.Enrol(raid.uuid, raider.player_id, false, raid.ends_at);
 }
 
 Raid RaidBoard::Find(std::string_view uuid) const {
@@ -89,8 +132,10 @@ const RaidKind* RaidBoard::KindToFind() const {
 }
 
 void RaidBoard::ForgetOldRaids() const {
-  for (const Raid& raid : All()) {
-    if (raid.ends_at.AddDays(kHistoryDays) < context_.Now()) raids_.Remove(raid.uuid);
+  const ListTables lists = context_.Lists();
+  for (const std::string& uuid : lists.RaidsEndedBefore(context_.Now().AddDays(-kHistoryDays))) {
+    raids_.Remove(uuid);
+    lists.ForgetRaid(uuid);
   }
 }
 

@@ -52,11 +52,14 @@ class RaidBoard {
   // After a stage win. True when the caller has found a boss; nobody has two running at once.
   bool RollDiscovery() const;
 
-  // Oldest first.
-  std::vector<Raid> All() const { return raids_.All(); }
+  // What the caller may see and has not ended yet, the first found first.
+  std::vector<Raid> Running() const;
+  // What the caller found or attacked, the last found first.
+  std::vector<Raid> Involving() const;
   // Refuses a raid that is unknown.
   Raid Find(std::string_view uuid) const;
-  void Save(const Raid& raid) const { raids_.Put(raid.uuid, raid); }
+  // Keeps the record and who found and attacked it.
+  void Save(const Raid& raid) const;
 
   // Whether the caller found or attacked it.
   bool IsInvolvedIn(const Raid& raid) const;
@@ -70,6 +73,8 @@ class RaidBoard {
   // Null when the caller's level is below every boss's.
   const RaidKind* KindToFind() const;
   void ForgetOldRaids() const;
+  // Those that the table still knows, in the order of the entries.
+  std::vector<Raid> Records(const std::vector<OrderedId>& entries) const;
 
   const Context& context_;
   Player player_;

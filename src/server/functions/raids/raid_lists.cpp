@@ -46,25 +46,17 @@ rows::Raid RowOf(const Context& context, const Raid& raid) {
 }
 
 std::vector<rows::Raid> ListRunningRaids(Context& context) {
-  const RaidBoard board(context);
   std::vector<rows::Raid> running;
-  for (const Raid& raid : board.All()) {
-    if (raid.IsRunning(context.Now()) && board.CanSee(raid))
-      running.push_back(RowOf(context, raid));
-  }
+  for (const Raid& raid : RaidBoard(context).Running()) running.push_back(RowOf(context, raid));
   return running;
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::RAID_ALL, ListRunningRaids);
 
 // The latest first.
 std::vector<rows::Raid> ListFinishedRaids(Context& context) {
-  const RaidBoard board(context);
-  std::vector<Raid> raids = board.All();
-  std::ranges::reverse(raids);
   std::vector<rows::Raid> finished;
-  for (const Raid& raid : raids) {
-    if (!raid.IsRunning(context.Now()) && board.IsInvolvedIn(raid))
-      finished.push_back(RowOf(context, raid));
+  for (const Raid& raid : RaidBoard(context).Involving()) {
+    if (!raid.IsRunning(context.Now())) finished.push_back(RowOf(context, raid));
     if (finished.size() == kHistoryLength) break;
   }
   return finished;

@@ -1,5 +1,7 @@
 // The friend list, the helpers on offer and other players' teams.
 
+#include <set>
+
 #include "network/records/api_command.h"
 #include "network/records/backend_function.h"
 #include "network/records/friend_records.h"
@@ -53,21 +55,70 @@ std::vector<rows::Friend> ListFriends(Context& context) {
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::FRIEND_ALL, ListFriends);
 
+// Strangers to offer, found among the registered players by their numbers.
+class StrangerDraw {
+ public:
+  StrangerDraw(const Context& context, const Player& caller)
+      : context_(context), lists_(context.Lists()), known_{caller.Id()} {
+    for (const backend::Friend& added : caller.Friends()) known_.insert(added.friend_id);
+    for (const std::string& follower : caller.Followers()) known_.insert(follower);
+  }
+
+  // Each registered stranger is as likely as any other, so the draws come first. Should they be
+  // few, because most players are the caller's acquaintances, the rest follow on from a random
+  // number: among that many players in a row, at least the ones wanted are strangers.
+  std::vector<Profile> Draw() {
+    const std::int64_t last = lists_.LastPlayerNumber();
+    if (last <= kWholePool) return FromWholePool();
+    for (std::size_t draw = 0; draw < kDrawsPerHelper * kMaxRealHelpers && !IsFull(); ++draw) {
+      if (const auto id = lists_.PlayerNumbered(1 + context_.Random().Below(last))) Consider(*id);
+    }
+    const auto window = static_cast<std::int64_t>(kMaxRealHelpers + known_.size());
+    for (const std::int64_t from : {1 + context_.Random().Below(last), std::int64_t{1}}) {
+      if (IsFull()) break;
+      for (const std::string& id : lists_.PlayersFrom(from, window)) Consider(id);
+    }
+    return chosen_;
+  }
+
+ private:
+  static constexpr std::size_t kDrawsPerHelper = 3;
+  // So few players are shuffled whole, which takes the same dice as it always did, so that a
+  // seeded run repeats.
+  static constexpr std::int64_t kWholePool = 64;
+
+  std::vector<Profile> FromWholePool() {
+    std::vector<std::string> ids = lists_.PlayersFrom(1, kWholePool);
+    context_.Random().Shuffle(ids);
+    for (const std::string& id : ids) Consider(id);
+    return chosen_;
+  }
+
+  bool IsFull() const { return chosen_.size() == kMaxRealHelpers; }
+
+  void Consider(const std::string& id) {
+    if (IsFull() || !known_.insert(id).second) return;
+    if (const std::optional<Profile> profile = FindProfile(context_, id))
+      chosen_.push_back(*profile);
+  }
+
+  const Context& context_;
+  const ListTables lists_;
+  // The caller, friends and followers, and those already looked at.
+  std::set<std::string> known_;
+  std::vector<Profile> chosen_;
+};
+
+// Up to ten players whom the caller does not know, drawn by chance, then the built-in helpers.
 std::vector<rows::Helper> ListHelpers(Context& context) {
   const Player caller = RegisteredCaller(context);
-  std::vector<rows::Helper> helpers;
-  const auto offer = [&](const Profile& profile) {
-    if (profile.id == caller.Id() || IsAcquainted(context, profile.id)) return;
-    helpers.push_back({profile.id, profile.nickname, profile.level, profile.profileUnitId});
-  };
-
-  std::vector<Player> players = context.AllPlayers();
-  context.Random().Shuffle(players);
-  for (const Player& player : players) {
-    if (helpers.size() == kMaxRealHelpers) break;
-    offer(ProfileOf(player));
+  std::vector<Profile> offered = StrangerDraw(context, caller).Draw();
+  for (const BuiltInPlayer& builtIn : ServerRows<BuiltInPlayer>(context)) {
+    if (!IsAcquainted(context, builtIn.player_id)) offered.push_back(ProfileOf(builtIn));
   }
-  for (const BuiltInPlayer& builtIn : ServerRows<BuiltInPlayer>(context)) offer(ProfileOf(builtIn));
+  std::vector<rows::Helper> helpers;
+  for (const Profile& profile : offered)
+    helpers.push_back({profile.id, profile.nickname, profile.level, profile.profileUnitId});
   return helpers;
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::HELPER, ListHelpers);
@@ -84,7 +135,9 @@ std::vector<rows::TeamUnit> ListTeam(Context& context, const parameters::Current
   if (const BuiltInPlayer* builtIn = FindBuiltIn(context, id)) return TeamRows(builtIn->team);
   const std::optional<Player> player = context.FindPlayer(id);
   if (!player) Refuse(NOT_FOUND_PLAYER);
-  return TeamRows(TeamMembers(*player, player->Int(UserKey::kCurrentTeam)));
+  return ReadOther(context, *player, NOT_FOUND_PLAYER, [&] {
+    return TeamRows(TeamMembers(*player, player->Int(UserKey::kCurrentTeam)));
+  });
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::CURRENT_TEAM_UNIT, ListTeam);
 REGISTER_OLD_ROAD_COMMAND(APICommand::CURRENT_TEAM_UNIT, ListTeam);

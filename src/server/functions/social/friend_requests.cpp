@@ -31,7 +31,8 @@ Profile FindTarget(const Context& context, const parameters::FriendRequest& para
   if (const auto profile = FindProfile(context, params.friend_id)) return *profile;
   if (params.request_type == APIFriendRequestReq::CODE) {
     const auto holder = context.HolderOf(UserKey::kPublicId, ToLower(Trim(params.friend_id)));
-    if (holder) return ProfileOf(*holder);
+    if (const auto profile = holder ? FindProfile(context, holder->Id()) : std::nullopt)
+      return *profile;
   }
   Refuse(FAILED_FIND_PUBLIC_ID);
 }

@@ -1,5 +1,9 @@
 #include "server/functions/social/people.h"
 
+#include <fmt/format.h>
+
+#include "platform/text/numbers.h"
+
 #include "server/functions/common/master_data.h"
 #include "server/functions/common/player_data.h"
 
@@ -17,10 +21,19 @@ const BuiltInPlayer* FindBuiltIn(const Context& context, std::string_view id) {
   return FindRow(ServerRows<BuiltInPlayer>(context), &BuiltInPlayer::player_id, id);
 }
 
-Profile ProfileOf(const Player& player) {
-  return {player.Id(), player.Nickname(), player.Int(UserKey::kLevel),
-          player.Int(UserKey::kStageId), player.Int(UserKey::kProfileUnitId)};
+void NoteUnreadable(const Context& context, std::string_view playerId, std::string_view why) {
+  context.Notice(
+      fmt::format("the record of player {} cannot be read, so it is left out: {}", playerId, why));
 }
+
+namespace {
+
+// A missing key reads as 0, as the record's own reader takes it.
+std::optional<int> NumberIn(std::string_view text) {
+  return text.empty() ? 0 : TryParseInt(text);
+}
+
+}  // namespace
 
 Profile ProfileOf(const BuiltInPlayer& player) {
   return {player.player_id, player.nickname, player.level, player.stage_id, player.profile_unit_id};
@@ -28,7 +41,14 @@ Profile ProfileOf(const BuiltInPlayer& player) {
 
 std::optional<Profile> FindProfile(const Context& context, std::string_view id) {
   if (const BuiltInPlayer* builtIn = FindBuiltIn(context, id)) return ProfileOf(*builtIn);
-  if (const std::optional<Player> player = context.FindPlayer(id)) return ProfileOf(*player);
+  const std::optional<StoredProfile> stored = context.Lists().ProfileOf(id);
+  if (!stored) return std::nullopt;
+  const auto level = NumberIn(stored->level);
+  const auto stageId = NumberIn(stored->stageId);
+  const auto profileUnitId = NumberIn(stored->profileUnitId);
+  if (level && stageId && profileUnitId)
+    return Profile{std::string(id), stored->nickname, *level, *stageId, *profileUnitId};
+  NoteUnreadable(context, id, "its level, stage or profile unit is not a number");
   return std::nullopt;
 }
 
