@@ -126,8 +126,7 @@ Environment Server::NewEnvironment() {
           .dice = Dice(database_, seed_),
           .now = DeviceClock::UtcNow() + clockOffset_,
           .maintenance = options_.maintenance,
-          .transferTries = transferTries_,
-          .promotionTries = promotionTries_,
+          .kept = KeptWrites(database_),
           .notice = options_.onNotice};
 }
 

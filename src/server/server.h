@@ -57,8 +57,6 @@ class Server {
   Tables tables_;
   Registry registry_;
   TimeSpan clockOffset_;
-  TryLimit transferTries_;
-  TryLimit promotionTries_;
   std::optional<backend::controls::FailCall> failure_;
 };
 

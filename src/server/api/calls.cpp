@@ -43,7 +43,7 @@ json::Value ExecuteFunction(Environment& environment, const Registry& registry,
   const auto call = ReadParams<calls::ExecuteFunction>(params);
   json::Value answer;
   try {
-    environment.database.Transact([&] {
+    environment.kept.Transact([&] {
       Context context = Authenticate(environment, calls::ExecuteFunction::kName, ticket);
       const auto function = registry.cloudFunctions.find(call.function_name);
       Require(function != registry.cloudFunctions.end(), kUnknownCall, "there is no such function");
@@ -63,7 +63,7 @@ json::Value AnswerCall(Environment& environment, const Registry& registry, std::
     return ExecuteFunction(environment, registry, ticket, params);
   }
   json::Value answer;
-  environment.database.Transact([&] {
+  environment.kept.Transact([&] {
     if (name == calls::SignIn::kName) {
       answer = json::ToValue(SignIn(environment, ReadParams<calls::SignIn>(params)));
     } else {

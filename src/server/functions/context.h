@@ -10,6 +10,7 @@
 #include "server/store/accounts.h"
 #include "server/store/collection.h"
 #include "server/store/dice.h"
+#include "server/store/kept_writes.h"
 #include "server/store/player.h"
 #include "server/store/tables.h"
 #include "server/store/try_limit.h"
@@ -23,8 +24,7 @@ struct Environment {
   Dice dice;
   DateTime now;
   bool maintenance = false;
-  TryLimit& transferTries;
-  TryLimit& promotionTries;  // by player
+  KeptWrites kept;  // what stays of a call that is refused
   const std::function<void(std::string_view)>& notice;
 };
 
@@ -77,9 +77,9 @@ class Context {
   Dice& Random() const { return environment_.dice; }
   bool IsMaintenance() const { return environment_.maintenance; }
   // The wrong passwords given for transfer ids, kept across calls.
-  TryLimit& TransferTries() const { return environment_.transferTries; }
+  TryLimit TransferTries() const { return LimitOf("transfer"); }
   // The wrong promotion codes that each player gave.
-  TryLimit& PromotionTries() const { return environment_.promotionTries; }
+  TryLimit PromotionTries() const { return LimitOf("promotion"); }
   // Tells whoever runs the server. Never hand it a secret.
   void Notice(std::string_view what) const;
 
@@ -92,6 +92,9 @@ class Context {
 
  private:
   Player PlayerOf(std::string id) const { return Player(environment_.database, std::move(id)); }
+  TryLimit LimitOf(std::string kind) const {
+    return TryLimit(environment_.database, environment_.kept, std::move(kind));
+  }
   std::vector<Player> RegisteredAmong(const std::vector<std::string>& ids) const;
 
   Environment& environment_;

@@ -17,13 +17,13 @@
 #include "platform/storage/files.h"
 #include "platform/storage/kept_file.h"
 #include "platform/storage/losses.h"
+#include "server/store/limit_tables.h"
 
 namespace server {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSchemaVersion = 1;
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
 
 // Sign-in ids and tickets are credentials, so only their digests are kept.
@@ -54,6 +54,24 @@ CREATE TABLE shared_records (
 CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )";
 
+// Each takes a file of the version before it to the next; they fill new tables from the old rows.
+constexpr std::array kUpgrades = {kLimitTables};
+constexpr int kSchemaVersion = 1 + static_cast<int>(kUpgrades.size());
+
+void MakeSchema(SQLite::Database& connection) {
+  connection.exec(kSchema);
+  for (const char* upgrade : kUpgrades) connection.exec(upgrade);
+}
+
+// An older file is brought up to this version in one transaction, so that it is whole either way.
+void Upgrade(SQLite::Database& connection, int version) {
+  SQLite::Transaction transaction(connection);
+  for (int step = version - 1; step < std::ssize(kUpgrades); ++step)
+    connection.exec(kUpgrades[step]);
+  connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+  transaction.commit();
+}
+
 // Each table with its columns, and each index, by name: the layout without the statements'
 // spelling.
 constexpr char kShape[] = R"(
@@ -73,7 +91,8 @@ std::string ShapeOf(SQLite::Database& connection) {
 
 // Each table's columns with their types, and whether they may be empty.
 constexpr char kColumns[] = R"(
-SELECT m.name, c.name, lower(c.type), c."notnull" FROM sqlite_master AS m
+SELECT m.name, c.name, replace(lower(c.type), 'bigint', 'integer'), c."notnull"
+  FROM sqlite_master AS m
   JOIN pragma_table_info(m.name) AS c
   WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'
   ORDER BY m.name, c.cid)";
@@ -105,7 +124,7 @@ std::vector<std::string> MistypedRowQueries(SQLite::Database& connection) {
 const Expected& SchemaMakes() {
   static const Expected expected = [] {
     SQLite::Database connection(":memory:", SQLite::OPEN_READWRITE);
-    connection.exec(kSchema);
+    MakeSchema(connection);
     return Expected{ShapeOf(connection), MistypedRowQueries(connection)};
   }();
   return expected;
@@ -124,7 +143,8 @@ std::optional<std::string> DamageOf(const fs::path& file) {
     SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE);
     const int version = connection.execAndGet("PRAGMA user_version").getInt();
     if (version == 0) return "it holds no tables";
-    if (version != kSchemaVersion) {
+    if (version > 0 && version < kSchemaVersion) Upgrade(connection, version);
+    if (version < 0 || version > kSchemaVersion) {
       throw std::runtime_error(fmt::format("its schema version is {}, and this program needs {}",
                                            version, kSchemaVersion));
     }
@@ -167,7 +187,7 @@ void CreateWhole(const fs::path& file) {
   {
     SQLite::Database connection(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(connection);
-    connection.exec(kSchema);
+    MakeSchema(connection);
     connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
     transaction.commit();
   }
