@@ -4,6 +4,7 @@
 
 #include "platform/time/device_clock.h"
 #include "server/api/calls.h"
+#include "server/api/client_address.h"
 #include "server/api/old_road.h"
 #include "server/web/downloads.h"
 
@@ -80,7 +81,7 @@ wire::Response Server::Route(const wire::Request& request) {
 }
 
 wire::Response Server::Post(std::string_view path, const wire::Request& request) {
-  Environment environment = NewEnvironment();
+  Environment environment = NewEnvironment(request);
   if (const auto call = NameBelow(wire::kCallPath, path)) {
     CountTowardsFailure(*call);
     const json::Value answer =
@@ -120,19 +121,21 @@ void Server::CountTowardsFailure(std::string_view name) {
   throw CallError(kUnavailable, "the call was made to fail");
 }
 
-Environment Server::NewEnvironment() {
+Environment Server::NewEnvironment(const wire::Request& request) {
   return {.database = database_,
           .tables = tables_,
           .dice = Dice(database_, seed_),
           .now = DeviceClock::UtcNow() + clockOffset_,
           .maintenance = options_.maintenance,
           .kept = KeptWrites(database_),
+          .limits = options_.limits,
+          .address = ClientAddress(request, options_.limits.trustedProxies),
           .notice = options_.onNotice};
 }
 
 void Server::ActAs(const std::string& playerId, const std::function<void(Context&)>& work) {
   const std::lock_guard lock(mutex_);
-  Environment environment = NewEnvironment();
+  Environment environment = NewEnvironment({});
   Context context(environment, Accounts(database_).LoginOf(playerId));
   database_.Transact([&] { work(context); });
 }

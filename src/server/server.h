@@ -9,6 +9,7 @@
 #include "platform/wire/http.h"
 #include "platform/wire/test_controls.h"
 #include "server/functions/registry.h"
+#include "server/limits.h"
 #include "server/store/database.h"
 
 namespace server {
@@ -21,6 +22,7 @@ struct ServerOptions {
   std::optional<std::uint64_t> seed;  // a fresh one unless given
   bool maintenance = false;
   bool testControls = false;
+  Limits limits;
   // Told of the server's own faults, which a client only sees as kInternalError.
   std::function<void(std::string_view where, std::string_view what)> onFault;
   // Told of what whoever runs the server should know, such as a transfer id that is turned away.
@@ -48,7 +50,7 @@ class Server {
   wire::Response Post(std::string_view path, const wire::Request& request);
   void ApplyControl(std::string_view name, const json::Value& params);
   void CountTowardsFailure(std::string_view name);
-  Environment NewEnvironment();
+  Environment NewEnvironment(const wire::Request& request);
 
   ServerOptions options_;
   const std::uint64_t seed_;

@@ -7,6 +7,7 @@
 #include "network/records/function_records.h"
 #include "platform/backend/codec.h"
 #include "platform/web/curl_transport.h"
+#include "platform/wire/test_controls.h"
 #include "server/store/try_limit.h"
 #include "support/backend_test.h"
 #include "support/server_process.h"
@@ -20,12 +21,18 @@ class Client {
  public:
   explicit Client(const ServerProcess& server) : transport_(server.Url()) {}
 
+  // As a proxy in front of the server would forward it, or as a client that pretends to be one.
+  explicit Client(const ServerProcess& server, std::string forwardedFor)
+      : transport_(server.Url()), forwardedFor_(std::move(forwardedFor)) {}
+
   template <class CallRecord>
   Result<typename CallRecord::Answer> Call(const CallRecord& call) {
-    return CallAndWait(transport_, ticket_, call);
+    wire::Request request = Encode(call, ticket_);
+    if (!forwardedFor_.empty()) request.headers["x-forwarded-for"] = forwardedFor_;
+    return Decode<typename CallRecord::Answer>(*transport_.Exchange(std::move(request)));
   }
 
-  // A new account for the device, whose player is this client from now on.
+  // The device's account, made when it has none; its player is this client from now on.
   Result<Session> SignUp(const std::string& deviceId) {
     Result<Session> session = Call(calls::SignIn{.device_id = deviceId});
     if (session) ticket_ = session->ticket;
@@ -41,6 +48,7 @@ class Client {
 
  private:
   CurlTransport transport_;
+  std::string forwardedFor_;
   std::string ticket_;
 };
 
@@ -77,6 +85,67 @@ TEST_F(Limits, ALockedTransferIdIsLockedForEveryProcess) {
   }
   EXPECT_EQ(preview(strangers[1], "right123"), 1201);
   EXPECT_EQ(preview(strangers[0], "right123"), 1201);
+}
+
+// How many of the devices get an account, each device signing in once from its address.
+int AccountsMade(const ServerProcess& server, const std::vector<std::string>& forwardedFor) {
+  int made = 0;
+  for (std::size_t i = 0; i < forwardedFor.size(); ++i) {
+    made += Client(server, forwardedFor[i]).SignUp("device " + std::to_string(i)) ? 1 : 0;
+  }
+  return made;
+}
+
+// The address is the peer's, unless that peer is a proxy that the operator trusts. A refused
+// device is told that the server cannot take it now, and its address may try again later.
+TEST_F(Limits, NewAccountsAreLimitedByTheClientsAddress) {
+  const std::vector<std::string> sixFromTwo = {"192.0.2.1", "192.0.2.2", "192.0.2.1",
+                                               "192.0.2.2", "192.0.2.1", "192.0.2.2"};
+  EXPECT_EQ(AccountsMade(Start({"--accounts-per-address", "2"}), sixFromTwo), 2)
+      << "a forwarded address from an untrusted peer counts for nothing";
+  servers_.clear();
+  std::filesystem::remove_all(folder_);
+  ServerProcess& proxied = Start({"--accounts-per-address", "2", "--trusted-proxy", "127.0.0.1"});
+  EXPECT_EQ(AccountsMade(proxied, sixFromTwo), 4);
+  EXPECT_EQ(AccountsMade(proxied, {"198.51.100.9, 127.0.0.1"}), 1)
+      << "proxies in a chain are skipped";
+
+  Client refused(proxied, "192.0.2.1");
+  const Result<Session> session = refused.SignUp("one more");
+  ASSERT_FALSE(session);
+  EXPECT_EQ(session.Failure().code, kUnavailable);
+  EXPECT_TRUE(Client(proxied, "192.0.2.1").SignUp("device 0")) << "a known device signs in";
+}
+
+// A burst is taken, then a steady rate; refused calls and those that fail count too, and the
+// player's bucket is the same in every process.
+TEST_F(Limits, CallsOfOnePlayerAreLimitedAcrossProcesses) {
+  const std::vector<std::string> limits = {"--call-burst", "6", "--calls-per-minute", "6"};
+  ServerProcess& first = Start({limits[0], limits[1], limits[2], limits[3], "--test-controls"});
+  ServerProcess& second = Start(limits);
+  Client player(first);
+  Client elsewhere(second);
+  Client other(second);
+  ASSERT_TRUE(player.SignUp("phone"));
+  ASSERT_TRUE(elsewhere.SignUp("phone"));
+  ASSERT_TRUE(other.SignUp("other phone"));
+
+  EXPECT_TRUE(player.Call(calls::ReadServerTime{}));
+  EXPECT_FALSE(player.Call(calls::ChangeCurrency{"XX", 1})) << "a failing call";
+  EXPECT_EQ(player.Function("no such function"), kUnknownCall);
+  EXPECT_EQ(player.Function(BackendFunction::PREVIEW_MIGRATION), 1201) << "a refused function";
+  const auto refused = elsewhere.Call(calls::ReadServerTime{});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.Failure().code, kUnavailable);
+  EXPECT_EQ(player.Function(BackendFunction::PREVIEW_MIGRATION), kUnavailable);
+  EXPECT_FALSE(elsewhere.SignUp("phone")) << "signing in again is a call too";
+  EXPECT_TRUE(other.Call(calls::ReadServerTime{})) << "another player's bucket is his own";
+
+  // A token flows back every ten seconds.
+  CurlTransport controls(first.Url());
+  controls.Exchange(Encode(controls::MoveClock{.seconds = 15}, "", wire::kControlPath));
+  EXPECT_TRUE(player.Call(calls::ReadServerTime{}));
+  EXPECT_FALSE(player.Call(calls::ReadServerTime{}));
 }
 
 }  // namespace

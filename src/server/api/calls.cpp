@@ -1,5 +1,6 @@
 #include "server/api/calls.h"
 
+#include "server/api/call_limits.h"
 #include "server/api/player_calls.h"
 #include "server/store/database.h"
 
@@ -19,9 +20,11 @@ Session SignIn(Environment& environment, const calls::SignIn& call) {
   const Accounts accounts(environment.database);
   const std::optional<std::string> known = accounts.FindByDevice(call.device_id);
   Require(known || call.create_account, kPlayerNotFound, "the device has no account");
+  if (!known) CountNewAccount(environment);
 
   Session session{.newly_created = !known};
   session.player_id = known ? *known : accounts.Create(call, environment.dice);
+  CountCall(environment, session.player_id);
   session.ticket = accounts.OpenSession(session.player_id, call.device_id);
   if (call.with_user_data) {
     session.user_data = Player(environment.database, session.player_id).AllData();
@@ -32,6 +35,7 @@ Session SignIn(Environment& environment, const calls::SignIn& call) {
 Context Authenticate(Environment& environment, std::string_view name, std::string_view ticket) {
   const std::optional<Login> login = Accounts(environment.database).FindLogin(ticket);
   Require(login.has_value(), kNotAuthenticated, "not signed in");
+  CountCall(environment, login->playerId);
   // A device that has lost its account may still ask about that, and nothing else.
   Require(login->deviceLinked || name == calls::ReadAccountInfo::kName, kNotAuthorized,
           "the account has left this device");

@@ -3,6 +3,7 @@
 #include "platform/text/encoding.h"
 #include "platform/text/unicode.h"
 #include "platform/wire/http.h"
+#include "server/api/call_limits.h"
 #include "server/api/result_codes.h"
 #include "server/store/database.h"
 
@@ -51,6 +52,7 @@ json::Value Run(Environment& environment, const Registry& registry, const std::s
     const std::string token = ReadParams<Credentials>(params).token;
     const std::optional<Login> login = Accounts(environment.database).FindLogin(token);
     if (!login || !login->deviceLinked) Refuse(kNotFoundToken);
+    CountCall(environment, login->playerId);
     const auto found = registry.oldRoadCommands.find(command);
     Require(found != registry.oldRoadCommands.end(), backend::kUnknownCall, "no such command");
     Context context(environment, *login);

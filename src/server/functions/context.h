@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/time/date_time.h"
+#include "server/limits.h"
 #include "server/store/accounts.h"
 #include "server/store/collection.h"
 #include "server/store/dice.h"
 #include "server/store/kept_writes.h"
 #include "server/store/player.h"
+#include "server/store/rematches.h"
 #include "server/store/tables.h"
 #include "server/store/try_limit.h"
 
@@ -25,6 +27,8 @@ struct Environment {
   DateTime now;
   bool maintenance = false;
   KeptWrites kept;  // what stays of a call that is refused
+  const Limits& limits;
+  std::string address;  // the client's; empty within the game's process, which is not limited
   const std::function<void(std::string_view)>& notice;
 };
 
@@ -80,6 +84,8 @@ class Context {
   TryLimit TransferTries() const { return LimitOf("transfer"); }
   // The wrong promotion codes that each player gave.
   TryLimit PromotionTries() const { return LimitOf("promotion"); }
+  // When the caller may next battle each friend.
+  Rematches CallerRematches() const { return Rematches(environment_.database, login_.playerId); }
   // Tells whoever runs the server. Never hand it a secret.
   void Notice(std::string_view what) const;
 

@@ -33,4 +33,9 @@ inline std::int64_t LimitTime(DateTime time) {
   return (time - DateTime::FromUnixSeconds(0)).Ticks() * 1000 / TimeSpan::kTicksPerSecond;
 }
 
+inline DateTime FromLimitTime(std::int64_t milliseconds) {
+  return DateTime::FromUnixSeconds(0) +
+         TimeSpan::FromTicks(milliseconds * (TimeSpan::kTicksPerSecond / 1000));
+}
+
 }  // namespace server

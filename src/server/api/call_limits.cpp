@@ -1,0 +1,28 @@
+#include "server/api/call_limits.h"
+
+#include <fmt/format.h>
+
+#include "server/api/call_error.h"
+#include "server/store/rate_bucket.h"
+
+namespace server {
+
+void CountNewAccount(Environment& environment) {
+  if (environment.address.empty()) return;
+  const int perMinute = environment.limits.newAccountsPerMinute;
+  const RateBucket bucket(environment.database, "accounts", {perMinute, perMinute});
+  if (bucket.Take(environment.address, environment.now)) return;
+  throw CallError(backend::kUnavailable, "too many new accounts from this address; try later");
+}
+
+void CountCall(Environment& environment, std::string_view playerId) {
+  if (environment.address.empty()) return;
+  const auto take = [&database = environment.database, rate = environment.limits.calls,
+                     id = std::string(playerId), now = environment.now] {
+    return RateBucket(database, "calls", rate).Take(id, now);
+  };
+  if (!take()) throw CallError(backend::kUnavailable, "too many calls; try again in a moment");
+  environment.kept.Keep(take);
+}
+
+}  // namespace server
