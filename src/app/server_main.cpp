@@ -63,6 +63,14 @@ void DeclareLimits(CLI::App& app, server::Limits& limits) {
                  "Calls that one player may make in a minute beyond the burst")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--event-log-entries", limits.eventLog.entries,
+                 "Event log entries that one player may give in a day")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--event-log-bytes", limits.eventLog.bytes,
+                 "Bytes of event log entries that one player may give in a day")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--trusted-proxy", limits.trustedProxies,
                  "A proxy's address whose X-Forwarded-For names the client; may be repeated")
       ->type_name("ADDRESS");

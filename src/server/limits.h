@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "server/store/event_log_days.h"
 #include "server/store/rate_bucket.h"
 
 namespace server {
@@ -16,6 +17,9 @@ struct Limits {
   // Calls of one player, of either road. A whole tutorial, the longest stretch of play without a
   // pause, sends about 1,100; a session sends about a hundred a minute.
   Rate calls = {.burst = 1500, .perMinute = 600};
+  // Event log entries of one player in a UTC day; those beyond are dropped unread. A session of
+  // the game gives a few dozen, of a few hundred bytes each.
+  EventLogQuota eventLog = {.entries = 1000, .bytes = 1 << 20};
   // The addresses of proxies in front of the server, whose X-Forwarded-For names the client.
   std::vector<std::string> trustedProxies;
 };

@@ -8,6 +8,7 @@
 #include "platform/backend/codec.h"
 #include "platform/web/curl_transport.h"
 #include "platform/wire/test_controls.h"
+#include "server/server.h"
 #include "server/store/try_limit.h"
 #include "support/backend_test.h"
 #include "support/server_process.h"
@@ -146,6 +147,33 @@ TEST_F(Limits, CallsOfOnePlayerAreLimitedAcrossProcesses) {
   controls.Exchange(Encode(controls::MoveClock{.seconds = 15}, "", wire::kControlPath));
   EXPECT_TRUE(player.Call(calls::ReadServerTime{}));
   EXPECT_FALSE(player.Call(calls::ReadServerTime{}));
+}
+
+// Beyond a day's entries or bytes, entries are dropped with the answer that the game expects of
+// every entry; the next day takes them again.
+TEST_F(Limits, EventLogsAreTakenUpToADaysQuota) {
+  ServerProcess& server =
+      Start({"--event-log-entries", "3", "--event-log-bytes", "100", "--test-controls"});
+  Client player(server);
+  ASSERT_TRUE(player.SignUp("phone"));
+  ASSERT_TRUE(player.Call(calls::WriteUserData{{{"nickname", "ほたる"}}}));
+  const auto log = [&](std::size_t bodyBytes) {
+    const std::string body(bodyBytes, 'x');
+    return player.Function(BackendFunction::UPDATE_EVENT_LOG,
+                           json::ToValue(parameters::UpdateEventLog{"movie_log", body, body}));
+  };
+  const auto kept = [&] {
+    server::Database database(folder_ / server::Server::kDatabaseFile,
+                              server::Durability::kProcessEnd);
+    return database.Find("SELECT count(*) FROM shared_records WHERE collection = 'event_log'");
+  };
+  for (const std::size_t bytes : {20, 20, 80, 5, 1}) EXPECT_EQ(log(bytes), 0);
+  EXPECT_EQ(kept(), "3") << "the third went beyond the bytes and the fifth beyond the entries";
+
+  CurlTransport controls(server.Url());
+  controls.Exchange(Encode(controls::MoveClock{.seconds = 24 * 60 * 60}, "", wire::kControlPath));
+  EXPECT_EQ(log(20), 0);
+  EXPECT_EQ(kept(), "4");
 }
 
 }  // namespace

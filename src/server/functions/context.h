@@ -84,6 +84,11 @@ class Context {
   TryLimit TransferTries() const { return LimitOf("transfer"); }
   // The wrong promotion codes that each player gave.
   TryLimit PromotionTries() const { return LimitOf("promotion"); }
+  const Limits& ServerLimits() const { return environment_.limits; }
+  // The event log entries that the caller gave today.
+  EventLogDays CallerEventLogDays() const {
+    return EventLogDays(environment_.database, login_.playerId);
+  }
   // When the caller may next battle each friend.
   Rematches CallerRematches() const { return Rematches(environment_.database, login_.playerId); }
   // Tells whoever runs the server. Never hand it a secret.

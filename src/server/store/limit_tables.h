@@ -13,7 +13,8 @@ namespace server {
 // - rate_buckets: a bucket of tokens for each address or player, by kind; a call takes one, and
 //   they flow back at a steady rate up to the bucket's size.
 // - rematches: when a player may next battle each friend.
-// - event_log_days: how many event log entries a player gave on one UTC day.
+// - event_log_days: how many event log entries, and how many bytes of them, a player gave on the
+//   latest UTC day that he gave any.
 inline constexpr char kLimitTables[] = R"(
 CREATE TABLE try_limits (
   kind TEXT NOT NULL, id TEXT NOT NULL, failures INTEGER NOT NULL, first_failure BIGINT NOT NULL,
@@ -25,7 +26,7 @@ CREATE TABLE rematches (
   player TEXT NOT NULL, opponent TEXT NOT NULL, open_at BIGINT NOT NULL,
   PRIMARY KEY (player, opponent));
 CREATE TABLE event_log_days (
-  player TEXT PRIMARY KEY, day BIGINT NOT NULL, entries INTEGER NOT NULL);
+  player TEXT PRIMARY KEY, day BIGINT NOT NULL, entries INTEGER NOT NULL, bytes BIGINT NOT NULL);
 )";
 
 // The time as those tables keep it.
