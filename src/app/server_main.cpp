@@ -71,6 +71,10 @@ void DeclareLimits(CLI::App& app, server::Limits& limits) {
                  "Bytes of event log entries that one player may give in a day")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--kept-gifts", limits.keptGifts,
+                 "Gifts that one player's box keeps; the oldest go when more come")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_option("--trusted-proxy", limits.trustedProxies,
                  "A proxy's address whose X-Forwarded-For names the client; may be repeated")
       ->type_name("ADDRESS");

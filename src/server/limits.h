@@ -5,6 +5,7 @@
 
 #include "server/store/event_log_days.h"
 #include "server/store/rate_bucket.h"
+#include "server/store/stored_gifts.h"
 
 namespace server {
 
@@ -20,6 +21,8 @@ struct Limits {
   // Event log entries of one player in a UTC day; those beyond are dropped unread. A session of
   // the game gives a few dozen, of a few hundred bytes each.
   EventLogQuota eventLog = {.entries = 1000, .bytes = 1 << 20};
+  // Gifts in one player's box; the oldest go when more come.
+  int keptGifts = StoredGifts::kDefaultKept;
   // The addresses of proxies in front of the server, whose X-Forwarded-For names the client.
   std::vector<std::string> trustedProxies;
 };

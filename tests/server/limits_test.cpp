@@ -1,6 +1,8 @@
 // The server's limits, as an outsider meets them over HTTP: against real server processes, two of
 // them on one database where a limit must hold across processes.
 
+#include <fmt/format.h>
+
 #include <list>
 
 #include "network/records/backend_function.h"
@@ -174,6 +176,87 @@ TEST_F(Limits, EventLogsAreTakenUpToADaysQuota) {
   controls.Exchange(Encode(controls::MoveClock{.seconds = 24 * 60 * 60}, "", wire::kControlPath));
   EXPECT_EQ(log(20), 0);
   EXPECT_EQ(kept(), "4");
+}
+
+// A box of gifts as the record holds it, with ids from the first given.
+std::string GiftBox(int first, int count) {
+  std::string box = "{\"field\":[";
+  for (int id = first; id < first + count; ++id) {
+    box += fmt::format(R"({{"type":"COIN","title":"贈り物","id":{},"count":5,)"
+                       R"("created_at":"2026-12-30T00:00:00Z"}},)",
+                       id);
+  }
+  if (count > 0) box.pop_back();
+  return box + "]}";
+}
+
+int GiftsIn(const std::string& box) {
+  return static_cast<int>(json::Parse(box).At("field").AsArray().size());
+}
+
+// No number of gifts takes room from the record: a player whose box is full still writes the
+// most that the record holds, the box keeps its newest gifts, and every gift sent still arrives.
+TEST_F(Limits, TheGiftBoxIsKeptApartWithACapOfItsOwn) {
+  ServerProcess& server = Start({"--kept-gifts", "300"});
+  Client player(server);
+  ASSERT_TRUE(player.SignUp("phone"));
+  ASSERT_TRUE(player.Call(calls::WriteUserData{{{"nickname", "ほたる"}}}));
+  ASSERT_TRUE(player.Call(calls::WriteUserData{{{"gift", GiftBox(0, 800)}}}))
+      << "a box beyond a value's 64 KB";
+  std::string box = player.Call(calls::ReadUserData{{"gift"}})->at("gift");
+  EXPECT_EQ(GiftsIn(box), 300);
+  EXPECT_EQ(json::Parse(box).At("field").AsArray().front().At("id").AsInt(), 500);
+
+  for (int i = 0; i < 16; ++i) {
+    const std::string key = "filler" + std::to_string(i);
+    ASSERT_TRUE(player.Call(calls::WriteUserData{{{key, std::string(64'000, 'x')}}})) << i;
+  }
+  const auto beyond = player.Call(calls::WriteUserData{{{"beyond", std::string(64'000, 'x')}}});
+  EXPECT_EQ(beyond.Failure().code, kTooLarge) << "the record's own cap still holds";
+
+  const auto receive = [&](int id) {
+    return player.Function(BackendFunction::GIFT_RECEIVE,
+                           json::ToValue(parameters::GiftReceive{.gift_id = id}));
+  };
+  EXPECT_EQ(receive(799), 0);
+  EXPECT_EQ(receive(799), 1601);
+  EXPECT_EQ(receive(499), 1601) << "it went when the box was full";
+  box = player.Call(calls::ReadUserData{{"gift"}})->at("gift");
+  EXPECT_EQ(GiftsIn(box), 299);
+  ASSERT_TRUE(player.Call(calls::WriteUserData{{{"gift", R"({"field":[]})"}}}));
+  EXPECT_EQ(player.Call(calls::ReadUserData{{"gift"}})->at("gift"), R"({"field":[]})");
+  EXPECT_FALSE(player.Call(calls::WriteUserData{{{"gift", R"({"field":[1]})"}}}));
+}
+
+// A database of the version that kept the box in the record moves every gift out of it.
+TEST_F(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
+  std::string playerId;
+  {
+    ServerProcess& server = Start();
+    Client player(server);
+    playerId = player.SignUp("phone")->player_id;
+    ASSERT_TRUE(player.Call(calls::WriteUserData{{{"nickname", "ほたる"}}}));
+    servers_.clear();
+  }
+  const std::string oldBox = GiftBox(0, 3);
+  {
+    server::Database database(folder_ / server::Server::kDatabaseFile,
+                              server::Durability::kProcessEnd);
+    for (const char* drop :
+         {"DROP TABLE try_limits", "DROP TABLE rate_buckets", "DROP TABLE rematches",
+          "DROP TABLE event_log_days", "DROP TABLE gifts", "DROP TABLE gift_boxes"}) {
+      database.Run(drop);
+    }
+    database.Run("PRAGMA user_version = 1");
+    database.Run("INSERT INTO user_data VALUES (?, 'gift', ?)", {playerId, oldBox});
+  }
+  Client player(Start());
+  ASSERT_TRUE(player.SignUp("phone"));
+  EXPECT_EQ(player.Call(calls::ReadUserData{{"gift"}})->at("gift"), oldBox);
+  EXPECT_EQ(player.Function(BackendFunction::GIFT_RECEIVE,
+                            json::ToValue(parameters::GiftReceive{.gift_id = 1})),
+            0);
+  EXPECT_EQ(GiftsIn(player.Call(calls::ReadUserData{{"gift"}})->at("gift")), 2);
 }
 
 }  // namespace

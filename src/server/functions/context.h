@@ -102,7 +102,9 @@ class Context {
   void MoveDeviceTo(const Player& player) const;
 
  private:
-  Player PlayerOf(std::string id) const { return Player(environment_.database, std::move(id)); }
+  Player PlayerOf(std::string id) const {
+    return Player(environment_.database, std::move(id), environment_.limits.keptGifts);
+  }
   TryLimit LimitOf(std::string kind) const {
     return TryLimit(environment_.database, environment_.kept, std::move(kind));
   }

@@ -15,6 +15,10 @@ namespace server {
 // - rematches: when a player may next battle each friend.
 // - event_log_days: how many event log entries, and how many bytes of them, a player gave on the
 //   latest UTC day that he gave any.
+// - gifts: each player's gift box, one row a gift in the order sent, apart from the record.
+// - gift_boxes: the players who have a gift box, as the record tells them, empty or not. A box
+//   that the record held before is moved here whole, as old_box, and split into gifts at its
+//   player's first use.
 inline constexpr char kLimitTables[] = R"(
 CREATE TABLE try_limits (
   kind TEXT NOT NULL, id TEXT NOT NULL, failures INTEGER NOT NULL, first_failure BIGINT NOT NULL,
@@ -27,6 +31,13 @@ CREATE TABLE rematches (
   PRIMARY KEY (player, opponent));
 CREATE TABLE event_log_days (
   player TEXT PRIMARY KEY, day BIGINT NOT NULL, entries INTEGER NOT NULL, bytes BIGINT NOT NULL);
+CREATE TABLE gifts (
+  player TEXT NOT NULL, number BIGINT NOT NULL, id BIGINT NOT NULL, gift TEXT NOT NULL,
+  PRIMARY KEY (player, number));
+CREATE TABLE gift_boxes (player TEXT PRIMARY KEY, old_box TEXT);
+INSERT INTO gift_boxes (player, old_box)
+  SELECT player, value FROM user_data WHERE key = 'gift' AND value != '';
+DELETE FROM user_data WHERE key = 'gift';
 )";
 
 // The time as those tables keep it.

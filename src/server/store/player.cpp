@@ -13,6 +13,7 @@ backend::Friend FriendOf(const std::string& id, const std::string& tags) {
 }  // namespace
 
 std::optional<std::string> Player::Find(std::string_view key) const {
+  if (key == StoredGifts::kKey) return Gifts().Text();
   return database_->Find("SELECT value FROM user_data WHERE player = ? AND key = ?", {id_, key});
 }
 
@@ -26,10 +27,13 @@ backend::TextMap Player::AllData() const {
   for (auto& row : database_->Rows("SELECT key, value FROM user_data WHERE player = ?", {id_})) {
     data[row[0]] = std::move(row[1]);
   }
+  if (std::optional<std::string> gifts = Gifts().Text())
+    data[std::string(StoredGifts::kKey)] = *gifts;
   return data;
 }
 
 void Player::SetText(std::string_view key, std::string_view value) const {
+  if (key == StoredGifts::kKey) return Gifts().Replace(value);
   database_->Run("INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3",
                  {id_, key, value});
 }
@@ -136,6 +140,7 @@ void Player::Erase() const {
   database_->Run("DELETE FROM inventory WHERE player = ?", {id_});
   database_->Run("DELETE FROM friends WHERE player = ?1 OR friend = ?1", {id_});
   database_->Run("DELETE FROM shared_records WHERE owner = ?", {id_});
+  Gifts().Erase();
 }
 
 }  // namespace server
