@@ -40,14 +40,15 @@ INSERT INTO gift_boxes (player, old_box)
 DELETE FROM user_data WHERE key = 'gift';
 )";
 
+inline constexpr std::int64_t kTicksPerMillisecond = TimeSpan::kTicksPerSecond / 1000;
+
 // The time as those tables keep it.
 inline std::int64_t LimitTime(DateTime time) {
-  return (time - DateTime::FromUnixSeconds(0)).Ticks() * 1000 / TimeSpan::kTicksPerSecond;
+  return (time - DateTime::FromUnixSeconds(0)).Ticks() / kTicksPerMillisecond;
 }
 
 inline DateTime FromLimitTime(std::int64_t milliseconds) {
-  return DateTime::FromUnixSeconds(0) +
-         TimeSpan::FromTicks(milliseconds * (TimeSpan::kTicksPerSecond / 1000));
+  return DateTime::FromUnixSeconds(0) + TimeSpan::FromTicks(milliseconds * kTicksPerMillisecond);
 }
 
 }  // namespace server
