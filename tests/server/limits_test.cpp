@@ -90,34 +90,47 @@ TEST_F(Limits, ALockedTransferIdIsLockedForEveryProcess) {
   EXPECT_EQ(preview(strangers[0], "right123"), 1201);
 }
 
-// How many of the devices get an account, each device signing in once from its address.
-int AccountsMade(const ServerProcess& server, const std::vector<std::string>& forwardedFor) {
+// How many of the new devices get an account, each device signing in once from its address.
+int AccountsMade(const ServerProcess& server, const std::string& devices,
+                 const std::vector<std::string>& forwardedFor) {
   int made = 0;
   for (std::size_t i = 0; i < forwardedFor.size(); ++i) {
-    made += Client(server, forwardedFor[i]).SignUp("device " + std::to_string(i)) ? 1 : 0;
+    made += Client(server, forwardedFor[i]).SignUp(devices + std::to_string(i)) ? 1 : 0;
   }
   return made;
 }
 
-// The address is the peer's, unless that peer is a proxy that the operator trusts. A refused
+// The address is the peer's, unless that peer is a proxy that the operator trusts; then it is the
+// last one of the chain that is no trusted proxy, since a client can write any before it. A refused
 // device is told that the server cannot take it now, and its address may try again later.
 TEST_F(Limits, NewAccountsAreLimitedByTheClientsAddress) {
   const std::vector<std::string> sixFromTwo = {"192.0.2.1", "192.0.2.2", "192.0.2.1",
                                                "192.0.2.2", "192.0.2.1", "192.0.2.2"};
-  EXPECT_EQ(AccountsMade(Start({"--accounts-per-address", "2"}), sixFromTwo), 2)
+  EXPECT_EQ(AccountsMade(Start({"--accounts-per-address", "2"}), "untrusted", sixFromTwo), 2)
       << "a forwarded address from an untrusted peer counts for nothing";
   servers_.clear();
   std::filesystem::remove_all(folder_);
-  ServerProcess& proxied = Start({"--accounts-per-address", "2", "--trusted-proxy", "127.0.0.1"});
-  EXPECT_EQ(AccountsMade(proxied, sixFromTwo), 4);
-  EXPECT_EQ(AccountsMade(proxied, {"198.51.100.9, 127.0.0.1"}), 1)
-      << "proxies in a chain are skipped";
+  ServerProcess& proxied =
+      Start({"--accounts-per-address", "2", "--trusted-proxy", "127.0.0.1", "--test-controls"});
+  EXPECT_EQ(AccountsMade(proxied, "proxied", sixFromTwo), 4);
+  const struct {
+    std::string forwardedFor;
+    int made;
+  } chains[] = {
+      {"192.0.2.1, 127.0.0.1", 0}, {"203.0.113.5, 192.0.2.2", 0}, {"198.51.100.9,127.0.0.1", 1}};
+  for (const auto& chain : chains) {
+    EXPECT_EQ(AccountsMade(proxied, chain.forwardedFor, {chain.forwardedFor}), chain.made)
+        << chain.forwardedFor;
+  }
 
-  Client refused(proxied, "192.0.2.1");
-  const Result<Session> session = refused.SignUp("one more");
-  ASSERT_FALSE(session);
-  EXPECT_EQ(session.Failure().code, kUnavailable);
-  EXPECT_TRUE(Client(proxied, "192.0.2.1").SignUp("device 0")) << "a known device signs in";
+  const Result<Session> refused = Client(proxied, "192.0.2.1").SignUp("one more");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.Failure().code, kUnavailable);
+  EXPECT_TRUE(Client(proxied, "192.0.2.1").SignUp("proxied0")) << "a known device signs in";
+  CurlTransport controls(proxied.Url());
+  controls.Exchange(Encode(controls::MoveClock{.seconds = 31}, "", wire::kControlPath));
+  EXPECT_TRUE(Client(proxied, "192.0.2.1").SignUp("one more")) << "one flowed back";
+  EXPECT_FALSE(Client(proxied, "192.0.2.1").SignUp("and another"));
 }
 
 // A burst is taken, then a steady rate; refused calls and those that fail count too, and the
