@@ -129,6 +129,7 @@ Environment Server::NewEnvironment(const wire::Request& request) {
           .maintenance = options_.maintenance,
           .kept = KeptWrites(database_),
           .limits = options_.limits,
+          .callLeases = callLeases_,
           .address = ClientAddress(request, options_.limits.trustedProxies),
           .notice = options_.onNotice};
 }

@@ -59,6 +59,7 @@ class Server {
   Tables tables_;
   Registry registry_;
   TimeSpan clockOffset_;
+  CallLeases callLeases_;
   std::optional<backend::controls::FailCall> failure_;
 };
 

@@ -164,6 +164,25 @@ TEST_F(Limits, CallsOfOnePlayerAreLimitedAcrossProcesses) {
   EXPECT_FALSE(player.Call(calls::ReadServerTime{}));
 }
 
+// Each process takes tokens from the bucket ahead of the calls, a few at a time, and between them
+// they let the player make as many calls as the bucket holds, and no more.
+TEST_F(Limits, ABurstIsSharedByEveryProcessOnTheDatabase) {
+  constexpr int kBurst = 320;
+  const std::vector<std::string> limits = {"--call-burst", std::to_string(kBurst),
+                                           "--calls-per-minute", "0"};
+  Client player[] = {Client(Start(limits)), Client(Start(limits))};
+  ASSERT_TRUE(player[0].SignUp("phone"));
+  ASSERT_TRUE(player[1].SignUp("phone"));
+  int taken = 2;
+  int refusedInARow = 0;
+  for (int i = 0; refusedInARow < 2 && i < 2 * kBurst; ++i) {
+    const bool answered = static_cast<bool>(player[i % 2].Call(calls::ReadServerTime{}));
+    taken += answered;
+    refusedInARow = answered ? 0 : refusedInARow + 1;
+  }
+  EXPECT_EQ(taken, kBurst);
+}
+
 // Beyond a day's entries or bytes, entries are dropped with the answer that the game expects of
 // every entry; the next day takes them again.
 TEST_F(Limits, EventLogsAreTakenUpToADaysQuota) {

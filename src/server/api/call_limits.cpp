@@ -17,12 +17,9 @@ void CountNewAccount(Environment& environment) {
 
 void CountCall(Environment& environment, std::string_view playerId) {
   if (environment.address.empty()) return;
-  const auto take = [&database = environment.database, rate = environment.limits.calls,
-                     id = std::string(playerId), now = environment.now] {
-    return RateBucket(database, "calls", rate).Take(id, now);
-  };
-  if (!take()) throw CallError(backend::kUnavailable, "too many calls; try again in a moment");
-  environment.kept.Keep(take);
+  const bool taken = environment.callLeases.Take(
+      environment.database, environment.kept, environment.limits.calls, playerId, environment.now);
+  if (!taken) throw CallError(backend::kUnavailable, "too many calls; try again in a moment");
 }
 
 }  // namespace server

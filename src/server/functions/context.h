@@ -9,6 +9,7 @@
 #include "platform/time/date_time.h"
 #include "server/limits.h"
 #include "server/store/accounts.h"
+#include "server/store/call_leases.h"
 #include "server/store/collection.h"
 #include "server/store/dice.h"
 #include "server/store/kept_writes.h"
@@ -28,6 +29,7 @@ struct Environment {
   bool maintenance = false;
   KeptWrites kept;  // what stays of a call that is refused
   const Limits& limits;
+  CallLeases& callLeases;
   std::string address;  // the client's; empty within the game's process, which is not limited
   const std::function<void(std::string_view)>& notice;
 };

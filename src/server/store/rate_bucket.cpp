@@ -14,8 +14,8 @@ constexpr std::int64_t kMillisecondsPerMinute = 60'000;
 
 }  // namespace
 
-bool RateBucket::Take(std::string_view id, DateTime now) const {
-  if (rate_.burst <= 0) return true;
+int RateBucket::TakeUpTo(std::string_view id, DateTime now, int count) const {
+  if (rate_.burst <= 0) return count;
   const std::int64_t full = rate_.burst * kToken;
   const std::int64_t time = LimitTime(now);
   const auto rows = database_.Rows(
@@ -26,12 +26,13 @@ bool RateBucket::Take(std::string_view id, DateTime now) const {
     tokens = std::min<std::int64_t>(
         full, std::stoll(rows[0][0]) + waited * rate_.perMinute * kToken / kMillisecondsPerMinute);
   }
-  if (tokens < kToken) return false;
+  const int taken = static_cast<int>(std::min<std::int64_t>(count, tokens / kToken));
+  if (taken == 0) return 0;
   database_.Run(
       "INSERT INTO rate_buckets VALUES (?1, ?2, ?3, ?4) ON CONFLICT (kind, id) DO UPDATE "
       "SET tokens = ?3, filled_at = ?4",
-      {kind_, id, tokens - kToken, time});
-  return true;
+      {kind_, id, tokens - taken * kToken, time});
+  return taken;
 }
 
 }  // namespace server

@@ -26,7 +26,9 @@ class RateBucket {
       : database_(database), kind_(std::move(kind)), rate_(rate) {}
 
   // False, and nothing taken, when the bucket is empty.
-  bool Take(std::string_view id, DateTime now) const;
+  bool Take(std::string_view id, DateTime now) const { return TakeUpTo(id, now, 1) > 0; }
+  // As many as the bucket holds, up to the count; 0 when it is empty.
+  int TakeUpTo(std::string_view id, DateTime now, int count) const;
 
  private:
   Database& database_;
