@@ -1,7 +1,5 @@
 #include "server/api/call_limits.h"
 
-#include <fmt/format.h>
-
 #include "server/api/call_error.h"
 #include "server/store/rate_bucket.h"
 

@@ -2,8 +2,6 @@
 // takes no more of them in a day than its quota: those beyond are dropped, as the client reads
 // nothing of the answer.
 
-#include <fmt/format.h>
-
 #include "network/records/backend_function.h"
 #include "network/records/function_records.h"
 #include "server/functions/common/player_data.h"
