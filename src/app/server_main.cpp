@@ -51,6 +51,36 @@ void Serve(const server::ServerOptions& options, const Address& address) {
   listener.Run();
 }
 
+// Each is far above what an honest game asks; 0 turns one off.
+void DeclareLimits(CLI::App& app, server::Limits& limits) {
+  app.add_option("--accounts-per-address", limits.newAccountsPerMinute,
+                 "New accounts that one address may make in a minute")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--call-burst", limits.calls.burst, "Calls that one player may make at once")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--calls-per-minute", limits.calls.perMinute,
+                 "Calls that one player may make in a minute beyond the burst")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--event-log-entries", limits.eventLog.entries,
+                 "Event log entries that one player may give in a day")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--event-log-bytes", limits.eventLog.bytes,
+                 "Bytes of event log entries that one player may give in a day")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--kept-gifts", limits.keptGifts,
+                 "Gifts that one player's box keeps; the oldest go when more come")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--trusted-proxy", limits.trustedProxies,
+                 "A proxy's address whose X-Forwarded-For names the client; may be repeated")
+      ->type_name("ADDRESS");
+}
+
 void Declare(CLI::App& app, server::ServerOptions& options, std::string& address) {
   app.set_version_flag("--version", fmt::format("{} {}", kProgram, LANTERN_VERSION));
   app.add_option("--data-dir", options.dataFolder,
@@ -74,6 +104,7 @@ void Declare(CLI::App& app, server::ServerOptions& options, std::string& address
   app.add_flag("--maintenance", options.maintenance, "Tell every player of maintenance");
   app.add_flag("--test-controls", options.testControls,
                "Let any client move the clock, fail calls and switch maintenance");
+  DeclareLimits(app, options.limits);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/time/device_clock.h"
 #include "platform/wire/secrets.h"
 #include "server/api/calls.h"
+#include "server/api/client_address.h"
 #include "server/api/old_road.h"
 #include "server/store/postgresql_engine.h"
 #include "server/store/sqlite_engine.h"
@@ -110,9 +111,9 @@ wire::Response Server::Post(std::string_view path, const wire::Request& request)
     CountTowardsFailure(*call);
     const json::Value params = ParseParams(request.body);
     const std::string_view ticket = TicketOf(request);
-    const PlayerTurns::Turn turn = TurnOf(*call, ticket, params);
+    const PlayerTurns::Turn turn = TurnOf(request, *call, ticket, params);
     json::Value answer;
-    Attempt([&](Environment& environment) {
+    Attempt(request, [&](Environment& environment) {
       answer = AnswerCall(environment, registry_, *call, ticket, params);
     });
     return {wire::kOk, kJsonType, json::Print(answer)};
@@ -120,9 +121,9 @@ wire::Response Server::Post(std::string_view path, const wire::Request& request)
   if (const auto command = NameBelow(wire::kCommandPath, path)) {
     CountTowardsFailure(*command);
     const json::Value params = ReadOldRoadForm(request.body);
-    const PlayerTurns::Turn turn = TurnOf(*command, TextOf(params, "token"), params);
+    const PlayerTurns::Turn turn = TurnOf(request, *command, TextOf(params, "token"), params);
     std::string answer;
-    Attempt([&](Environment& environment) {
+    Attempt(request, [&](Environment& environment) {
       answer = AnswerOldRoad(environment, registry_, *command, params);
     });
     return {wire::kOk, "text/plain", std::move(answer)};
@@ -134,25 +135,45 @@ wire::Response Server::Post(std::string_view path, const wire::Request& request)
 }
 
 // A ticket names its player for good, so the player is known before the call's transaction.
-PlayerTurns::Turn Server::TurnOf(std::string_view call, std::string_view ticket,
-                                 const json::Value& params) {
+PlayerTurns::Turn Server::TurnOf(const wire::Request& request, std::string_view call,
+                                 std::string_view ticket, const json::Value& params) {
   if (call == calls::SignIn::kName) {
     const std::string_view device = TextOf(params, "device_id");
     return turns_.Take(device.empty() ? "" : "device " + wire::Digest(device));
   }
   if (ticket.empty()) return turns_.Take("");
   std::optional<Login> login;
-  Attempt([&](Environment& environment) {
+  Attempt(request, [&](Environment& environment) {
     environment.database.Transact([&] { login = Accounts(environment.database).FindLogin(ticket); },
                                   Access::kRead);
   });
-  return turns_.Take(login ? "player " + login->playerId : "");
+  if (!login) return turns_.Take("");
+  PlayerTurns::Turn turn = turns_.Take("player " + login->playerId);
+  CountCall(request, login->playerId);
+  return turn;
 }
 
-void Server::Attempt(const std::function<void(Environment&)>& call) {
+// Counted on its own before the call, so that a call that is refused later counts too, and a
+// call that only reads writes nothing but, now and then, a batch of tokens for this process.
+// Calls from within the game's own process name no address and are not limited.
+void Server::CountCall(const wire::Request& request, const std::string& playerId) {
+  if (ClientAddress(request, options_.limits.trustedProxies).empty()) return;
+  const DateTime now = DeviceClock::UtcNow() + ClockOffset();
+  if (callLeases_.SpendLeased(playerId, now)) return;
+  bool taken = false;
+  Attempt(request, [&](Environment& environment) {
+    environment.database.Transact([&] {
+      taken = callLeases_.TakeBatch(environment.database, options_.limits.calls, playerId,
+                                    environment.now);
+    });
+  });
+  if (!taken) throw CallError(kUnavailable, "too many calls; try again in a moment");
+}
+
+void Server::Attempt(const wire::Request& request, const std::function<void(Environment&)>& call) {
   for (int attempt = 1;; ++attempt) {
     Database database(store_);
-    Environment environment = NewEnvironment(database);
+    Environment environment = NewEnvironment(database, request);
     try {
       return call(environment);
     } catch (const Conflict&) {
@@ -187,21 +208,28 @@ void Server::CountTowardsFailure(std::string_view name) {
   throw CallError(kUnavailable, "the call was made to fail");
 }
 
-Environment Server::NewEnvironment(Database& database) {
+Environment Server::NewEnvironment(Database& database, const wire::Request& request) {
   const std::lock_guard lock(controlsMutex_);
   return {.database = database,
           .tables = tables_,
           .dice = Dice(database, seed_),
           .now = DeviceClock::UtcNow() + clockOffset_,
           .maintenance = options_.maintenance,
-          .transferTries = transferTries_,
-          .promotionTries = promotionTries_,
+          .kept = KeptWrites(database),
+          .limits = options_.limits,
+          .callLeases = callLeases_,
+          .address = ClientAddress(request, options_.limits.trustedProxies),
           .notice = options_.onNotice};
+}
+
+TimeSpan Server::ClockOffset() {
+  const std::lock_guard lock(controlsMutex_);
+  return clockOffset_;
 }
 
 void Server::ActAs(const std::string& playerId, const std::function<void(Context&)>& work) {
   const PlayerTurns::Turn turn = turns_.Take("player " + playerId);
-  Attempt([&](Environment& environment) {
+  Attempt({}, [&](Environment& environment) {
     Context context(environment, Accounts(environment.database).LoginOf(playerId));
     environment.database.Transact([&] { work(context); });
   });

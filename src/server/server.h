@@ -9,6 +9,7 @@
 #include "platform/wire/http.h"
 #include "platform/wire/test_controls.h"
 #include "server/functions/registry.h"
+#include "server/limits.h"
 #include "server/player_turns.h"
 #include "server/store/database.h"
 
@@ -24,6 +25,7 @@ struct ServerOptions {
   std::optional<std::uint64_t> seed;  // a fresh one unless given
   bool maintenance = false;
   bool testControls = false;
+  Limits limits;
   // Told of the server's own faults, which a client only sees as kInternalError.
   std::function<void(std::string_view where, std::string_view what)> onFault;
   // Told of what whoever runs the server should know, such as a transfer id that is turned away.
@@ -50,14 +52,17 @@ class Server {
  private:
   wire::Response Route(const wire::Request& request);
   wire::Response Post(std::string_view path, const wire::Request& request);
-  // The turn of the player whom the ticket names, or of the device that signs in.
-  PlayerTurns::Turn TurnOf(std::string_view call, std::string_view ticket,
-                           const json::Value& params);
+  // The turn of the player whom the ticket names, or of the device that signs in, and that
+  // player's call counted.
+  PlayerTurns::Turn TurnOf(const wire::Request& request, std::string_view call,
+                           std::string_view ticket, const json::Value& params);
+  void CountCall(const wire::Request& request, const std::string& playerId);
   // Makes the call again, on a fresh start, when its transaction lost a race.
-  void Attempt(const std::function<void(Environment&)>& call);
+  void Attempt(const wire::Request& request, const std::function<void(Environment&)>& call);
   void ApplyControl(std::string_view name, const json::Value& params);
   void CountTowardsFailure(std::string_view name);
-  Environment NewEnvironment(Database& database);
+  Environment NewEnvironment(Database& database, const wire::Request& request);
+  TimeSpan ClockOffset();
 
   ServerOptions options_;
   const std::uint64_t seed_;
@@ -65,8 +70,7 @@ class Server {
   Tables tables_;
   Registry registry_;
   PlayerTurns turns_;
-  TryLimit transferTries_;
-  TryLimit promotionTries_;
+  CallLeases callLeases_;
   // The test controls, which any call may change.
   std::mutex controlsMutex_;
   TimeSpan clockOffset_;

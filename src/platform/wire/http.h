@@ -44,6 +44,7 @@ struct Request {
   std::string target;  // the escaped path, with its query if there is one
   Headers headers;
   std::string body;
+  std::string peer;  // the address that the request came from; empty within the game's process
 };
 
 struct Response {

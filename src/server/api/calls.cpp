@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/api/call_limits.h"
 #include "server/api/player_calls.h"
 #include "server/store/database.h"
 
@@ -31,9 +32,11 @@ Session SignIn(Environment& environment, const calls::SignIn& call) {
   const Accounts accounts(environment.database);
   const std::optional<std::string> known = accounts.FindByDevice(call.device_id);
   Require(known || call.create_account, kPlayerNotFound, "the device has no account");
+  if (!known) CountNewAccount(environment);
 
   Session session{.newly_created = !known};
   session.player_id = known ? *known : accounts.Create(call, environment.dice);
+  CountCall(environment, session.player_id);
   session.ticket = accounts.OpenSession(session.player_id, call.device_id);
   if (call.with_user_data) {
     session.user_data = Player(environment.database, session.player_id).AllData();
@@ -55,7 +58,7 @@ json::Value ExecuteFunction(Environment& environment, const Registry& registry,
   const auto call = ReadParams<calls::ExecuteFunction>(params);
   json::Value answer;
   try {
-    environment.database.Transact([&] {
+    environment.kept.Transact([&] {
       Context context = Authenticate(environment, calls::ExecuteFunction::kName, ticket);
       const auto function = registry.cloudFunctions.find(call.function_name);
       Require(function != registry.cloudFunctions.end(), kUnknownCall, "there is no such function");
@@ -75,7 +78,7 @@ json::Value AnswerCall(Environment& environment, const Registry& registry, std::
     return ExecuteFunction(environment, registry, ticket, params);
   }
   json::Value answer;
-  environment.database.Transact(
+  environment.kept.Transact(
       [&] {
         if (name == calls::SignIn::kName) {
           answer = json::ToValue(SignIn(environment, ReadParams<calls::SignIn>(params)));

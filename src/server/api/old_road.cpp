@@ -51,7 +51,7 @@ json::Value Run(Environment& environment, const Registry& registry, const std::s
                 const json::Value& params) {
   if (environment.maintenance) Refuse(kMaintenance);
   json::Value answer;
-  environment.database.Transact([&] {
+  environment.kept.Transact([&] {
     const std::string token = ReadParams<Credentials>(params).token;
     const std::optional<Login> login = Accounts(environment.database).FindLogin(token);
     if (!login || !login->deviceLinked) Refuse(kNotFoundToken);

@@ -46,10 +46,18 @@ void RequireWritable(const Map& entries) {
   }
 }
 
+// The gift box is kept apart, with a cap of its own on its gifts, and a request's size bounds it.
 void RequireShortValues(const TextMap& data) {
   for (const auto& [key, value] : data) {
+    if (key == StoredGifts::kKey) continue;
     Require(value.size() <= kMaxValueBytes, kTooLarge, "a value is too large");
   }
+}
+
+void RequireGiftBox(const TextMap& data) {
+  const auto box = data.find(std::string(StoredGifts::kKey));
+  Require(box == data.end() || StoredGifts::IsBox(box->second), kInvalidRequest,
+          "the gift box is not a list of gifts");
 }
 
 // Checked after writing: the transaction takes it back.
@@ -131,6 +139,7 @@ Done Answer(Context& context, const calls::WriteUserData& call) {
   RequireShortValues(call.data);
   RequireOwnCodes(context, call.data);
   RequireNickname(call.data);
+  RequireGiftBox(call.data);
   for (const auto& [key, value] : call.data) context.Caller().SetText(key, value);
   RequireRoomAfterWrite(context);
   return {};

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "platform/time/date_time.h"
+#include "server/limits.h"
 #include "server/store/accounts.h"
+#include "server/store/call_leases.h"
 #include "server/store/collection.h"
 #include "server/store/dice.h"
+#include "server/store/kept_writes.h"
 #include "server/store/list_tables.h"
 #include "server/store/player.h"
+#include "server/store/rematches.h"
 #include "server/store/tables.h"
 #include "server/store/try_limit.h"
 
@@ -24,8 +28,10 @@ struct Environment {
   Dice dice;
   DateTime now;
   bool maintenance = false;
-  TryLimit& transferTries;
-  TryLimit& promotionTries;  // by player
+  KeptWrites kept;  // what stays of a call that is refused
+  const Limits& limits;
+  CallLeases& callLeases;
+  std::string address;  // the client's; empty within the game's process, which is not limited
   const std::function<void(std::string_view)>& notice;
 };
 
@@ -82,9 +88,16 @@ class Context {
   Dice& Random() const { return environment_.dice; }
   bool IsMaintenance() const { return environment_.maintenance; }
   // The wrong passwords given for transfer ids, kept across calls.
-  TryLimit& TransferTries() const { return environment_.transferTries; }
+  TryLimit TransferTries() const { return LimitOf("transfer"); }
   // The wrong promotion codes that each player gave.
-  TryLimit& PromotionTries() const { return environment_.promotionTries; }
+  TryLimit PromotionTries() const { return LimitOf("promotion"); }
+  const Limits& ServerLimits() const { return environment_.limits; }
+  // The event log entries that the caller gave today.
+  EventLogDays CallerEventLogDays() const {
+    return EventLogDays(environment_.database, login_.playerId);
+  }
+  // When the caller may next battle each friend.
+  Rematches CallerRematches() const { return Rematches(environment_.database, login_.playerId); }
   // Tells whoever runs the server. Never hand it a secret.
   void Notice(std::string_view what) const;
 
@@ -96,7 +109,12 @@ class Context {
   void MoveDeviceTo(const Player& player) const;
 
  private:
-  Player PlayerOf(std::string id) const { return Player(environment_.database, std::move(id)); }
+  Player PlayerOf(std::string id) const {
+    return Player(environment_.database, std::move(id), environment_.limits.keptGifts);
+  }
+  TryLimit LimitOf(std::string kind) const {
+    return TryLimit(environment_.database, environment_.kept, std::move(kind));
+  }
   std::vector<Player> RegisteredAmong(const std::vector<std::string>& ids) const;
 
   Environment& environment_;

@@ -57,7 +57,8 @@ std::string ShapeOf(SQLite::Database& connection) {
 
 // Each table's columns with their types, and whether they may be empty.
 constexpr char kColumns[] = R"(
-SELECT m.name, c.name, lower(c.type), c."notnull" FROM sqlite_master AS m
+SELECT m.name, c.name, replace(lower(c.type), 'bigint', 'integer'), c."notnull"
+  FROM sqlite_master AS m
   JOIN pragma_table_info(m.name) AS c
   WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'
   ORDER BY m.name, c.cid)";

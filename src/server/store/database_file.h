@@ -16,7 +16,8 @@ enum class DamagedDatabase {
 };
 
 // Makes the file fit to open: a missing one is created whole, in one step, so that an empty file is
-// always damage. Throws for one of another schema version, which is left as it is.
+// always damage. One of an earlier schema version is brought up to this one in one transaction.
+// Throws for one of a later version, which is left as it is.
 void MakeReady(const std::filesystem::path& file, DamagedDatabase damaged);
 
 // Copies the open database beside its file in one step; MakeReady goes back to it. Take a copy

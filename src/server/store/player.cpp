@@ -16,6 +16,7 @@ backend::Friend FriendOf(const std::string& id, const std::string& tags) {
 }  // namespace
 
 std::optional<std::string> Player::Find(std::string_view key) const {
+  if (key == StoredGifts::kKey) return Gifts().Text();
   return database_->Find("SELECT value FROM user_data WHERE player = ? AND key = ?", {id_, key});
 }
 
@@ -29,11 +30,14 @@ backend::TextMap Player::AllData() const {
   for (auto& row : database_->Rows("SELECT key, value FROM user_data WHERE player = ?", {id_})) {
     data[row[0]] = std::move(row[1]);
   }
+  if (std::optional<std::string> gifts = Gifts().Text())
+    data[std::string(StoredGifts::kKey)] = *gifts;
   return data;
 }
 
 // Every write of the user data passes here, so that no number that others' lists read goes bad.
 void Player::SetText(std::string_view key, std::string_view value) const {
+  if (key == StoredGifts::kKey) return Gifts().Replace(value);
   Require(IsStorable(key, value), backend::kInvalidRequest,
           "a number of the record is not one that the game makes");
   database_->Run(
@@ -155,6 +159,7 @@ void Player::Erase() const {
   database_->Run("DELETE FROM friends WHERE player = ?1 OR friend = ?1", {id_});
   database_->Run("DELETE FROM shared_records WHERE owner = ?", {id_});
   ListTables(*database_).ForgetPlayer(id_);
+  Gifts().Erase();
 }
 
 }  // namespace server

@@ -8,6 +8,7 @@
 
 #include "platform/json/json.h"
 #include "platform/wire/backend_calls.h"
+#include "server/store/stored_gifts.h"
 
 namespace server {
 
@@ -19,7 +20,9 @@ class Player {
  public:
   static constexpr std::string_view kNicknameKey = "nickname";
 
-  Player(Database& database, std::string id) : database_(&database), id_(std::move(id)) {}
+  // The gift box keeps that many gifts.
+  Player(Database& database, std::string id, int keptGifts = StoredGifts::kDefaultKept)
+      : database_(&database), id_(std::move(id)), keptGifts_(keptGifts) {}
 
   const std::string& Id() const { return id_; }
   // An account has no record until its player has chosen a nickname.
@@ -27,7 +30,8 @@ class Player {
   std::string Nickname() const { return Text(kNicknameKey); }
 
   // User data. A missing key reads as empty text, 0 or an empty model. A value that is there but
-  // cannot be read throws, so that nothing is written over it.
+  // cannot be read throws, so that nothing is written over it. The gift box is one of its keys,
+  // though it is kept apart.
   std::optional<std::string> Find(std::string_view key) const;
   std::string Text(std::string_view key) const { return Find(key).value_or(""); }
   int Int(std::string_view key) const;
@@ -46,7 +50,10 @@ class Player {
     SetText(key, json::Write(model));
   }
 
-  // What the player's user data, statistics and friends' tags take, as kMaxRecordBytes counts it.
+  StoredGifts Gifts() const { return StoredGifts(*database_, id_, keptGifts_); }
+
+  // What the player's user data but the gift box, statistics and friends' tags take, as
+  // kMaxRecordBytes counts it.
   std::int64_t StoredBytes() const;
 
   backend::NumberMap Statistics() const;
@@ -78,6 +85,7 @@ class Player {
  private:
   Database* database_;
   std::string id_;
+  int keptGifts_;
 };
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "server/store/connection.h"
+#include "server/store/limit_tables.h"
 #include "server/store/list_tables.h"
 
 namespace server {
@@ -50,6 +51,7 @@ struct SchemaStep {
 const std::array kSteps = {
     SchemaStep{kFirstTables},
     SchemaStep{kListTables, FillListTables},
+    SchemaStep{kLimitTables},
 };
 
 std::string Spelt(const char* sql, const Dialect& dialect) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -9,29 +7,31 @@
 
 namespace server {
 
+class Database;
+class KeptWrites;
+
 // Counts the wrong passwords given for each of the secrets that a player holds, such as a transfer
 // id's, or the wrong codes that a player gives, and turns every try away for a while after a few,
-// so that none can be guessed. It is kept in memory, because a refused call takes back all that it
-// wrote to the database. Calls that run at once may count at once.
+// so that none can be guessed. The counts live in the database, so that every server process on it
+// sees a lock at once, and a failure stays counted although the call that met it is refused.
 class TryLimit {
  public:
   static constexpr int kFailuresAllowed = 5;
   static constexpr int kLockMinutes = 15;
 
+  // The kind names what is counted, such as "transfer".
+  TryLimit(Database& database, KeptWrites& kept, std::string kind)
+      : database_(database), kept_(kept), kind_(std::move(kind)) {}
+
   bool IsLocked(const std::string& id, DateTime now) const;
   // True when this failure locks the id. Failures count for as long as a lock would last.
-  bool CountFailure(const std::string& id, DateTime now);
-  void Forget(const std::string& id);
+  bool CountFailure(const std::string& id, DateTime now) const;
+  void Forget(const std::string& id) const;
 
  private:
-  struct Tries {
-    int failures = 0;
-    DateTime firstFailure;
-    DateTime lockedUntil;
-  };
-
-  mutable std::mutex mutex_;
-  std::map<std::string, Tries, std::less<>> tries_;
+  Database& database_;
+  KeptWrites& kept_;
+  std::string kind_;
 };
 
 }  // namespace server

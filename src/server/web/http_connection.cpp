@@ -22,16 +22,29 @@ constexpr std::size_t kMaxHeadBytes = 16 << 10;
 constexpr std::size_t kReadSize = 4096;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
+using ErrorCode = boost::beast::error_code;
+
 // Errors of the request itself, rather than of the connection or of a client that has gone.
 bool IsMalformed(boost::beast::error_code error) {
   return error.category() == make_error_code(http::error::bad_method).category() &&
          error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
+// An IPv4 client of a socket that takes both kinds is named as IPv4 clients are.
+std::string AddressOf(const asio::ip::tcp::socket& socket) {
+  ErrorCode failed;
+  const asio::ip::address address = socket.remote_endpoint(failed).address();
+  if (failed) return "";
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+  }
+  return address.to_string();
+}
+
 }  // namespace
 
 HttpConnection::HttpConnection(asio::ip::tcp::socket socket, Server& server)
-    : stream_(std::move(socket)), server_(server) {}
+    : stream_(std::move(socket)), server_(server), peer_(AddressOf(stream_.socket())) {}
 
 void HttpConnection::Start() {
   asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->AwaitRequest(); });
@@ -80,7 +93,7 @@ void HttpConnection::ReadBody() {
 void HttpConnection::OnRequest(ErrorCode error) {
   if (error) return Refuse(error);
   const bool keepAlive = parser_->get().keep_alive() && ++served_ < kKeepAliveRequests;
-  Send(Answer(server_, parser_->release(), keepAlive), keepAlive);
+  Send(Answer(server_, parser_->release(), peer_, keepAlive), keepAlive);
 }
 
 // A client that has gone or was too slow hears nothing.

@@ -38,6 +38,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   std::optional<boost::beast::http::request_parser<RequestBody>> parser_;
   HttpResponse response_;
   Server& server_;
+  std::string peer_;
   int served_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "server/web/http_exchange.h"
 
 #include "platform/wire/backend_calls.h"
+#include "server/api/client_address.h"
 #include "server/server.h"
 
 namespace server {
@@ -13,12 +14,16 @@ constexpr unsigned kHttp11 = 11;
 const std::string kKeepAliveTerms =
     fmt::format("timeout={}, max={}", kKeepAliveTime.count(), kKeepAliveRequests);
 
-wire::Request RequestOf(wire::Method method, HttpRequest& request) {
+wire::Request RequestOf(wire::Method method, HttpRequest& request, const std::string& peer) {
   const std::string ticketHeader(backend::kTicketHeader);
-  return {.method = method,
-          .target = std::string(request.target()),
-          .headers = {{ticketHeader, std::string(request[ticketHeader])}},
-          .body = std::move(request.body())};
+  wire::Request asked = {.method = method,
+                         .target = std::string(request.target()),
+                         .headers = {{ticketHeader, std::string(request[ticketHeader])}},
+                         .body = std::move(request.body()),
+                         .peer = peer};
+  const auto forwarded = request.find(kForwardedForHeader);
+  if (forwarded != request.end()) asked.headers[kForwardedForHeader] = forwarded->value();
+  return asked;
 }
 
 // The headers go in the order that the clients have always seen.
@@ -34,16 +39,16 @@ HttpResponse ResponseOf(wire::Response answer, bool isHead, bool keepAlive) {
   return response;
 }
 
-std::optional<wire::Response> Ask(Server& server, HttpRequest& request) {
+std::optional<wire::Response> Ask(Server& server, HttpRequest& request, const std::string& peer) {
   switch (request.method()) {
     case http::verb::get:
     case http::verb::head:
-      return server.Handle(RequestOf(wire::Method::kGet, request));
+      return server.Handle(RequestOf(wire::Method::kGet, request, peer));
     case http::verb::post:
       if (request[field::content_type].starts_with("multipart/form-data")) {
         return wire::Response{wire::kBadRequest, "text/plain", "unreadable body"};
       }
-      return server.Handle(RequestOf(wire::Method::kPost, request));
+      return server.Handle(RequestOf(wire::Method::kPost, request, peer));
     default:
       return std::nullopt;
   }
@@ -51,12 +56,12 @@ std::optional<wire::Response> Ask(Server& server, HttpRequest& request) {
 
 }  // namespace
 
-HttpResponse Answer(Server& server, HttpRequest request, bool keepAlive) {
+HttpResponse Answer(Server& server, HttpRequest request, const std::string& peer, bool keepAlive) {
   const bool isHead = request.method() == http::verb::head;
   if (request.method() == http::verb::unknown) {
     return BareResponse(http::status::bad_request, keepAlive);
   }
-  std::optional<wire::Response> answer = Ask(server, request);
+  std::optional<wire::Response> answer = Ask(server, request, peer);
   if (!answer) return BareResponse(http::status::not_found, keepAlive);
   return ResponseOf(std::move(*answer), isHead, keepAlive);
 }

@@ -20,8 +20,8 @@ inline constexpr std::chrono::seconds kKeepAliveTime{5};
 inline constexpr int kKeepAliveRequests = 5;
 
 // The server's answer to a request that has arrived whole, as the response to send. A request of a
-// method that the server has no answer for gets an empty one.
-HttpResponse Answer(Server& server, HttpRequest request, bool keepAlive);
+// method that the server has no answer for gets an empty one. The peer is the address that sent it.
+HttpResponse Answer(Server& server, HttpRequest request, const std::string& peer, bool keepAlive);
 
 // An empty response of the status, for a request that never reached the server.
 HttpResponse BareResponse(boost::beast::http::status status, bool keepAlive);

@@ -209,6 +209,38 @@ TEST_P(FunctionsFriends, AFollowerCanBeFoughtOnceADayAndStonesComeAsGifts) {
   EXPECT_TRUE(First(start("NPC4")).upgrade_info.at(0).enemy);
 }
 
+// A changed client writes the tags as it likes, and a won battle against a built-in friend once
+// paid again at once. The lobby still reads the wait from the tags and the friend list.
+TEST_P(FunctionsFriends, TheWaitForARematchIsTheServersOwn) {
+  SetServerTable("friend_battle", "{'id':1,'battle_json':'arena'}");
+  const auto start = [&] {
+    return Post<APIPvpBattleStartRes>(APICommand::PVP_BATTLE_START,
+                                      APIPvpBattleStartReq{{}, 1, "NPC4"})
+        .result;
+  };
+  const auto tagged = [&] {
+    const auto listed = Await(backend::ReadFriends());
+    const auto found = std::ranges::find(*listed, "NPC4", &backend::Friend::friend_id);
+    return json::Read<FriendTags>(found->tags.at(0)).pvp_expiry_at;
+  };
+  const auto waitListed = [&] {
+    const std::vector<rows::Friend> listed = Friends();
+    return std::ranges::find(listed, "NPC4", &rows::Friend::player_id)->pvp_remaining_time;
+  };
+  EXPECT_EQ(start(), 0);
+  EXPECT_NE(tagged(), "");
+  ASSERT_TRUE(Await(backend::SetFriendTags(
+      "NPC4", {R"({"friend_type":2,"pvp_expiry_at":"2000-01-01 00:00:00"})"})));
+  ExpectRefusal(1102, start);
+  EXPECT_NEAR(waitListed(), kDay, 2);
+
+  host_->MoveBothClocks(kDay - 30);
+  EXPECT_EQ(start(), 0) << "the lobby may be done a moment early";
+  ASSERT_TRUE(Await(backend::SetFriendTags("NPC4", {"{}"})));
+  host_->MoveBothClocks(kDay - 120);
+  ExpectRefusal(1102, start);
+}
+
 TEST_P(FunctionsFriends, TheEndlessModePaysByTheWaveAndRanksTheBestRun) {
   SetServerTable("endless", "{'id':1,'battle_json':'waves','player_succeed_coin':100}");
   const auto start = [&] {

@@ -74,8 +74,15 @@ std::vector<std::string> RaidIds(const APIRaidAllRes& raids) {
   return ids;
 }
 
-// The tables and records of a file from before the lists had tables of their own.
+// The tables and records of a file from before the lists had tables of their own, and so from
+// before the limits' tables too.
 constexpr char kOlderVersion[] = R"(
+DROP TABLE try_limits;
+DROP TABLE rate_buckets;
+DROP TABLE rematches;
+DROP TABLE event_log_days;
+DROP TABLE gifts;
+DROP TABLE gift_boxes;
 INSERT INTO shared_records (collection, key, owner, value)
   SELECT 'endless_scores', player, player, '{"player_id":"' || player || '","score":' || score || '}'
   FROM endless_best ORDER BY number;

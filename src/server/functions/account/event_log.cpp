@@ -1,4 +1,6 @@
-// The clients' event logs. The server keeps each player's latest entries, for support.
+// The clients' event logs. The server keeps each player's latest entries, for support, and
+// takes no more of them in a day than its quota: those beyond are dropped, as the client reads
+// nothing of the answer.
 
 #include "network/records/backend_function.h"
 #include "network/records/function_records.h"
@@ -26,6 +28,9 @@ void Keep(const Context& context, const std::string& name, const std::string& bo
           "an event log entry is too large");
   const Player caller = context.Caller();
   if (!caller.IsRegistered()) return;
+  const EventLogQuota& quota = context.ServerLimits().eventLog;
+  const std::int64_t bytes = static_cast<std::int64_t>(name.size() + body.size());
+  if (!context.CallerEventLogDays().Take(context.Now(), bytes, quota)) return;
   const std::int64_t slot = context.NextNumber(KeyOf(caller, kEventLog)) % kEntriesPerPlayer;
   context.Shared<LoggedEvent>(kEventLog).Put(KeyOf(caller, std::to_string(slot)),
                                              {context.Now(), name, body}, caller.Id());

@@ -19,7 +19,7 @@ namespace {
 // Comparing digests takes a time that says nothing about the password. After a few wrong ones
 // the transfer id is turned away for a while, and answered as a wrong password is.
 bool OpensWith(const Context& context, const Player& holder, std::string_view password) {
-  TryLimit& tries = context.TransferTries();
+  const TryLimit tries = context.TransferTries();
   if (password.empty() || tries.IsLocked(holder.Id(), context.Now())) return false;
   if (wire::Digest(holder.Text(UserKey::kSupportPwd)) == wire::Digest(password)) {
     tries.Forget(holder.Id());

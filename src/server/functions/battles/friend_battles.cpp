@@ -5,6 +5,7 @@
 #include "network/shared/template_text.h"
 #include "server/functions/battles/battle_start.h"
 #include "server/functions/battles/bonuses.h"
+#include "server/functions/battles/rematch.h"
 #include "server/functions/battles/settlement.h"
 #include "server/functions/common/gift_box.h"
 #include "server/functions/common/master_data.h"
@@ -28,11 +29,15 @@ std::vector<rows::BattleJson> TellArena(Context& context, const APIPvpJsonReq& r
 }
 REGISTER_OLD_ROAD_COMMAND(APICommand::PVP_BATTLE_JSON, TellArena);
 
+// A wait reset in the tags, which the client writes, would let the same win pay again at once.
+// So the server keeps its own, and writes the tags for the lobby, which counts the wait down.
 void Challenge(const Context& context, const std::string& opponentId) {
   if (!IsAcquainted(context, opponentId)) Refuse(FAILED_FIND_FRIEND);
+  if (RematchSecondsLeft(context, opponentId) > kRematchLeewaySeconds) Refuse(PERMISSION_DENIED);
+  const DateTime next = context.Now().AddDays(kRematchDays);
+  context.CallerRematches().Close(opponentId, next);
   FriendTags tags = TagsFor(context, opponentId);
-  if (SecondsUntil(context, tags.pvp_expiry_at) > kRematchLeewaySeconds) Refuse(PERMISSION_DENIED);
-  tags.pvp_expiry_at = context.Now().AddDays(kRematchDays).ToString();
+  tags.pvp_expiry_at = next.ToString();
   SetTagsFor(context, opponentId, tags);
 }
 

@@ -7,16 +7,17 @@ namespace server {
 
 void SendGift(const Context& context, const Player& player, const Prize& prize,
               const GiftLabel& label) {
-  auto box = Load<PlayerGiftModel>(player);
-  box.field.push_back({.type = prize.reward_type,
-                       .title = label.title,
-                       .from_gift = label.source,
-                       .id = box.field.empty() ? 0 : box.field.back().id + 1,
-                       .type_id = prize.reward_id,
-                       .count = prize.reward_count,
-                       .created_at = context.Now(),
-                       .updated_at = context.Now()});
-  Store(player, box);
+  const StoredGifts box = player.Gifts();
+  const std::optional<std::int64_t> lastId = box.LastId();
+  const rows::StoredGift gift = {.type = prize.reward_type,
+                                 .title = label.title,
+                                 .from_gift = label.source,
+                                 .id = lastId ? static_cast<int>(*lastId + 1) : 0,
+                                 .type_id = prize.reward_id,
+                                 .count = prize.reward_count,
+                                 .created_at = context.Now(),
+                                 .updated_at = context.Now()};
+  box.Add(json::Write(gift), gift.id);
 }
 
 }  // namespace server

@@ -20,22 +20,20 @@ bool IsMail(const rows::StoredGift& gift) {
   return IsRewardKind(gift.type, MAIL);
 }
 
-// Removes it from this copy of the box.
-rows::StoredGift TakeOut(PlayerGiftModel& box, std::int64_t id) {
-  const auto found = std::ranges::find(box.field, id, &rows::StoredGift::id);
-  if (found == box.field.end()) Refuse(NOT_FOUND_GIFT);
-  const rows::StoredGift gift = *found;
-  box.field.erase(found);
-  return gift;
+rows::StoredGift FindGift(const Player& player, std::int64_t id) {
+  const std::optional<std::string> gift = player.Gifts().Find(id);
+  if (!gift) Refuse(NOT_FOUND_GIFT);
+  return json::Read<rows::StoredGift>(*gift);
 }
 
+// Of several claimed at once, a refused one must have written nothing, so the gift leaves the box
+// only once it is paid.
 rows::ReceivedGift Receive(Holdings& holdings, std::int64_t id) {
-  auto box = Load<PlayerGiftModel>(holdings.Owner());
-  const rows::StoredGift gift = TakeOut(box, id);
+  const rows::StoredGift gift = FindGift(holdings.Owner(), id);
   if (IsMail(gift)) Refuse(NOT_FOUND_GIFT);
   const Reward reward =
       holdings.Grant({gift.type, gift.type_id, gift.count}, AtCap::kRefuse, gift.from_gift);
-  Store(holdings.Owner(), box);
+  holdings.Owner().Gifts().Remove(id);
   return {gift.id, {reward}};
 }
 
@@ -49,9 +47,8 @@ REGISTER_CLOUD_FUNCTION(BackendFunction::GIFT_RECEIVE, ReceiveGifts);
 
 void DeleteMail(Context& context, const APIGiftDeleteMailReq& request) {
   const Player caller = RegisteredCaller(context);
-  auto box = Load<PlayerGiftModel>(caller);
-  if (!IsMail(TakeOut(box, request.gift_id))) Refuse(NOT_FOUND_GIFT);
-  Store(caller, box);
+  if (!IsMail(FindGift(caller, request.gift_id))) Refuse(NOT_FOUND_GIFT);
+  caller.Gifts().Remove(request.gift_id);
 }
 REGISTER_OLD_ROAD_COMMAND(APICommand::GIFT_DELETE_MAIL, DeleteMail);
 

@@ -37,7 +37,7 @@ void UseUp(const Context& context, const Player& player, const PromotionCode& co
 // every code is turned away for a while, the right ones too, with the answer of a wrong one. A code
 // that was found does not end the count, or a code that everybody knows would.
 const PromotionCode& FindCode(const Context& context, const Player& player, std::string_view text) {
-  TryLimit& tries = context.PromotionTries();
+  const TryLimit tries = context.PromotionTries();
   if (tries.IsLocked(player.Id(), context.Now())) Refuse(INVALID_PROMOTION_CODE);
   const PromotionCode* code =
       FindRow(ServerRows<PromotionCode>(context), &PromotionCode::code, ToUpper(Trim(text)));

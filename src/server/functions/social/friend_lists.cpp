@@ -7,6 +7,7 @@
 #include "network/records/friend_records.h"
 #include "network/records/function_records.h"
 #include "network/shared/template_text.h"
+#include "server/functions/battles/rematch.h"
 #include "server/functions/common/master_data.h"
 #include "server/functions/common/player_data.h"
 #include "server/functions/registry.h"
@@ -29,7 +30,7 @@ rows::Friend FriendRow(const Context& context, const Profile& profile) {
       .stage_id = profile.stageId,
       .profile_unit_id = profile.profileUnitId,
       .help_remaining_time = SecondsUntil(context, tags.help_expiry_at),
-      .pvp_remaining_time = SecondsUntil(context, tags.pvp_expiry_at),
+      .pvp_remaining_time = RematchSecondsLeft(context, profile.id),
       .follower = !IsFriend(context, profile.id)};
 }
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# What one outsider tries against a server over HTTP, each on a server of its own with its limits
+# as they come: a flood of accounts from one address, a burst of calls, a flood of event logs, a
+# box of thousands of gifts, and a won friend battle whose wait is reset through the friends' tags.
+# Each is refused or held.
+set -euo pipefail
+source "$(dirname "$0")/lib/server.bash" "$1"
+flood=$(dirname "$0")/lib/hostile_limits.py
+
+# Starts the server on a folder of its own, without the test controls.
+serve() {
+  local output greeting
+  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/$1" \
+    --listen 127.0.0.1:0 --seed 1)
+  server=$!
+  read -r -t 30 -u "$output" greeting
+  address=${greeting##* }
+}
+stop() {
+  kill "$server"
+  wait "$server" || true
+  server=
+}
+
+for case in accounts burst event_logs gifts; do
+  serve "$case"
+  /usr/bin/python3 "$flood" "$case" "${address##*:}" "$work/$case"
+  stop
+done
+
+serve rematch
+"$build/lantern-lane-play" --server "$address" --data-dir "$work/player" \
+  "$(dirname "$0")/../journeys/friend_battle.play"
+/usr/bin/python3 "$flood" rematch "${address##*:}" "$work/rematch" "$(cat "$work/player/device/sign_in_id")"
+# The lobby still tells of the wait, which the tags no longer do.
+play player <<END
+include tests/journeys/steps/enter.play
+keep-tapping PvpButton until scene PvpBattleLobby
+until tappable Opponent2/checkbox
+expect not tappable Opponent1/checkbox
+until text "23:5"
+END
