@@ -8,6 +8,7 @@
 #include "network/models/keys.h"
 #include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
+#include "platform/ui/ui_panel.h"
 #include "shop/booster/booster_activation.h"
 #include "shop/dialog/shop_dlg.h"
 #include "shop/exchange/item_purchase.h"
@@ -187,6 +188,32 @@ TEST_F(ShopTest, TheCompactExchangeBuysOrTurnsToTheCoinTab) {
   TapWhenReady("DefaultYesNo/Yes");
   Play("until object CoinPage");
   EXPECT_EQ(User().GetItemCount(5), meteors + 3);
+}
+
+TEST_F(ShopTest, TheItemPageKeepsItsOwnCoinCountGrouped) {
+  OpenShop(ShopTab::ITEM);
+  Play("wait 1");
+  // The page refreshes the count by itself, also with the dialog's own refresh stopped.
+  DialogManager::Instance().GetDialogs("ShopDlg").at(0)->Get<ShopDlg>()->SetEnabled(false);
+  for (const auto& [coins, shown] : {std::pair{1234567, "1,234,567"}, {0, "0"}, {999, "999"}}) {
+    User().Coin = 0;
+    User().FreeCoin = coins;
+    Play(std::string("wait 0.2\nexpect text \"") + shown + "\"");
+  }
+}
+
+TEST_F(ShopTest, TheCompactExchangeLiesAboveItselfAndCountsOnRealTime) {
+  const Ref<MiniItemShopPanel> shop = DialogManager::Instance().AddDialog<MiniItemShopPanel>(
+      "MiniItemShopDlg", {}, {}, Dialog::STOP_TIME_SCAIL);
+  shop->SetUserInfoMng(&User());
+  Play("wait 0.5");
+  const int depth = shop->Get<UIPanel>()->Depth();
+  for (const char* row : {"Item1", "Item2", "Item3", "Item4"}) {
+    EXPECT_EQ(shop->Owner().FindDescendant(row)->Get<UIPanel>()->Depth(), depth + 1) << row;
+  }
+  User().Coin = 0;
+  User().FreeCoin = 4321;
+  Play("wait 0.2\nexpect text \"4321\"");
 }
 
 TEST_F(ShopTest, AnItemCapRefusalSaysSoAndChangesNothing) {
