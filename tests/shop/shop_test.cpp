@@ -157,13 +157,35 @@ TEST_F(ShopTest, TheVideoBoosterIsStampedOnlyOnceItRuns) {
   EXPECT_GT(LastVideoTime(&rows::VideoTimes::booster), stamp);
 }
 
-TEST_F(ShopTest, TheBoosterVideosCountdownRunsToItsEnd) {
+// By how long ago the last video was, as the dialog first reads the server's time: within the cool
+// time the countdown runs on; past it, while the video's own booster would still run, it holds.
+TEST_F(ShopTest, TheBoosterVideosCountdownRunsOnlyWithinTheCoolTime) {
   constexpr int kVideoBoosterSeconds = 1800;
-  OpenBoosters();
-  const DateTime now = *Await(backend::ReadServerTime());
-  StampVideo(&rows::VideoTimes::booster,
-             now.AddSeconds(5 - ScCommValuse::booster_video_cool_time - kVideoBoosterSeconds));
-  Play("until text \"再生可能まで0時間0分\"\nuntil tappable Booster4/Watch 8");
+  const int cool = static_cast<int>(ScCommValuse::booster_video_cool_time);
+  struct Case {
+    int secondsAgo;  // one more, since the dialog read its time a moment before
+    const char* first;
+    const char* later;  // after five seconds more
+  };
+  const Case cases[] = {
+      {cool + kVideoBoosterSeconds + 1, nullptr, nullptr},
+      {cool + kVideoBoosterSeconds - 2, "再生可能まで0時間0分", "再生可能まで0時間0分"},
+      {cool - 1, "再生可能まで0時間30分", "再生可能まで0時間29分"},
+  };
+  for (const Case& row : cases) {
+    OpenBoosters();
+    const DateTime now = *Await(backend::ReadServerTime());
+    StampVideo(&rows::VideoTimes::booster, now.AddSeconds(-row.secondsAgo));
+    if (!row.first) {
+      Play("until tappable Booster4/Watch 1");
+    } else {
+      Play(
+          fmt::format("until text \"{}\" 1\nwait 5\nexpect text \"{}\"\n"
+                      "expect not tappable Booster4/Watch",
+                      row.first, row.later));
+    }
+    Play("keep-tapping BoosterShopDlg/Close until not dialog BoosterShopDlg");
+  }
 }
 
 TEST_F(ShopTest, TheRaidVideoGivesAPointAndStartsItsCountdown) {
