@@ -229,6 +229,8 @@ void GameManager::SendContinue() {
   APIStageContinueReq request;
   request.battle_token = BattleToken();
   const AnswerHandler handler = Callback(&GameManager::ResponseContinue);
+  // A continue that failed for good shows the result view again, so that the player is not left on
+  // a stopped battle with nothing to tap.
   const auto offerAgain = WhileAlive([this] { resultAnimation_->Owner().SetActive(true); });
   const Define::BattleType type = BattleDataController::Instance().GetBattleType();
   if (type == Define::BattleType::STAGE) {

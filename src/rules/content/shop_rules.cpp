@@ -109,6 +109,8 @@ RuleTask ItemFunction::buy_item(APIItemBuyReq request, BackendService& service) 
   UserData changes;
   coins.StoreIn(changes);
   WriteModel(changes, stock);
+  // Awaited: coins and items not kept answer 100, never a success; the mirrored purchases follow
+  // the write, so that a refused write leaves none behind.
   if (!co_await Write(changes)) co_return service.Fail(SOURCE_ERROR);
 
   MirrorPurchases(*offer, request.count);

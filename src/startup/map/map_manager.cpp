@@ -101,6 +101,7 @@ Ref<SceneObject> MapManager::CreateImageArea(SpritePtr sprite, std::string name,
   const Ref<SceneObject> area = SceneObject::Create(std::move(name), mapsGroup);
   area->SetLayer(kLayer);
   area->SetLocalPosition(position);
+  // Depth 1, not 0: a flat scale would make the picture's transform singular for picking and depth.
   area->SetLocalScale({upScaleSprite_, upScaleSprite_, 1});
   const Ref<SpriteRenderer> renderer = area->Add<SpriteRenderer>();
   renderer->sprite = std::move(sprite);

@@ -118,6 +118,7 @@ void CombineUnitMainPanel::UpdateCombineStatusInfo() {
   const UnitInfo& master = UnitInfoManager::Instance().RequireUnitInfo(CombineTarget()->UnitId);
   currentMoveSpeedLabel->SetText(FormatText("{0:N2}", master.move_speed));
   currentAttackSpeedLabel->SetText(FormatText("{0:N2}", master.attack_speed_per_sec));
+  // Grouped by thousands, as every other coin amount on screen and the currency bar show it.
   combinePriceLabel->SetText(GroupDigits(combineUnitContainer->GetCombinePriceAll()));
 }
 
