@@ -105,7 +105,18 @@ TEST_F(RulesTables, OnlyWhatIsRunningIsListed) {
   SetTable("gashapon_probability", R"({'field':[{'id':5,'gashapon':1},
       {'id':6,'gashapon':2,'unit_id':3,'probability':40}]})");
   EXPECT_EQ(Rows(GashaponFunction::gashapon_probability_all),
-            "[{'gashapon':'open','unit_id':3,'probability':40,'ID':6,'order':4}]");
+            "[{'ID':6,'gashapon':'open','unit_id':3,'probability':40,'order':4}]");
+  SetTable("gashapon_rarity_probability",
+           R"({'field':[{'id':7,'gashapon':2,'rarity':5,'probability':300,'group':2}]})");
+  EXPECT_EQ(Rows(GashaponFunction::gashapon_rarity_probability),
+            "[{'ID':7,'gashapon':'open','rarity':5,'probability':300,'group':2,'order':4}]");
+}
+
+TEST_F(RulesTables, TheClockIsWrittenDayFirst) {
+  EXPECT_THAT(Rows(SystemFunction::server_time),
+              testing::MatchesRegex(
+                  R"(\[\{'day':[0-9]+,'month':[0-9]+,'year':[0-9]+,'hour':[0-9]+,'minute':[0-9]+,)"
+                  R"('second':[0-9]+\}\])"));
 }
 
 TEST_F(RulesTables, AnEventOpensOneStepBeyondThoseCleared) {

@@ -14,6 +14,7 @@
 #include "shop/exchange/item_purchase.h"
 #include "shop/exchange/mini_item_shop_panel.h"
 #include "shop/videos/play_video_button.h"
+#include "shop/videos/video_grant.h"
 #include "support/player_test.h"
 
 namespace {
@@ -285,3 +286,14 @@ TEST_F(ShopTest, AsksForItsCataloguesOnceARun) {
 }
 
 }  // namespace
+
+// The shop's videos and the booster's video write the wait alike: whole hours, then minutes.
+TEST(VideoWait, CountsWholeHoursAndMinutes) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "再生可能まで0時間0分"},     {1, "再生可能まで0時間0分"},
+      {59, "再生可能まで0時間0分"},    {60, "再生可能まで0時間1分"},
+      {3599, "再生可能まで0時間59分"}, {3600, "再生可能まで1時間0分"},
+      {3661, "再生可能まで1時間1分"},  {86399, "再生可能まで23時間59分"},
+      {86400, "再生可能まで24時間0分"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(VideoWaitText(seconds), text) << seconds;
+}

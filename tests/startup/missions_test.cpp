@@ -7,6 +7,8 @@
 #include "platform/json/json.h"
 #include "startup/missions/mission_beginner_manager.h"
 #include "startup/missions/mission_rewards.h"
+#include "startup/missions/mission_rows.h"
+#include "support/engine_test.h"
 #include "support/managers.h"
 
 using namespace TemplateText::GAME_VALUE;
@@ -355,4 +357,33 @@ TEST_F(MissionScreenTest, AUnitRowAnnouncesOneAndTheNoticeTheNameAlone) {
   Open("Mission1/Receive");
   Play("until dialog MissionGetDlg\n wait 0.5");
   Play("expect text \"" + name + "がお仲間になったゾ！\"");
+}
+
+using MissionCountdown = EngineTest;
+
+// In the zone +09:00: a day's countdown never counts days, a week's does while one is left.
+TEST_F(MissionCountdown, EachPeriodWritesItsOwnTextAtEveryEdge) {
+  struct Case {
+    int day, hour, minute, second;  // local readings in April 2026; the 18th is a Saturday
+    const char* daily;
+    const char* weekly;
+  };
+  constexpr int kZoneHours = 9;
+  const Case cases[] = {
+      {15, 23, 0, 30, "あと0時間59分", "あと4日0時間59分"},
+      {15, 23, 59, 0, "あと0時間1分", "あと4日0時間1分"},
+      {15, 23, 59, 59, "あと0時間0分", "あと4日0時間0分"},
+      {16, 0, 0, 0, "あと0時間0分", "あと4日0時間0分"},
+      {16, 0, 0, 1, "あと23時間59分", "あと3日23時間59分"},
+      {18, 12, 0, 0, "あと12時間0分", "あと1日12時間0分"},
+      {19, 18, 30, 0, "あと5時間30分", "あと5時間30分"},
+      {19, 23, 59, 30, "あと0時間0分", "あと0時間0分"},
+      {20, 0, 0, 0, "あと0時間0分", "あと7日0時間0分"},
+  };
+  for (const Case& row : cases) {
+    const DateTime now =
+        DateTime::Utc(2026, 4, row.day, row.hour, row.minute, row.second).AddHours(-kZoneHours);
+    EXPECT_EQ(DailyCountdown(now), row.daily) << row.day << " " << row.hour << ":" << row.minute;
+    EXPECT_EQ(WeeklyCountdown(now), row.weekly) << row.day << " " << row.hour << ":" << row.minute;
+  }
 }

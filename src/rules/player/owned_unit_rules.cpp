@@ -97,5 +97,5 @@ RuleTask PlayerFunction::player_unit_sell(APIPlayerUnitSellReq request, BackendS
 // unit, places shift, while the screens and the other rules know a unit by the id that it was
 // given.
 RuleTask PlayerFunction::player_unit_all(APIPlayerUnitAllReq, BackendService&) {
-  return ListUserData<PlayerUnitModel>();
+  return ListUserData<PlayerUnitModel, rows::ListedUnit>();
 }

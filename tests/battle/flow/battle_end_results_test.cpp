@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_end_results.h"
+#include "battle/flow/battle_pause_dlg.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ TEST(BattleEndResults, EachKindKeepsItsOwnFields) {
   EXPECT_EQ(bare.levelup_reward.seal, 0);
   EXPECT_TRUE(bare.unit.empty());
   EXPECT_FALSE(bare.extra_bonus.has_value());
+}
+
+// The raid's clock in the battle and in the pause: minutes and seconds of two digits, never below
+// zero.
+TEST(RaidClock, WritesMinutesAndSecondsAndStopsAtZero) {
+  const std::pair<int, const char*> cases[] = {{-5, "00:00"},   {0, "00:00"},    {1, "00:01"},
+                                               {59, "00:59"},   {60, "01:00"},   {599, "09:59"},
+                                               {3599, "59:59"}, {3600, "60:00"}, {6000, "100:00"}};
+  for (const auto& [seconds, text] : cases) {
+    EXPECT_EQ(BattlePauseDlg::ClockText(seconds), text) << seconds;
+  }
 }
 
 }  // namespace
