@@ -65,6 +65,8 @@ TEST_F(RulesLoginRewards, TheCalendarNeedsARunningSet) {
   const auto week = Ask<APIDailyBonusAllRes>(PlayerFunction::daily_bonus_all).field.at(0);
   EXPECT_EQ(week.remaining_time, 4 * 86400);
   EXPECT_EQ(week.RewardOf(2).count, 3);
+  EXPECT_THAT(Rows(PlayerFunction::daily_bonus_all),
+              StartsWith("[{'remaining_time':345600,'reward_type_1':'COIN',"));
   MoveTo(DateTime::Utc(2026, 5, 1, 0, 0, 1));
   EXPECT_EQ(Code(PlayerFunction::daily_bonus_all), 12);
   EXPECT_EQ(TakeBonus(), 12);

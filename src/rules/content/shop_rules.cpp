@@ -72,7 +72,7 @@ RuleTask ItemFunction::heart_price_all(APIHeartPriceAllReq, BackendService&) {
 }
 
 RuleTask ItemFunction::booster_all(APIBoosterAllReq, BackendService&) {
-  return ListCatalog<Booster>(CatalogName::kBooster);
+  return ListCatalog<Booster, rows::BoosterOffer>(CatalogName::kBooster);
 }
 
 RuleTask ItemFunction::item_all(APIItemAllReq, BackendService&) {

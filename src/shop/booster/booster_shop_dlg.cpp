@@ -60,7 +60,7 @@ Task BoosterShopDlg::RequestBoosterList() {
   const auto answer = co_await NetworkProcesser::Request<APIBoosterAllRes>(
       APICommand::BOOSTER_ALL, APIBoosterAllReq{}, ItemFunction::booster_all);
   if (!answer) co_return;
-  for (const Booster& row : answer->field) {
+  for (const rows::BoosterOffer& row : answer->field) {
     ItemList().push_back({row.id, row.category, row.time_second, row.seal});
   }
   ShowItem();
