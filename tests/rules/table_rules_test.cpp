@@ -149,6 +149,12 @@ TEST_F(RulesTables, EachListWritesItsKeysInItsReadersOrder) {
       {Rows(ItemFunction::coin_price_all), {"id", "seal", "coin", "extra_coin"}},
       {Rows(ItemFunction::heart_price_all), {"id", "seal", "heart", "extra_heart"}},
       {Rows(ItemFunction::booster_all), {"id", "category", "time_second", "seal"}},
+      {Rows(PlayerFunction::player_treasure_all), {"small_treasure", "count"}},
+      {Rows(PlayerFunction::player_upgrade_level_all), {"type", "level"}},
+      {Rows(PlayerFunction::upgrade_all),
+       {"level", "sigen_speed", "sigen_min", "sigen_max", "tower_hp", "missile_pw"}},
+      {Rows(PlayerFunction::upgrade_price_all), {"level", "cost"}},
+      {Rows(PlayerFunction::composition_rare_exp_all), {"rare", "exp"}},
   };
   for (const auto& [rows, keys] : answers) EXPECT_EQ(FirstRowKeys(rows), keys) << rows;
 
