@@ -149,11 +149,12 @@ TEST_F(RulesPlayer, TheCurrenciesFollowTheProfile) {
 }
 
 TEST_F(RulesPlayer, ListsStartTheirRecordOnceAndSurviveAFailedWrite) {
-  const std::string firstTreasure = "[{'small_treasure':1,'count':10,'p_id':1}]";
+  // The finder's id is stored, not listed.
+  const std::string firstTreasure = "[{'small_treasure':1,'count':10}]";
   FailNext("write_user_data");
   EXPECT_EQ(Rows(PlayerFunction::player_treasure_all), firstTreasure);
   EXPECT_EQ(Rows(PlayerFunction::player_treasure_all), firstTreasure);
-  EXPECT_EQ(Get("treasure"), "{'field':" + firstTreasure + "}");
+  EXPECT_EQ(Get("treasure"), "{'field':[{'small_treasure':1,'count':10,'p_id':1}]}");
   EXPECT_EQ(Rows(PlayerFunction::player_stage_clear_info), "[]");
 
   for (const std::size_t writes : {1, 0}) {
