@@ -81,6 +81,19 @@ DateTime LocalDate(DateTime utc) {
   return utc.ToLocal().Date();
 }
 
+json::Value InKeyOrder(json::Value row, std::initializer_list<std::string_view> keys) {
+  json::Object& members = row.AsObject();
+  json::Object ordered;
+  for (const std::string_view key : keys) {
+    const auto member = std::ranges::find(members, key, &json::Member::name);
+    if (member == members.end()) continue;
+    ordered.push_back(std::move(*member));
+    members.erase(member);
+  }
+  std::ranges::move(members, std::back_inserter(ordered));
+  return ordered;
+}
+
 bool IsWithin(DateTime now, std::string_view start, std::string_view end) {
   return DateTime::Parse(start) <= now && now <= DateTime::Parse(end);
 }

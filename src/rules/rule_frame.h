@@ -109,6 +109,10 @@ BackendResult Abort(int code, std::string_view report, std::string_view detail =
 void LogEvent(const std::string& name, const json::Value& body);
 void LogFreeGrant(const std::string& name, int amount, std::string_view source);
 
+// For an answer whose readers are given its keys in an order of their own: the named members
+// first, in the order named, then the others in theirs.
+json::Value InKeyOrder(json::Value row, std::initializer_list<std::string_view> keys);
+
 // Cut toward zero, and kept within the range of an int.
 int WholeSeconds(TimeSpan span);
 // The start of the device's calendar day at that instant.

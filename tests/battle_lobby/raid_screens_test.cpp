@@ -1,4 +1,5 @@
 #include "battle_lobby/battle_lobby_test.h"
+#include "battle_lobby/raid/raid_display.h"
 #include "battle_lobby/raid/raid_list_popup_item.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
@@ -164,3 +165,14 @@ TEST_F(RaidScreens, ARefusedRankingIsToldAndForgotten) {
 }
 
 }  // namespace
+
+// Every raid countdown, the list's, the raid screen's and the result's, in one text: whole hours,
+// then minutes and seconds of two digits, the fraction dropped.
+TEST(RaidCountdown, WritesHoursMinutesAndSecondsAtEveryEdge) {
+  const std::pair<float, const char*> cases[] = {
+      {0, "0時間00分00秒"},     {0.9f, "0時間00分00秒"},   {1, "0時間00分01秒"},
+      {59.5f, "0時間00分59秒"}, {60, "0時間01分00秒"},     {3599, "0時間59分59秒"},
+      {3600, "1時間00分00秒"},  {86399, "23時間59分59秒"}, {86400, "24時間00分00秒"},
+      {90061, "25時間01分01秒"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(seconds), text) << seconds;
+}

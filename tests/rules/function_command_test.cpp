@@ -3,6 +3,8 @@
 #include "network/records/gift_records.h"
 #include "network/records/mission_records.h"
 #include "network/records/raid_records.h"
+#include "network/records/stage_records.h"
+#include "platform/engine/clog.h"
 #include "rules/content/event_function.h"
 #include "rules/content/friend_function.h"
 #include "rules/content/gift_function.h"
@@ -24,6 +26,11 @@ void RemoveFriend(server::Context&, const APIFriendDeleteReq& removal) {
   if (removal.friend_id == "0") server::Refuse(TemplateText::FAILED_FIND_FRIEND);
 }
 
+std::vector<rows::RaidTime> RaidTimeLeft(server::Context&, const APICheckRaidTimeReq& battle) {
+  if (battle.battle_token.empty()) server::Refuse(TemplateText::NO_HEART);
+  return {{42}};
+}
+
 }  // namespace
 
 class RulesFunctionCommands : public RuleTest {
@@ -32,6 +39,7 @@ class RulesFunctionCommands : public RuleTest {
     auto& functions = host_->LocalServer().Functions().cloudFunctions;
     functions.insert_or_assign("raid_json", RaidWaves);
     functions.insert_or_assign("friend_remove_request", RemoveFriend);
+    functions.insert_or_assign("check_raid_time", RaidTimeLeft);
   }
 
   // The function's name and parameter, and a star for a play-stream event. The call is made to
@@ -75,4 +83,50 @@ TEST_F(RulesFunctionCommands, RemovingAFriendTellsHowItWent) {
   EXPECT_EQ(Code(FriendFunction::friend_delete, {{}, "0"}), 1404);
   EXPECT_EQ(Sent(FriendFunction::friend_delete, {{}, "1"}),
             "friend_remove_request{'friend_id':'1'}*");
+}
+
+// Each battle command calls its own function with the request's fields in the function's order,
+// and leaves out what the function does not take.
+TEST_F(RulesFunctionCommands, BattleCommandsPassTheirOwnParameters) {
+  const std::pair<std::string, std::string> sent[] = {
+      {Sent(StageFunction::stage_battle_start, {{}, 3, 2, 1, "f", {4}}),
+       "stage_battle_start{'stage_id':3,'player_team':2,'difficulty':1,'select_friend_id':'f'}"},
+      {Sent(StageFunction::stage_battle_end, {{}, 1, "t", {}, 60}),
+       "stage_battle_end{'battle_result':1,'battle_token':'t','use_item_list':[]}"},
+      {Sent(StageFunction::stage_continue, {{}, "t"}), "stage_continue{'battle_token':'t'}"},
+      {Sent(StageFunction::event_stage_continue, {{}, "t"}),
+       "event_stage_continue{'battle_token':'t'}"},
+      {Sent(StageFunction::check_raid_time, {{}, "t"}), "check_raid_time{'battle_token':'t'}"},
+      {Sent(StageFunction::clear_stage_battle, {{}, 3, 2, 1}),
+       "clear_stage_battle{'stage_id':3,'player_team':2,'difficulty':1}"},
+      {Sent(StageFunction::stage_reward, {{}, 3, 1}), "stage_reward{'stage_id':3,'difficulty':1}"},
+      {Sent(StageFunction::stage_reward_bonus, {{}, 3, 1}),
+       "stage_reward_bonus{'stage_id':3,'difficulty':1}"},
+      {Sent(RaidBattleFunction::raid_battle_end, {{}, 0, "t", {5}, 900, 70}),
+       "raid_battle_end{'battle_result':0,'score':900,'battle_token':'t','use_item_list':[5],"
+       "'playtime':70}"},
+  };
+  for (const auto& [actual, expected] : sent) EXPECT_EQ(actual, expected);
+}
+
+// What the function answers goes back as it is, a refusal as its own code.
+TEST_F(RulesFunctionCommands, ABattleFunctionsAnswerAndRefusalPassOnUnchanged) {
+  EXPECT_EQ(Rows(StageFunction::check_raid_time, {{}, "t"}), "[{'join_remain_time':42}]");
+  EXPECT_EQ(Code(StageFunction::check_raid_time, {{}, ""}), TemplateText::NO_HEART);
+}
+
+// Only an answer that came is logged, before it is read.
+TEST_F(RulesFunctionCommands, AStageRewardAnswerIsLoggedAndAFailedCallIsNot) {
+  std::vector<std::string> lines;
+  CLog::Listen([&lines](std::string_view line, auto) { lines.emplace_back(line); });
+  const auto logged = [&lines] {
+    return std::ranges::count_if(
+        lines, [](const std::string& line) { return line.starts_with("stage_reward "); });
+  };
+  EXPECT_EQ(Code(StageFunction::stage_reward, {{}, 1, 1}), 0);
+  EXPECT_EQ(logged(), 1);
+  FailNext("execute_function");
+  EXPECT_EQ(Code(StageFunction::stage_reward, {{}, 1, 1}), TemplateText::SOURCE_ERROR);
+  EXPECT_EQ(logged(), 1);
+  CLog::Listen({});
 }

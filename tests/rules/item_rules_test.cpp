@@ -131,6 +131,13 @@ TEST_F(RulesItems, ACompletePagePaysSealsOnce) {
   Set({{"android_seal", "9000"}, {"android_seal_free", "900"}});
   EXPECT_EQ(Ask<APICollectionAllRes>(ItemFunction::collection_all).field.at(0).collection.at(0).id,
             1);
+  // The book's lists and a page's keys in their readers' order.
+  EXPECT_THAT(
+      Rows(ItemFunction::collection_all),
+      testing::MatchesRegex(R"(\[\{'collection':\[\{'id':1,'unit_ids':'[^']*','title':)"
+                            R"('[^']*','image_url':'[^']*','reward_id':[0-9]+,'reward_type':)"
+                            R"('[^']*','reward_count':[0-9]+\}.*\],'unit_list':.*)"
+                            R"(,'reward_result':.*)"));
   const auto reward = Ask<APICollectionRewardRes>(ItemFunction::collection_reward, {{}, 1})
                           .field.at(0)
                           .reward.at(0);

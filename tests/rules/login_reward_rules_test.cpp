@@ -45,6 +45,9 @@ TEST_F(RulesLoginRewards, TheDailyBonusPaysOncePerLocalDay) {
   ASSERT_EQ(gifts.size(), 2u);
   EXPECT_EQ(std::tuple(gifts[0].id, gifts[0].title, gifts[0].count), std::tuple(0, "daily", 10));
   EXPECT_EQ(std::tuple(gifts[1].id, gifts[1].type, gifts[1].type_id), std::tuple(1, "ITEM", 2));
+  EXPECT_THAT(
+      Rows(PlayerFunction::gift_all),
+      StartsWith("[{'count':10,'title':'daily','type_id':0,'id':0,'type':'COIN','message':"));
 }
 
 TEST_F(RulesLoginRewards, AWeekOpenedOnSundayHasAnEighthDayWithoutAGift) {
@@ -62,6 +65,8 @@ TEST_F(RulesLoginRewards, TheCalendarNeedsARunningSet) {
   const auto week = Ask<APIDailyBonusAllRes>(PlayerFunction::daily_bonus_all).field.at(0);
   EXPECT_EQ(week.remaining_time, 4 * 86400);
   EXPECT_EQ(week.RewardOf(2).count, 3);
+  EXPECT_THAT(Rows(PlayerFunction::daily_bonus_all),
+              StartsWith("[{'remaining_time':345600,'reward_type_1':'COIN',"));
   MoveTo(DateTime::Utc(2026, 5, 1, 0, 0, 1));
   EXPECT_EQ(Code(PlayerFunction::daily_bonus_all), 12);
   EXPECT_EQ(TakeBonus(), 12);
@@ -72,7 +77,7 @@ TEST_F(RulesLoginRewards, ALoginEventPaysOnceWhateverItsDates) {
       'reward_count':5,'end_date':'2001-01-01 00:00:00'}]})");
   Set({{"gift", "{'field':[{'id':41,'type':'COIN','created_at':'2026-04-15 00:00:00'}]}"}});
   EXPECT_EQ(Rows(PlayerFunction::particular_login_reward),
-            "[{'reward_count':5,'message':'welcome','reward_type':'SEAL','reward_id':0}]");
+            "[{'message':'welcome','reward_type':'SEAL','reward_id':0,'reward_count':5}]");
   EXPECT_EQ(Rows(PlayerFunction::particular_login_reward), "[]");
   EXPECT_EQ(Gifts().at(1).id, 42);
 }

@@ -60,6 +60,11 @@ TEST_F(RulesMissions, BeginnerMissionsNeedOneCountAndLeadWithTheirCompletion) {
   EXPECT_EQ(Progress(MissionFunction::mission_beginner), "9:0/1 1:5/1 2:0/1 ");
   Receive(2, "beginner_mission");
   EXPECT_EQ(Progress(MissionFunction::mission_beginner), "9:1/1* 1:5/1 2:0/1* ");
+  // In the lists' key order, a received row's count under its other name in the same place.
+  EXPECT_THAT(Rows(MissionFunction::mission_beginner),
+              testing::HasSubstr("{'mission_id':2,'mission_detail':'gacha','reward_type':'',"
+                                 "'reward_count':0,'reward_id':0,'desc':'','mission_count':1,"
+                                 "'progress':1,'received':true"));
 
   SetTable("beginner_mission", "{'fields':[{'ID':1,'mission_detail':'login'}]}");
   EXPECT_EQ(Code(MissionFunction::mission_beginner), 12);

@@ -31,8 +31,11 @@ TEST_F(RulesUnits, AUnitIsKnownByItsStoredId) {
   for (const auto& unit : Ask<APIPlayerUnitAllRes>(PlayerFunction::player_unit_all).field)
     ids.push_back(unit.id);
   EXPECT_THAT(ids, ElementsAre(1, 3, 4, 7));
+  // Each list in its own key order.
   EXPECT_EQ(Rows(UnitFunction::player_unit, {{}, "", {2, 3}}),
-            "[{'unit_id':2,'level':1,'exp':0,'sc_count':0,'id':3}]");
+            "[{'id':3,'level':1,'unit_id':2,'exp':0,'sc_count':0}]");
+  EXPECT_THAT(Rows(PlayerFunction::player_unit_all),
+              HasSubstr("{'level':1,'unit_id':2,'exp':0,'sc_count':0,'id':3}"));
   EXPECT_EQ(Edit(1, 2), "1210");
   EXPECT_EQ(Edit(1, 4, 1, 3), "[{'coin':0,'coin_free':0}]");
   EXPECT_EQ(Rows(PlayerFunction::player_team_all),
@@ -146,11 +149,12 @@ TEST_F(RulesPlayer, TheCurrenciesFollowTheProfile) {
 }
 
 TEST_F(RulesPlayer, ListsStartTheirRecordOnceAndSurviveAFailedWrite) {
-  const std::string firstTreasure = "[{'small_treasure':1,'count':10,'p_id':1}]";
+  // The finder's id is stored, not listed.
+  const std::string firstTreasure = "[{'small_treasure':1,'count':10}]";
   FailNext("write_user_data");
   EXPECT_EQ(Rows(PlayerFunction::player_treasure_all), firstTreasure);
   EXPECT_EQ(Rows(PlayerFunction::player_treasure_all), firstTreasure);
-  EXPECT_EQ(Get("treasure"), "{'field':" + firstTreasure + "}");
+  EXPECT_EQ(Get("treasure"), "{'field':[{'small_treasure':1,'count':10,'p_id':1}]}");
   EXPECT_EQ(Rows(PlayerFunction::player_stage_clear_info), "[]");
 
   for (const std::size_t writes : {1, 0}) {

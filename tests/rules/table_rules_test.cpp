@@ -105,7 +105,66 @@ TEST_F(RulesTables, OnlyWhatIsRunningIsListed) {
   SetTable("gashapon_probability", R"({'field':[{'id':5,'gashapon':1},
       {'id':6,'gashapon':2,'unit_id':3,'probability':40}]})");
   EXPECT_EQ(Rows(GashaponFunction::gashapon_probability_all),
-            "[{'gashapon':'open','unit_id':3,'probability':40,'ID':6,'order':4}]");
+            "[{'ID':6,'gashapon':'open','unit_id':3,'probability':40,'order':4}]");
+  SetTable("gashapon_rarity_probability",
+           R"({'field':[{'id':7,'gashapon':2,'rarity':5,'probability':300,'group':2}]})");
+  EXPECT_EQ(Rows(GashaponFunction::gashapon_rarity_probability),
+            "[{'ID':7,'gashapon':'open','rarity':5,'probability':300,'group':2,'order':4}]");
+}
+
+// The keys of the first row of an answer written as plain text, in their order.
+std::vector<std::string> FirstRowKeys(const std::string& rows) {
+  std::vector<std::string> keys;
+  int depth = 0;
+  bool inText = false;
+  std::string text;
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    const char c = rows[at];
+    if (inText) {
+      if (c == '\'') {
+        inText = false;
+        if (depth == 2 && at + 1 < rows.size() && rows[at + 1] == ':') keys.push_back(text);
+      } else {
+        text += c;
+      }
+    } else if (c == '\'') {
+      inText = true;
+      text.clear();
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      if (--depth == 1 && c == '}') break;
+    }
+  }
+  return keys;
+}
+
+// Each list writes its keys in the order that its readers are given them.
+TEST_F(RulesTables, EachListWritesItsKeysInItsReadersOrder) {
+  using Keys = std::vector<std::string>;
+  const std::pair<std::string, Keys> answers[] = {
+      {Rows(SystemFunction::server_time), {"day", "month", "year", "hour", "minute", "second"}},
+      {Rows(StageFunction::stage_state_all),
+       {"difficulty", "stage_id", "state", "place_name", "playerlevel"}},
+      {Rows(ItemFunction::coin_price_all), {"id", "seal", "coin", "extra_coin"}},
+      {Rows(ItemFunction::heart_price_all), {"id", "seal", "heart", "extra_heart"}},
+      {Rows(ItemFunction::booster_all), {"id", "category", "time_second", "seal"}},
+      {Rows(PlayerFunction::player_treasure_all), {"small_treasure", "count"}},
+      {Rows(PlayerFunction::player_upgrade_level_all), {"type", "level"}},
+      {Rows(PlayerFunction::upgrade_all),
+       {"level", "sigen_speed", "sigen_min", "sigen_max", "tower_hp", "missile_pw"}},
+      {Rows(PlayerFunction::upgrade_price_all), {"level", "cost"}},
+      {Rows(PlayerFunction::composition_rare_exp_all), {"rare", "exp"}},
+  };
+  for (const auto& [rows, keys] : answers) EXPECT_EQ(FirstRowKeys(rows), keys) << rows;
+
+  const Keys common = FirstRowKeys(Rows(EventFunction::sc_comm_value));
+  ASSERT_EQ(common.size(), 33u);
+  EXPECT_EQ(Keys(common.begin(), common.begin() + 6),
+            (Keys{"mail_storage_day", "clear_ticket_normal_count", "new_team_price",
+                  "min_pvp_level", "max_friend_count", "last_stage"}));
+  EXPECT_EQ(Keys(common.end() - 3, common.end()),
+            (Keys{"base_url", "base_sas", "browser_version"}));
 }
 
 TEST_F(RulesTables, AnEventOpensOneStepBeyondThoseCleared) {

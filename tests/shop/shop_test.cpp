@@ -8,11 +8,13 @@
 #include "network/models/keys.h"
 #include "network/shared/template_text.h"
 #include "platform/backend/backend.h"
+#include "platform/ui/ui_panel.h"
 #include "shop/booster/booster_activation.h"
 #include "shop/dialog/shop_dlg.h"
 #include "shop/exchange/item_purchase.h"
 #include "shop/exchange/mini_item_shop_panel.h"
 #include "shop/videos/play_video_button.h"
+#include "shop/videos/video_grant.h"
 #include "support/player_test.h"
 
 namespace {
@@ -156,13 +158,35 @@ TEST_F(ShopTest, TheVideoBoosterIsStampedOnlyOnceItRuns) {
   EXPECT_GT(LastVideoTime(&rows::VideoTimes::booster), stamp);
 }
 
-TEST_F(ShopTest, TheBoosterVideosCountdownRunsToItsEnd) {
+// By how long ago the last video was, as the dialog first reads the server's time: within the cool
+// time the countdown runs on; past it, while the video's own booster would still run, it holds.
+TEST_F(ShopTest, TheBoosterVideosCountdownRunsOnlyWithinTheCoolTime) {
   constexpr int kVideoBoosterSeconds = 1800;
-  OpenBoosters();
-  const DateTime now = *Await(backend::ReadServerTime());
-  StampVideo(&rows::VideoTimes::booster,
-             now.AddSeconds(5 - ScCommValuse::booster_video_cool_time - kVideoBoosterSeconds));
-  Play("until text \"再生可能まで0時間0分\"\nuntil tappable Booster4/Watch 8");
+  const int cool = static_cast<int>(ScCommValuse::booster_video_cool_time);
+  struct Case {
+    int secondsAgo;  // one more, since the dialog read its time a moment before
+    const char* first;
+    const char* later;  // after five seconds more
+  };
+  const Case cases[] = {
+      {cool + kVideoBoosterSeconds + 1, nullptr, nullptr},
+      {cool + kVideoBoosterSeconds - 2, "再生可能まで0時間0分", "再生可能まで0時間0分"},
+      {cool - 1, "再生可能まで0時間30分", "再生可能まで0時間29分"},
+  };
+  for (const Case& row : cases) {
+    OpenBoosters();
+    const DateTime now = *Await(backend::ReadServerTime());
+    StampVideo(&rows::VideoTimes::booster, now.AddSeconds(-row.secondsAgo));
+    if (!row.first) {
+      Play("until tappable Booster4/Watch 1");
+    } else {
+      Play(
+          fmt::format("until text \"{}\" 1\nwait 5\nexpect text \"{}\"\n"
+                      "expect not tappable Booster4/Watch",
+                      row.first, row.later));
+    }
+    Play("keep-tapping BoosterShopDlg/Close until not dialog BoosterShopDlg");
+  }
 }
 
 TEST_F(ShopTest, TheRaidVideoGivesAPointAndStartsItsCountdown) {
@@ -187,6 +211,32 @@ TEST_F(ShopTest, TheCompactExchangeBuysOrTurnsToTheCoinTab) {
   TapWhenReady("DefaultYesNo/Yes");
   Play("until object CoinPage");
   EXPECT_EQ(User().GetItemCount(5), meteors + 3);
+}
+
+TEST_F(ShopTest, TheItemPageKeepsItsOwnCoinCountGrouped) {
+  OpenShop(ShopTab::ITEM);
+  Play("wait 1");
+  // The page refreshes the count by itself, also with the dialog's own refresh stopped.
+  DialogManager::Instance().GetDialogs("ShopDlg").at(0)->Get<ShopDlg>()->SetEnabled(false);
+  for (const auto& [coins, shown] : {std::pair{1234567, "1,234,567"}, {0, "0"}, {999, "999"}}) {
+    User().Coin = 0;
+    User().FreeCoin = coins;
+    Play(std::string("wait 0.2\nexpect text \"") + shown + "\"");
+  }
+}
+
+TEST_F(ShopTest, TheCompactExchangeLiesAboveItselfAndCountsOnRealTime) {
+  const Ref<MiniItemShopPanel> shop = DialogManager::Instance().AddDialog<MiniItemShopPanel>(
+      "MiniItemShopDlg", {}, {}, Dialog::STOP_TIME_SCAIL);
+  shop->SetUserInfoMng(&User());
+  Play("wait 0.5");
+  const int depth = shop->Get<UIPanel>()->Depth();
+  for (const char* row : {"Item1", "Item2", "Item3", "Item4"}) {
+    EXPECT_EQ(shop->Owner().FindDescendant(row)->Get<UIPanel>()->Depth(), depth + 1) << row;
+  }
+  User().Coin = 0;
+  User().FreeCoin = 4321;
+  Play("wait 0.2\nexpect text \"4321\"");
 }
 
 TEST_F(ShopTest, AnItemCapRefusalSaysSoAndChangesNothing) {
@@ -236,3 +286,14 @@ TEST_F(ShopTest, AsksForItsCataloguesOnceARun) {
 }
 
 }  // namespace
+
+// The shop's videos and the booster's video write the wait alike: whole hours, then minutes.
+TEST(VideoWait, CountsWholeHoursAndMinutes) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "再生可能まで0時間0分"},     {1, "再生可能まで0時間0分"},
+      {59, "再生可能まで0時間0分"},    {60, "再生可能まで0時間1分"},
+      {3599, "再生可能まで0時間59分"}, {3600, "再生可能まで1時間0分"},
+      {3661, "再生可能まで1時間1分"},  {86399, "再生可能まで23時間59分"},
+      {86400, "再生可能まで24時間0分"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(VideoWaitText(seconds), text) << seconds;
+}

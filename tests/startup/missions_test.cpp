@@ -1,4 +1,6 @@
+#include "framework/catalogue/unit_info_manager.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/player/user_info_manager.h"
 #include "lobby_test.h"
 #include "network/models/keys.h"
 #include "network/models/mission_models.h"
@@ -6,6 +8,9 @@
 #include "network/shared/game_values.h"
 #include "platform/json/json.h"
 #include "startup/missions/mission_beginner_manager.h"
+#include "startup/missions/mission_rewards.h"
+#include "startup/missions/mission_rows.h"
+#include "support/engine_test.h"
 #include "support/managers.h"
 
 using namespace TemplateText::GAME_VALUE;
@@ -323,4 +328,89 @@ TEST_F(MissionScreenTest, TheClearedListDragsAgainBackFromAShortPage) {
   const float before = Scene::Find("Mission10")->Position().y;
   Play("drag Mission4 Mission1\n wait 1");
   EXPECT_GT(Scene::Find("Mission10")->Position().y, before);
+}
+
+// Each of the six kinds writes its own total; a kind that missions do not pay changes nothing.
+TEST_F(MissionScreenTest, AMissionRewardWritesOnlyItsOwnKind) {
+  UserInfoManager& user = UserInfoManager::Instance();
+  const auto totals = [&user] {
+    return std::vector<std::int64_t>{user.FreeCoin,
+                                     user.TotalSeal(),
+                                     user.Heart,
+                                     user.RaidHeart,
+                                     user.ClearTicket,
+                                     user.GetItemCount(3),
+                                     std::ssize(user.GetAllUnitList())};
+  };
+  const NetworkCommClass::Reward given{.android_seal = 40,
+                                       .android_seal_free = 2,
+                                       .coin_free = 7,
+                                       .heart = 9,
+                                       .raid_heart = 4,
+                                       .clear_ticket = 6,
+                                       .item_id = 3,
+                                       .count = 11,
+                                       .id = 900,
+                                       .level = 1,
+                                       .unit_id = 2};
+  const std::pair<const char*, std::size_t> kinds[] = {
+      {"coin", 0}, {"SEAL", 1}, {"HEART", 2}, {"CLEAR_TICKET", 4}, {"ITEM", 5}, {"UNIT", 6}};
+  for (const auto& [kind, changed] : kinds) {
+    const std::vector<std::int64_t> before = totals();
+    NetworkCommClass::Reward reward = given;
+    reward.reward_type = kind;
+    ApplyMissionReward(reward);
+    const std::vector<std::int64_t> after = totals();
+    for (std::size_t at = 0; at < before.size(); ++at) {
+      EXPECT_EQ(after[at] != before[at], at == changed) << kind << " total " << at;
+    }
+  }
+  for (const char* kind : {"RAID_HEART", "SKIN"}) {
+    const std::vector<std::int64_t> before = totals();
+    NetworkCommClass::Reward reward = given;
+    reward.reward_type = kind;
+    ApplyMissionReward(reward);
+    EXPECT_EQ(totals(), before) << kind;
+  }
+}
+
+// The row keeps the count in its announcement; the notice shows the name alone.
+TEST_F(MissionScreenTest, AUnitRowAnnouncesOneAndTheNoticeTheNameAlone) {
+  const std::string name = UnitInfoManager::Instance().RequireUnitInfo(2).name;
+  EXPECT_EQ(LookOfReward({.reward_type = "unit", .reward_id = 2}).announcement,
+            name + " ( 1 ) がお仲間になったゾ！");
+  SetMissions<DailyMission>("UNIT", 1, 2);
+  Open("MissionButton");
+  Open("Mission1/Receive");
+  Play("until dialog MissionGetDlg\n wait 0.5");
+  Play("expect text \"" + name + "がお仲間になったゾ！\"");
+}
+
+using MissionCountdown = EngineTest;
+
+// In the zone +09:00: a day's countdown never counts days, a week's does while one is left.
+TEST_F(MissionCountdown, EachPeriodWritesItsOwnTextAtEveryEdge) {
+  struct Case {
+    int day, hour, minute, second;  // local readings in April 2026; the 18th is a Saturday
+    const char* daily;
+    const char* weekly;
+  };
+  constexpr int kZoneHours = 9;
+  const Case cases[] = {
+      {15, 23, 0, 30, "あと0時間59分", "あと4日0時間59分"},
+      {15, 23, 59, 0, "あと0時間1分", "あと4日0時間1分"},
+      {15, 23, 59, 59, "あと0時間0分", "あと4日0時間0分"},
+      {16, 0, 0, 0, "あと0時間0分", "あと4日0時間0分"},
+      {16, 0, 0, 1, "あと23時間59分", "あと3日23時間59分"},
+      {18, 12, 0, 0, "あと12時間0分", "あと1日12時間0分"},
+      {19, 18, 30, 0, "あと5時間30分", "あと5時間30分"},
+      {19, 23, 59, 30, "あと0時間0分", "あと0時間0分"},
+      {20, 0, 0, 0, "あと0時間0分", "あと7日0時間0分"},
+  };
+  for (const Case& row : cases) {
+    const DateTime now =
+        DateTime::Utc(2026, 4, row.day, row.hour, row.minute, row.second).AddHours(-kZoneHours);
+    EXPECT_EQ(DailyCountdown(now), row.daily) << row.day << " " << row.hour << ":" << row.minute;
+    EXPECT_EQ(WeeklyCountdown(now), row.weekly) << row.day << " " << row.hour << ":" << row.minute;
+  }
 }

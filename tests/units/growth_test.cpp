@@ -9,6 +9,9 @@
 #include "network/models/unit_models.h"
 #include "network/shared/template_text.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_scroll_view.h"
+#include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
 #include "support/player_test.h"
 #include "units/combine/combine_unit_container.h"
@@ -153,6 +156,26 @@ TEST_F(GrowthTest, AUnitAtItsCapCannotBeRaised) {
   Play("wait 1\ntap \"OK\"\nwait 0.5");
   OpenUnitDetails(Target(), nullptr, nullptr);
   Play("wait 1\nexpect text \"100%\"\nexpect object LevelUp\nexpect not tappable LevelUp");
+}
+
+// The list's window is as wide as a screen 640 high, also after the window changes its shape, and
+// the combine button is a plain grey until a material is chosen.
+TEST_F(GrowthTest, TheMaterialListSpansTheScreenAndTheIdleButtonIsGrey) {
+  Give(3, 1000);
+  OpenMaterials();
+  const Ref<SceneObject> button = Scene::Find("Combine");
+  const auto listWidth = [] {
+    return Scene::Find("Materials")->GetInParents<UIScrollView>()->Panel().Width();
+  };
+  EXPECT_FLOAT_EQ(listWidth(), 640.0f * 1136 / 640);
+  EXPECT_EQ(button->Get<UISprite>()->tint, (Color{0.5f, 0.5f, 0.5f, 1}));
+  for (const auto& [width, height] : {std::pair{1024, 768}, {2560, 1080}}) {
+    engine_->Resize(width, height);
+    Play("wait 0.1");
+    EXPECT_FLOAT_EQ(listWidth(), 640.0f * width / height) << width << "x" << height;
+  }
+  Play("tap combine_not_equip_unit_slot_0\nwait 0.2");
+  EXPECT_EQ(button->Get<UISprite>()->tint, Color::White());
 }
 
 // As the currency bar has them.

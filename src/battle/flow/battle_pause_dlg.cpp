@@ -21,6 +21,7 @@ void PlayPopupSound() {
 }  // namespace
 
 std::string BattlePauseDlg::ClockText(int seconds) {
+  // A clock resumed late reads zero rather than a negative time.
   const int left = std::max(0, seconds);
   return FormatText("{0:D2}:{1:D2}", left / kSecondsPerMinute, left % kSecondsPerMinute);
 }

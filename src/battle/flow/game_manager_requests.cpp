@@ -1,6 +1,7 @@
 // What the battle tells the server: its end, and a continue for stones.
 
 #include "battle/flow/battle_data_controller.h"
+#include "battle/flow/battle_end_results.h"
 #include "battle/flow/game_manager.h"
 #include "battle/units/unit_manager.h"
 #include "battle/waves/enemies_spawn_manager.h"
@@ -43,31 +44,6 @@ std::optional<typename Response::Field> FirstRow(const Answer& answer) {
   const Response response = NetworkProcesser::RecvProcess<Response>(answer);
   if (response.IsError()) return std::nullopt;
   return response.field.at(0);
-}
-
-template <class T>
-T First(const std::vector<T>& list) {
-  return list.empty() ? T() : list.front();
-}
-
-bool Is(const rows::BattleEnd& row, Define::BattleResult result) {
-  return First(row.battle_result) == static_cast<int>(result);
-}
-
-BattleResult BareResult(const rows::BattleEnd& row) {
-  BattleResult result;
-  result.player = First(row.player);
-  result.battle_result = First(row.battle_result);
-  result.reward = row.reward;
-  return result;
-}
-
-BattleResult ResultWithGrowth(const rows::BattleEnd& row) {
-  BattleResult result = BareResult(row);
-  result.levelup_reward = First(row.levelup_reward);
-  result.unit = row.unit;
-  result.extra_bonus = row.extra_bonus;
-  return result;
 }
 
 // The stamina is read again also once the battle has gone, as after a return to the title; the
@@ -173,13 +149,7 @@ void GameManager::ResponseStageBattleEnd(const Answer& answer) {
   if (UserInfoManager::Instance().IsTutorialOver()) {
     CountMissions(Is(*row, Define::BattleResult::WIN));
   }
-  BattleResult result = ResultWithGrowth(*row);
-  result.is_raid = First(row->is_raid);
-  result.stage_id = First(row->stage_id);
-  result.difficulty = First(row->difficulty);
-  const BattleResult::Treasure found = First(row->treasure);
-  if (found.treasure_id != 0 && found.count != 0) result.treasure = row->treasure;
-  LeaveBattle(std::move(result), IsDestroyed());
+  LeaveBattle(StageResult(*row), IsDestroyed());
 }
 
 void GameManager::ResponseRaidBattleEnd(const Answer& answer) {
@@ -196,9 +166,7 @@ void GameManager::ResponseEventStageBattleEnd(const Answer& answer) {
   const auto row = FirstRow<APIEventBattleEndRes>(answer);
   if (!row) return;
   CountMissions(Is(*row, Define::BattleResult::WIN));
-  BattleResult result = ResultWithGrowth(*row);
-  result.promotion_code = First(row->promotion_code);
-  LeaveBattle(std::move(result), IsDestroyed());
+  LeaveBattle(EventResult(*row), IsDestroyed());
 }
 
 void GameManager::ResponseInfinityBattleEnd(const Answer& answer) {
@@ -229,6 +197,8 @@ void GameManager::SendContinue() {
   APIStageContinueReq request;
   request.battle_token = BattleToken();
   const AnswerHandler handler = Callback(&GameManager::ResponseContinue);
+  // A continue that failed for good shows the result view again, so that the player is not left on
+  // a stopped battle with nothing to tap.
   const auto offerAgain = WhileAlive([this] { resultAnimation_->Owner().SetActive(true); });
   const Define::BattleType type = BattleDataController::Instance().GetBattleType();
   if (type == Define::BattleType::STAGE) {

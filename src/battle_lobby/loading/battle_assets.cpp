@@ -51,6 +51,7 @@ Paths UnitPaths() {
   return paths;
 }
 
+// By the units in name order, a missile as often as units fire it; loads land in a cache by name.
 Paths MissilePaths() {
   Paths paths;
   for (const auto& [name, original] : BattleAssets::Loaded().unitObject_) {
@@ -62,6 +63,8 @@ Paths MissilePaths() {
   return paths;
 }
 
+// In name order and each effect once, the default ones too: effects are cached by name, so neither
+// the order of loading nor a second load of the same effect would change what a battle shows.
 Paths EffectPaths() {
   Paths paths;
   const auto add = [&paths](const std::vector<int>& ids) {

@@ -11,7 +11,9 @@ struct StageInfo {
 };
 
 struct StageCatalogue {
-  std::map<std::pair<int, int>, StageInfo> stageInfoList_;  // by stage and difficulty
+  // By stage and difficulty: the first entry of each stays, which is all that a look-up of the list
+  // in the order added would find.
+  std::map<std::pair<int, int>, StageInfo> stageInfoList_;
   int currentAreaIndex = 0;
   std::vector<TemplatePtr> stageMapPathArry_;
 };

@@ -27,6 +27,7 @@ void UnitCompositionMasterData::SetScPercentTable(
     const std::vector<APICompositionScPercentAllRes::Field>& list) {
   scStatusUpPercentTable_.clear();
   scExpUpPercentTable_.clear();
+  // A count given twice keeps its first row rather than failing the whole table.
   for (const auto& row : list) {
     scStatusUpPercentTable_.emplace(row.sc_count, row.ability_percent);
     scExpUpPercentTable_.emplace(row.sc_count, row.composition_percent);

@@ -16,12 +16,23 @@ constexpr float kWidestAspect = 2.2f;
 
 }  // namespace
 
-// Keeps a scroll view's window just narrower than the screen.
+// Keeps a scroll view's window just narrower than a screen as high as the root's reference
+// height; on a screen narrower than the root's least width that is less than the view shows.
 class AutoScrollPanelFixToScreenWidth : public Component {
-  void Start() override { Update(); }
-  void Update() override { Get<UIPanel>()->SetWidth(UIRoot::ViewSizeFor(Owner()).x * kShare); }
+  void Start() override {
+    const float referenceHeight = UIRoot::Showing(Owner())->referenceHeight;
+    width_ = referenceHeight / static_cast<float>(Screen::Height()) *
+             static_cast<float>(Screen::Width()) * kShare;
+    Update();
+  }
+  // The width stays the one taken at the start; only a change made by someone else is undone.
+  void Update() override {
+    UIPanel& panel = *Get<UIPanel>();
+    if (panel.Width() != width_) panel.SetWidth(width_);
+  }
 
   static constexpr float kShare = 0.995f;
+  float width_ = 0;
 };
 
 // Fits its element when it first runs and again whenever the screen changes its shape, as a

@@ -11,9 +11,22 @@
 
 namespace rows {
 
+// A page as the book's readers are given it, in this key order; the page's link stays behind.
+struct ListedPage {
+  int id = 0;
+  std::string unit_ids;  // the units that complete it, separated by commas
+  std::string title;
+  std::string image_url;
+  int reward_id = 0;
+  std::string reward_type;
+  int reward_count = 0;
+};
+BOOST_DESCRIBE_STRUCT(ListedPage, (),
+                      (id, unit_ids, title, image_url, reward_id, reward_type, reward_count))
+
 // Every page, which rewards were taken, and every unit that the player has ever owned.
 struct CollectionBook {
-  using Collection = CollectionPage;
+  using Collection = ListedPage;
   using RewardResult = CollectionFlag;
   using UnitList = CollectedUnit;
 
@@ -21,7 +34,7 @@ struct CollectionBook {
   std::vector<RewardResult> reward_result;
   std::vector<UnitList> unit_list;
 };
-BOOST_DESCRIBE_STRUCT(CollectionBook, (), (collection, reward_result, unit_list))
+BOOST_DESCRIBE_STRUCT(CollectionBook, (), (collection, unit_list, reward_result))
 
 // What completing a page granted. No reward means that nothing was.
 struct CollectionGrant {

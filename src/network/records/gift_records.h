@@ -23,7 +23,8 @@ struct ListedGift {
   int receive_date = 0;  // whole days since it arrived
   std::string message;
 };
-BOOST_DESCRIBE_STRUCT(ListedGift, (), (id, type, type_id, count, title, receive_date, message))
+// The key order of the list as the box has always been given it.
+BOOST_DESCRIBE_STRUCT(ListedGift, (), (count, title, type_id, id, type, message, receive_date))
 
 // One gift that was opened.
 struct ReceivedGift {

@@ -26,7 +26,7 @@ struct UpgradePrice {
   int cost = 0;
   int level = 0;
 };
-BOOST_DESCRIBE_STRUCT(UpgradePrice, (), (cost, level))
+BOOST_DESCRIBE_STRUCT(UpgradePrice, (), (level, cost))
 
 // What a number of special compositions adds to stats and to experience given, in percent.
 struct CompositionPercent {
@@ -85,4 +85,15 @@ using APIPlayerStageClearInfoRes = RowsResponse<rows::ClearedStage>;
 
 struct APIPlayerTreasureAllReq : APIRequest {};
 BOOST_DESCRIBE_STRUCT(APIPlayerTreasureAllReq, (APIRequest), ())
-using APIPlayerTreasureAllRes = RowsResponse<rows::OwnedTreasure>;
+namespace rows {
+
+// A treasure piece as the list of them gives it; which player it was found from stays stored.
+struct HeldTreasure {
+  int small_treasure = 0;
+  int count = 0;
+};
+BOOST_DESCRIBE_STRUCT(HeldTreasure, (), (small_treasure, count))
+
+}  // namespace rows
+
+using APIPlayerTreasureAllRes = RowsResponse<rows::HeldTreasure>;

@@ -50,7 +50,8 @@ struct ServerTime {
 
   DateTime ToUtc() const { return DateTime::Utc(year, month, day, hour, minute, second); }
 };
-BOOST_DESCRIBE_STRUCT(ServerTime, (), (year, month, day, hour, minute, second))
+// Written day first, the key order that the clock's readers have always been given.
+BOOST_DESCRIBE_STRUCT(ServerTime, (), (day, month, year, hour, minute, second))
 
 // One downloadable archive.
 struct Archive {

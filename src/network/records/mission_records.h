@@ -25,9 +25,10 @@ struct MissionProgress {
 
   bool IsReady() const { return !received && progress_count >= mission_count; }
 };
+// The count before the id and the target before the progress: the key order of the lists' readers.
 BOOST_DESCRIBE_STRUCT(MissionProgress, (),
-                      (mission_id, mission_detail, reward_type, reward_id, reward_count, desc,
-                       received, progress_count, mission_count))
+                      (mission_id, mission_detail, reward_type, reward_count, reward_id, desc,
+                       mission_count, progress_count, received))
 
 // A mission without a time limit.
 struct LastingMission : MissionProgress {

@@ -71,7 +71,7 @@ struct LoginReward {
   std::string reward_type;
   int reward_id = 0;
 };
-BOOST_DESCRIBE_STRUCT(LoginReward, (), (reward_count, message, reward_type, reward_id))
+BOOST_DESCRIBE_STRUCT(LoginReward, (), (message, reward_type, reward_id, reward_count))
 
 // The tutorial step now stored, and what reaching it granted.
 struct TutorialProgress {

@@ -32,7 +32,8 @@ struct CoinOffer {
   int extra_coin = 0;
   int seal = 0;
 };
-BOOST_DESCRIBE_STRUCT(CoinOffer, (), (id, coin, extra_coin, seal))
+// The price right after the id, as the shop's readers are given it.
+BOOST_DESCRIBE_STRUCT(CoinOffer, (), (id, seal, coin, extra_coin))
 
 // The offer taken and the balances after it.
 struct CoinPurchase {
@@ -55,7 +56,7 @@ struct HeartOffer {
   int extra_heart = 0;
   int seal = 0;
 };
-BOOST_DESCRIBE_STRUCT(HeartOffer, (), (id, heart, extra_heart, seal))
+BOOST_DESCRIBE_STRUCT(HeartOffer, (), (id, seal, heart, extra_heart))
 
 // The offer taken, and both kinds of stamina and the seals after it.
 struct HeartPurchase {
@@ -130,7 +131,20 @@ using APIBuyHeartRes = RowsResponse<rows::HeartPurchase>;
 
 struct APIBoosterAllReq : APIRequest {};
 BOOST_DESCRIBE_STRUCT(APIBoosterAllReq, (APIRequest), ())
-using APIBoosterAllRes = RowsResponse<Booster>;
+namespace rows {
+
+// A booster as the list of them writes it: its length before its price.
+struct BoosterOffer {
+  int id = 0;
+  std::string category;
+  int time_second = 0;
+  int seal = 0;
+};
+BOOST_DESCRIBE_STRUCT(BoosterOffer, (), (id, category, time_second, seal))
+
+}  // namespace rows
+
+using APIBoosterAllRes = RowsResponse<rows::BoosterOffer>;
 
 struct APIActiveBoosterReq : APIRequest {
   int booster_id = 0;

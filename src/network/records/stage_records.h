@@ -26,7 +26,8 @@ struct StageState {
   std::string place_name;
   int playerlevel = 0;  // the player level that it asks for
 };
-BOOST_DESCRIBE_STRUCT(StageState, (), (stage_id, difficulty, state, place_name, playerlevel))
+// Written difficulty first, the key order that the stage list's readers are given.
+BOOST_DESCRIBE_STRUCT(StageState, (), (difficulty, stage_id, state, place_name, playerlevel))
 
 // Where a treasure piece can be found.
 struct TreasurePosition {

@@ -39,6 +39,26 @@ struct PlayerUnit {
 };
 BOOST_DESCRIBE_STRUCT(PlayerUnit, (), (id, unit_id, exp, level, sc_count))
 
+// An owned unit as the list of all of them writes it: level first, the id last.
+struct ListedUnit {
+  int level = 0;
+  int unit_id = 0;
+  int exp = 0;
+  int sc_count = 0;
+  std::int64_t id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ListedUnit, (), (level, unit_id, exp, sc_count, id))
+
+// An owned unit as a look-up by ids writes it: the id, then level and kind.
+struct AskedUnit {
+  std::int64_t id = 0;
+  int level = 0;
+  int unit_id = 0;
+  int exp = 0;
+  int sc_count = 0;
+};
+BOOST_DESCRIBE_STRUCT(AskedUnit, (), (id, level, unit_id, exp, sc_count))
+
 // The grown unit and what is left after paying.
 struct Composition {
   using UnitInfo = PlayerUnit;

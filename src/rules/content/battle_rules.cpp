@@ -76,6 +76,7 @@ RuleTask StageFunction::raid_json(APIRaidJsonReq request, BackendService& servic
   if (!reply) co_return service.Fail(TemplateText::SOURCE_ERROR);
   if (reply->IsArray()) co_return service.Rows(reply->AsArray());
   const json::Value* code = reply->Find("result");
+  // A refusal passed on as a row would answer 0 and start a raid battle without waves.
   if (code && code->AsInt() != 0) co_return service.Fail(code->AsInt());
   co_return service.Row(*reply);
 }

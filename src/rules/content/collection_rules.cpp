@@ -65,8 +65,10 @@ RuleTask ItemFunction::collection_all(APICollectionAllReq, BackendService& servi
     collected.field.push_back({.unit_id = GAME_START_GET_UNIT_ID_1});
     WriteModel(changes, collected);
   }
-  co_return co_await Commit(changes,
-                            service.Row(rows::CollectionBook{pages, flags.field, collected.field}));
+  std::vector<rows::ListedPage> listed;
+  for (const rows::CollectionPage& page : pages) listed.push_back(Project<rows::ListedPage>(page));
+  co_return co_await Commit(
+      changes, service.Row(rows::CollectionBook{listed, flags.field, collected.field}));
 }
 
 RuleTask ItemFunction::collection_reward(APICollectionRewardReq request, BackendService& service) {

@@ -20,15 +20,16 @@ std::vector<rows::GashaponEntry> OpenLotteries(const TitleData& titles) {
   return lotteries;
 }
 
-// A weight as the screens get it, with its lottery's name and place.
+// A weight as the screens get it, with its lottery's name and place, in this key order: "ID",
+// "gashapon", the weight's own figures, "order".
 template <class Weight>
 json::Value OddsRow(const Weight& weight, const rows::GashaponEntry& lottery) {
-  json::Value row = json::ToValue(weight);
-  row.Erase("id");
-  row.Erase("name");
-  row["ID"] = weight.id;
-  row["gashapon"] = lottery.name;
-  row["order"] = lottery.order;
+  json::Object row = {{"ID", weight.id}, {"gashapon", lottery.name}};
+  json::Value figures = json::ToValue(weight);
+  for (auto& [key, value] : figures.AsObject()) {
+    if (key != "id" && key != "gashapon" && key != "name") row.emplace_back(key, std::move(value));
+  }
+  row.emplace_back("order", lottery.order);
   return row;
 }
 

@@ -94,9 +94,9 @@ MissionList JudgeList(std::span<const rows::Mission> table, const Standing& stan
 // Once it is received, a beginner mission reports its count under another name.
 json::Value BeginnerRow(const rows::MissionProgress& mission) {
   json::Value row = json::ToValue(mission);
-  if (mission.received) {
-    row.Erase("progress_count");
-    row["progress"] = mission.progress_count;
+  if (!mission.received) return row;
+  for (json::Member& member : row.AsObject()) {
+    if (member.name == "progress_count") member.name = "progress";  // in the same place
   }
   return row;
 }
@@ -180,6 +180,7 @@ RuleTask MissionFunction::mission_common(APIMissionCommonReq, BackendService& se
   const MissionList list =
       JudgeList(table, StandingOf(*record, NORMAL_MISSION), MISSION_COMMON_COMPLETE);
   BackendResult answer = service.Rows(list.missions);
+  // The completion keeps its reward's id also once all is done, so that its row shows the reward.
   if (list.completion) answer.AddRow(*list.completion);
   co_return answer;
 }

@@ -31,8 +31,48 @@ BackendResult ShowingBanners(std::span<const rows::NoticeBanner> table, DateTime
 
 }  // namespace
 
-RuleTask EventFunction::sc_comm_value(APIScCommValuseReq, BackendService&) {
-  return ListTitleData<ScCommValueModel>();
+// In the order of its readers; the archives' signature, which they do not name, stays after the
+// address it belongs to.
+RuleTask EventFunction::sc_comm_value(APIScCommValuseReq, BackendService& service) {
+  const auto titles = co_await backend::ReadTitleData({ScCommValueModel::kKey});
+  if (!titles) co_return service.Fail(TemplateText::NOT_FOUND_MASTER_DATA);
+  BackendResult answer;
+  for (const rows::CommonValues& values : StoredRows<ScCommValueModel>(*titles)) {
+    answer.AddRow(InKeyOrder(json::ToValue(values), {"mail_storage_day",
+                                                     "clear_ticket_normal_count",
+                                                     "new_team_price",
+                                                     "min_pvp_level",
+                                                     "max_friend_count",
+                                                     "last_stage",
+                                                     "last_map_area",
+                                                     "min_raid_level",
+                                                     "max_request_friend_count",
+                                                     "clear_ticket_veryhard_count",
+                                                     "max_limit_clear_ticket_count",
+                                                     "clear_ticket_hard_count",
+                                                     "stage_continue_seal",
+                                                     "gift_storage_day",
+                                                     "max_unit_count",
+                                                     "min_infinity_level",
+                                                     "video_cool_down",
+                                                     "normalgacha_video_cool_time",
+                                                     "premiumgacha_video_cool_time",
+                                                     "battlecontinue_video_cool_time",
+                                                     "booster_video_cool_time",
+                                                     "coin_video_cool_time",
+                                                     "seal_video_cool_time",
+                                                     "heart_video_cool_time",
+                                                     "raidheart_video_cool_time",
+                                                     "unit_change_price_rare_1",
+                                                     "unit_change_price_rare_2",
+                                                     "unit_change_price_rare_3",
+                                                     "unit_change_price_rare_4",
+                                                     "unit_change_price_rare_5",
+                                                     "base_url",
+                                                     "base_sas",
+                                                     "browser_version"}));
+  }
+  co_return answer;
 }
 
 RuleTask EventFunction::event_all(APIEventAllReq, BackendService&) {

@@ -72,7 +72,7 @@ RuleTask ItemFunction::heart_price_all(APIHeartPriceAllReq, BackendService&) {
 }
 
 RuleTask ItemFunction::booster_all(APIBoosterAllReq, BackendService&) {
-  return ListCatalog<Booster>(CatalogName::kBooster);
+  return ListCatalog<Booster, rows::BoosterOffer>(CatalogName::kBooster);
 }
 
 RuleTask ItemFunction::item_all(APIItemAllReq, BackendService&) {
@@ -109,6 +109,8 @@ RuleTask ItemFunction::buy_item(APIItemBuyReq request, BackendService& service) 
   UserData changes;
   coins.StoreIn(changes);
   WriteModel(changes, stock);
+  // Awaited: coins and items not kept answer 100, never a success; the mirrored purchases follow
+  // the write, so that a refused write leaves none behind.
   if (!co_await Write(changes)) co_return service.Fail(SOURCE_ERROR);
 
   MirrorPurchases(*offer, request.count);

@@ -43,7 +43,8 @@ RuleTask UnitFunction::player_unit(APIPlayerUnitReq request, BackendService& ser
 
   BackendResult answer;
   for (const rows::OwnedUnit& owned : RowsOf(ReadModel<PlayerUnitModel>(*record))) {
-    if (std::ranges::count(request.unit_unique_id_list, owned.id) > 0) answer.AddRow(owned);
+    if (std::ranges::count(request.unit_unique_id_list, owned.id) > 0)
+      answer.AddRow(Project<rows::AskedUnit>(owned));
   }
   co_return answer;
 }

@@ -117,5 +117,6 @@ RuleTask PlayerFunction::daily_bonus_all(APIDailyBonusAllReq, BackendService& se
   if (!set) co_return NoRunningSet();
 
   const TimeSpan left = now->AddDays(DaysToNextSunday(*now)).ToLocal() - now->ToLocal();
-  co_return service.Row(rows::DailyBonusWeek{*set, std::max(WholeSeconds(left), 0)});
+  const rows::DailyBonusWeek week{*set, std::max(WholeSeconds(left), 0)};
+  co_return service.Row(InKeyOrder(json::ToValue(week), {"remaining_time"}));
 }

@@ -17,14 +17,14 @@ constexpr rows::OwnedTreasure kFirstTreasure = {.small_treasure = 1, .count = 10
 
 // Lists a part of the record, which starts with the given rows. When storing those fails, the next
 // listing tries again.
-template <class Model>
+template <class Model, class Row = Model::Field>
 RuleTask ListOrStart(Model start) {
   const auto record = co_await backend::ReadUserData({Model::kKey});
   if (!record) co_return BackendService::Fail(NOT_FOUND_MASTER_DATA);
   const auto stored = ReadModel<Model>(*record);
-  if (!stored.field.empty()) co_return BackendService::Rows(stored.field);
+  if (!stored.field.empty()) co_return RowsAs<Row>(stored.field);
   co_await WriteStored(start);
-  co_return BackendService::Rows(start.field);
+  co_return RowsAs<Row>(start.field);
 }
 
 std::string UpgradeKind(std::string_view name) {
@@ -77,7 +77,8 @@ RuleTask PlayerFunction::player_upgrade_level_all(APIPlayerUpgradeLevelAllReq, B
 }
 
 RuleTask PlayerFunction::player_treasure_all(APIPlayerTreasureAllReq, BackendService&) {
-  return ListOrStart(PlayerTreasureModel{{kFirstTreasure}});
+  return ListOrStart<PlayerTreasureModel, rows::HeldTreasure>(
+      PlayerTreasureModel{{kFirstTreasure}});
 }
 
 RuleTask PlayerFunction::player_stage_clear_info(APIPlayerStageClearInfoReq,

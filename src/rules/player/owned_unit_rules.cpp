@@ -42,6 +42,7 @@ RuleTask PowerUp(UserData record, TitleData titles, int uniqueId, Purse coins, i
 
   UserData changes = {{UserKey::kUnit, record.at(UserKey::kUnit)}};
   coins.StoreIn(changes);
+  // Awaited and checked: a power-up whose coins and experience were not kept must not answer 0.
   if (!co_await Write(changes)) co_return BackendService::Fail(SOURCE_ERROR);
   LogEvent(
       "unit_level_log",
@@ -55,6 +56,7 @@ RuleTask PowerUp(UserData record, TitleData titles, int uniqueId, Purse coins, i
 
 RuleTask PlayerFunction::player_unit_composition(APIPlayerUnitCompositionReq request,
                                                  BackendService& service) {
+  // Negative coins would pay the player and take experience away; refused as a wrong parameter.
   if (request.coin < 0) co_return service.Fail(WRONG_PARAMETER);
   const auto clock = backend::ReadServerTime();
   const auto recordRead = backend::ReadUserData(
@@ -87,9 +89,13 @@ RuleTask PlayerFunction::player_unit_sell(APIPlayerUnitSellReq request, BackendS
 
   UserData changes = {{UserKey::kCoinFree, StoredText(*record, UserKey::kCoinFree)}};
   PlayerUtility::add_coin_free(changes, *price);
+  // A failed write answers 100 rather than 0, so that no sale is reported that was not paid.
   co_return co_await Commit(changes, service.Succeed());
 }
 
+// Each unit keeps its stored id, not its place in the list: after a sale or a combine removed a
+// unit, places shift, while the screens and the other rules know a unit by the id that it was
+// given.
 RuleTask PlayerFunction::player_unit_all(APIPlayerUnitAllReq, BackendService&) {
-  return ListUserData<PlayerUnitModel>();
+  return ListUserData<PlayerUnitModel, rows::ListedUnit>();
 }

@@ -60,7 +60,7 @@ Task BoosterShopDlg::RequestBoosterList() {
   const auto answer = co_await NetworkProcesser::Request<APIBoosterAllRes>(
       APICommand::BOOSTER_ALL, APIBoosterAllReq{}, ItemFunction::booster_all);
   if (!answer) co_return;
-  for (const Booster& row : answer->field) {
+  for (const rows::BoosterOffer& row : answer->field) {
     ItemList().push_back({row.id, row.category, row.time_second, row.seal});
   }
   ShowItem();
@@ -85,21 +85,25 @@ Task BoosterShopDlg::RequestServerTime() {
 
 void BoosterShopDlg::SetServerTime(DateTime time) {
   now_datetime = time;
+  sinceRead_ = 0;
+  // A new reading already holds the time that the cool time ran on before it.
   deltaCoolTime = 0;
+  timer_ = Time::Now();
   setTimer_ = true;
   UpdateLabel();
 }
 
 void BoosterShopDlg::Update() {
   if (!setTimer_) return;
-  deltaCoolTime += Time::Delta();
+  sinceRead_ += Time::Delta();
   if (Time::Now() - timer_ > kRefreshSeconds) UpdateLabel();
 }
 
 void BoosterShopDlg::UpdateLabel() {
   UserInfoManager& user = UserInfoManager::Instance();
-  const DateTime now = now_datetime.AddSeconds(deltaCoolTime);
+  const DateTime now = now_datetime.AddSeconds(sinceRead_);
   const TimeSpan left = user.boosterExpiry_at_ - now;
+  const double passed = Time::Now() - timer_;
   timer_ = Time::Now();
   if (user.BoosterSec > 0 && left.TotalSeconds() < 1) {
     user.BoosterSec = 0;
@@ -113,7 +117,7 @@ void BoosterShopDlg::UpdateLabel() {
                                                        left.Minutes(), left.Seconds())
                                           : Message::NOT_ACTIVE);
   ShowRunning(running);
-  ShowVideoOffer(running, now);
+  ShowVideoOffer(running, passed);
 }
 
 void BoosterShopDlg::ShowRunning(bool running) {
@@ -124,10 +128,14 @@ void BoosterShopDlg::ShowRunning(bool running) {
   }
 }
 
-void BoosterShopDlg::ShowVideoOffer(bool running, DateTime now) {
+void BoosterShopDlg::ShowVideoOffer(bool running, double passed) {
+  const double elapsed = (now_datetime - LastVideoTime(&rows::VideoTimes::booster)).TotalSeconds();
+  // Once the cool time had passed when the server's time was read, the countdown that is left
+  // (the video's own booster still running) holds still while the dialog stays open.
+  deltaCoolTime = elapsed > ScCommValuse::booster_video_cool_time ? 0 : deltaCoolTime + passed;
   // The cool time begins when the last video's booster has run out.
-  const double progress = (now - LastVideoTime(&rows::VideoTimes::booster)).TotalSeconds() -
-                          UserInfoManager::Instance().boosterVideoCoolTimeOffset_;
+  const double progress =
+      deltaCoolTime + elapsed - UserInfoManager::Instance().boosterVideoCoolTimeOffset_;
   const double wait = ScCommValuse::booster_video_cool_time - progress;
   const bool offered = !running && wait <= 0;
   const bool counting = wait > 0 && (!running || isVideo == 1);

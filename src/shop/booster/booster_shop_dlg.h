@@ -27,7 +27,7 @@ class BoosterShopDlg : public DialogBase {
 
   void UpdateLabel();
   void ShowRunning(bool running);
-  void ShowVideoOffer(bool running, DateTime now);
+  void ShowVideoOffer(bool running, double passed);
   void SetIsVideo(int value);
 
   void OnBuyButton(int id);
@@ -48,7 +48,8 @@ class BoosterShopDlg : public DialogBase {
   int buyItemId_ = 0;
   int isVideo = 0;           // 0 hides the video's countdown while its own booster runs
   DateTime now_datetime;     // the server's time as last read
-  double deltaCoolTime = 0;  // game seconds since then
+  double sinceRead_ = 0;     // game seconds since then
+  double deltaCoolTime = 0;  // game seconds that the video's cool time has run on since then
   double timer_ = 0;
   bool setTimer_ = false;
 };

@@ -7,13 +7,19 @@
 #include "network/shared/string_message.h"
 #include "network/shared/template_text.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/game_time.h"
 #include "platform/text/format.h"
+#include "platform/ui/ui_label.h"
 #include "shop/exchange/item_purchase.h"
 #include "shop/exchange/shop_rows.h"
 
 namespace {
 
 namespace Message = Define::StringMessage;
+
+constexpr double kRefreshSeconds = 0.1;
+// Grouped by commas; the format writes no point, so there is none to turn into a comma.
+constexpr std::string_view kCoinFormat = "{0:###,###,###,###0}";
 
 // What the message after a purchase calls each item, by id.
 constexpr std::array kItemWords = {"", "時計", "スロー", "竜巻 ", "無敵", "隕石落下"};
@@ -32,6 +38,12 @@ void ItemShopPanel::ShowItem() {
                  UserInfoManager::Instance().GetItemCount(id), ItemPurchasePrice(id));
     row->OnBuyButton_ = WhileAlive(&ItemShopPanel::OnBuyButton);
   }
+}
+
+void ItemShopPanel::Update() {
+  if (Time::Now() - timer_ <= kRefreshSeconds) return;
+  amountCoinLabel_->SetText(FormatText(kCoinFormat, UserInfoManager::Instance().TotalCoin()));
+  timer_ = Time::Now();
 }
 
 void ItemShopPanel::OnBuyButton(int id) {
@@ -55,13 +67,18 @@ void ItemShopPanel::ResponseItemBuy(const backend::Result<APIItemBuyRes>& answer
     return;
   }
   const rows::ItemCount& item = answer->field.at(0).item.at(0);
-  if (!IsDestroyed()) shopItemItem_.at(item.item_id - 1)->SetHaveCount(item.count);
+  if (!IsDestroyed()) {
+    // Plain digits until the next refresh groups them.
+    amountCoinLabel_->SetText(std::to_string(UserInfoManager::Instance().TotalCoin()));
+    shopItemItem_.at(item.item_id - 1)->SetHaveCount(item.count);
+  }
   Announce(FormatText(Message::RECV_ITEM_REWAD, kItemWords.at(item.item_id), kItemsPerPurchase));
 }
 
 void ItemShopPanel::Bind(Binder& bind) {
   ExchangePage::Bind(bind);
   BIND_FIELD(shopItemItem_);
+  BIND_FIELD(amountCoinLabel_);
 }
 
 REGISTER_COMPONENT(ItemShopPanel);

@@ -5,6 +5,7 @@
 #include "shop/exchange/exchange_page.h"
 
 class ShopItemItem;
+class UILabel;
 
 // The page that sells battle items for coins.
 class ItemShopPanel : public ExchangePage {
@@ -13,10 +14,13 @@ class ItemShopPanel : public ExchangePage {
 
  private:
   void Start() override { ShowItem(); }
+  void Update() override;
   void ShowItem();
   void OnBuyButton(int id);
   void RequestBuy() override;
   void ResponseItemBuy(const backend::Result<APIItemBuyRes>& answer);
 
   std::vector<Ref<ShopItemItem>> shopItemItem_;  // by item id, from 1
+  Ref<UILabel> amountCoinLabel_;
+  double timer_ = 0;  // game time of the last refresh of the coins
 };

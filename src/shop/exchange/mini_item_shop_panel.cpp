@@ -7,9 +7,17 @@
 #include "network/shared/define.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/game_time.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_sprite.h"
 #include "shop/exchange/item_purchase.h"
+
+namespace {
+
+constexpr double kRefreshSeconds = 0.1;
+
+}  // namespace
 
 void MiniItemShopItem::SetItemIndex(int index) {
   itemIndex_ = index;
@@ -58,8 +66,17 @@ void MiniItemShopPanel::SetUserInfoMng(Ref<UserInfoManager> userInfo) {
   }
 }
 
+void MiniItemShopPanel::Start() {
+  timer_ = Time::RealNow();
+  const int depth = Get<UIPanel>()->Depth();
+  for (const Ref<MiniItemShopItem>& row : item_) row->Get<UIPanel>()->SetDepth(depth + 1);
+}
+
+// On real time, so that the coins stay right while the game stands still under the dialog.
 void MiniItemShopPanel::Update() {
-  if (userInfoMng_) haveCoinLabel_->SetText(std::to_string(userInfoMng_->TotalCoin()));
+  if (!userInfoMng_ || Time::RealNow() - timer_ <= kRefreshSeconds) return;
+  haveCoinLabel_->SetText(std::to_string(userInfoMng_->TotalCoin()));
+  timer_ = Time::RealNow();
 }
 
 void MiniItemShopPanel::Bind(Binder& bind) {

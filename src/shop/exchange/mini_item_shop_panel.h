@@ -31,10 +31,12 @@ class MiniItemShopPanel : public DialogBase {
   void Bind(Binder& bind) override;
 
  private:
-  void Start() override {}
+  // Its own start: the base dialog's would play the sound and the bounce.
+  void Start() override;
   void Update() override;
 
   std::vector<Ref<MiniItemShopItem>> item_;
   Ref<UILabel> haveCoinLabel_;
   Ref<UserInfoManager> userInfoMng_;
+  double timer_ = 0;  // real time of the last refresh of the coins
 };

@@ -101,6 +101,8 @@ Ref<SceneObject> MapManager::CreateImageArea(SpritePtr sprite, std::string name,
   const Ref<SceneObject> area = SceneObject::Create(std::move(name), mapsGroup);
   area->SetLayer(kLayer);
   area->SetLocalPosition(position);
+  // A depth scale of 1, not 0: drawing is flat and ignores it, and 1 is the value every other
+  // object carries, so nothing that reads the scale meets a zero.
   area->SetLocalScale({upScaleSprite_, upScaleSprite_, 1});
   const Ref<SpriteRenderer> renderer = area->Add<SpriteRenderer>();
   renderer->sprite = std::move(sprite);

@@ -208,7 +208,7 @@ void MissionBeginnerDlg::ReceiveProcess(const rows::MissionGrant& gift, bool bSh
         .AddDialog<RecvMissionBeginnerRewardDlg>("RecvMissionBeginnerRewardDlg")
         ->SetRewardMissionData(gift.reward.front(), count);
   }
-  ApplyReward(gift.reward.front());
+  ApplyMissionReward(gift.reward.front());
 }
 
 void MissionBeginnerDlg::RewardClearBonusCallback(const std::string&) {

@@ -342,7 +342,7 @@ void MissionPage::ReceiveProcess(const rows::MissionGrant& gift, bool bShowRewar
   for (rows::MissionProgress& mission : itemList_) {
     if (mission.mission_id == gift.mission_id) mission.received = true;
   }
-  ApplyReward(reward);
+  ApplyMissionReward(reward);
   if (!bShowRewardDlg || !IsAnnounced(reward.reward_type)) return;
   std::string announcement = MissionRewardMsg;
   if (IsRewardKind(reward.reward_type, TemplateText::UNIT)) {

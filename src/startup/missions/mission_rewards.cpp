@@ -20,6 +20,9 @@ namespace {
 
 using namespace Define::StringMessage;
 
+// A unit always comes alone; the row's announcement says so.
+constexpr char kUnitCount[] = " ( 1 ) ";
+
 APIGetMissionRewardReq RewardRequest(std::string_view missionType, int missionId,
                                      std::span<const int> missionIds) {
   APIGetMissionRewardReq request;
@@ -37,7 +40,7 @@ MissionRewardLook LookOfReward(const rows::MissionProgress& mission) {
   if (IsRewardKind(mission.reward_type, TemplateText::UNIT)) {
     const auto unit = UnitInfoManager::Instance().GetUnitInfo(mission.reward_id);
     const std::string name = unit ? unit->name : "";
-    return {name, "", FormatText(RECV_UNIT_REWARD_MISSION, name)};
+    return {name, "", name + kUnitCount + TemplateText::MISSION_REWARD_MSG_UNIT};
   }
   if (IsRewardKind(mission.reward_type, TemplateText::ITEM)) {
     const auto& items = SkillItemMaster::SkillInfoList();
@@ -89,8 +92,12 @@ void RequestMissionRewards(std::string_view missionType, int missionId,
 
 void ApplyMissionGrants(const std::vector<rows::MissionGrant>& gifts) {
   for (const rows::MissionGrant& gift : gifts) {
-    if (!gift.reward.empty()) ApplyReward(gift.reward.front());
+    if (!gift.reward.empty()) ApplyMissionReward(gift.reward.front());
   }
+}
+
+void ApplyMissionReward(const NetworkCommClass::Reward& reward) {
+  if (!IsRewardKind(reward.reward_type, TemplateText::RAID_HEART)) ApplyReward(reward);
 }
 
 void SettleMissionUnits() {

@@ -51,6 +51,8 @@ void RequestMissionList(std::string_view command, NetworkProcesser::Rule<Req> ru
 
 // Puts the grants into the profile alone: for answers that come after their dialog has gone.
 void ApplyMissionGrants(const std::vector<rows::MissionGrant>& gifts);
+// A mission pays out six kinds; any other, the raid's stamina among them, changes nothing.
+void ApplyMissionReward(const NetworkCommClass::Reward& reward);
 
 // Shows the duplicates among the units gained, and turns those beyond the limit into coins.
 void SettleMissionUnits();

@@ -15,8 +15,10 @@ namespace {
 
 using namespace TemplateText;
 
-std::string Countdown(TimeSpan left) {
-  const std::string days = left.Days() > 0 ? fmt::format("{}{}", left.Days(), TIME_COUNT_DAY) : "";
+// Whole days only where the period can hold them; the hours and minutes are the span's own.
+std::string Countdown(TimeSpan left, bool withDays) {
+  const bool showDays = withDays && left.Days() > 0;
+  const std::string days = showDays ? fmt::format("{}{}", left.Days(), TIME_COUNT_DAY) : "";
   return fmt::format("{}{}{}{}{}{}", TIME_COUNT_LABEL, days, left.Hours(), TIME_COUNT_HOUR,
                      left.Minutes(), TIME_COUNT_MINUTES);
 }
@@ -95,14 +97,23 @@ void PeriodMissionRow::Bind(Binder& bind) {
 
 DailyMissionItem::DailyMissionItem() : PeriodMissionRow(DAILY_MISSION) {}
 
+// At midnight itself a whole day is left, which the day's text shows as no hours and no minutes.
+std::string DailyCountdown(DateTime now) {
+  return Countdown(MissionPeriod::Day(now).end - now.ToLocal(), false);
+}
+
+std::string WeeklyCountdown(DateTime now) {
+  return Countdown(MissionPeriod::Week(now).end - now.ToLocal(), true);
+}
+
 std::string DailyMissionItem::TimeRemaining(DateTime now) const {
-  return Countdown(MissionPeriod::Day(now).end - now.ToLocal());
+  return DailyCountdown(now);
 }
 
 WeeklyMissionItem::WeeklyMissionItem() : PeriodMissionRow(WEEKLY_MISSION) {}
 
 std::string WeeklyMissionItem::TimeRemaining(DateTime now) const {
-  return Countdown(MissionPeriod::Week(now).end - now.ToLocal());
+  return WeeklyCountdown(now);
 }
 
 NormalMissionItem::NormalMissionItem() : MissionProgressRow(NORMAL_MISSION) {}

@@ -77,6 +77,10 @@ class PeriodMissionRow : public MissionProgressRow {
   Ref<UILabel> timeCountLabel_;
 };
 
+// What is left of the local day, or of the local week from Monday, from a UTC instant.
+std::string DailyCountdown(DateTime now);
+std::string WeeklyCountdown(DateTime now);
+
 class DailyMissionItem : public PeriodMissionRow {
  public:
   DailyMissionItem();

@@ -8,11 +8,14 @@
 #include "network/client/network_processer.h"
 #include "network/records/team_records.h"
 #include "platform/engine/binder.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/template.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_root.h"
 #include "platform/ui/ui_scroll_view.h"
 #include "units/combine/combine_animation_controller.h"
 #include "units/combine/combine_target.h"
@@ -28,6 +31,7 @@ constexpr int kPreciousRarity = 3;
 constexpr char kPreciousQuestion[] =
     "レア度３以上のお仲間が含まれています。\nパワーアップしてもよろしいですか?";
 constexpr float kPreciousQuestionFontSize = 24;
+constexpr Color kGreyedButton{0.5f, 0.5f, 0.5f, 1};
 
 bool IsPrecious(const UnitDataPtr& unit) {
   return unit->GetUnitInfo()->rare >= kPreciousRarity;
@@ -36,9 +40,25 @@ bool IsPrecious(const UnitDataPtr& unit) {
 }  // namespace
 
 void CombineUnitMainPanel::SetUp() {
+  FitListToScreen();
+  // Greyed by its colour alone, over the face it has when it can be pressed.
+  combineButton->disabledSprite = nullptr;
+  combineButton->disabledColor = kGreyedButton;
   sortPanel->RegistParentPanel(this);
   UpdateInventoryScrollView();
   UpdateCombineStatusInfo();
+}
+
+// The list runs across the whole screen, whatever its shape; its centre and height stay.
+void CombineUnitMainPanel::FitListToScreen() {
+  listFittedFor_ = Screen::Size();
+  inventoryGrid->Owner().GetInParents<UIScrollView>()->Panel().SetWidth(
+      UIRoot::kReferenceHeight * listFittedFor_.x / listFittedFor_.y);
+}
+
+// Again when the window changes its shape.
+void CombineUnitMainPanel::Update() {
+  if (bSettingComplete && listFittedFor_ != Screen::Size()) FitListToScreen();
 }
 
 void CombineUnitMainPanel::UpdateInventoryScrollView() {
@@ -98,6 +118,7 @@ void CombineUnitMainPanel::UpdateCombineStatusInfo() {
   const UnitInfo& master = UnitInfoManager::Instance().RequireUnitInfo(CombineTarget()->UnitId);
   currentMoveSpeedLabel->SetText(FormatText("{0:N2}", master.move_speed));
   currentAttackSpeedLabel->SetText(FormatText("{0:N2}", master.attack_speed_per_sec));
+  // Grouped by thousands, as every other coin amount on screen and the currency bar show it.
   combinePriceLabel->SetText(GroupDigits(combineUnitContainer->GetCombinePriceAll()));
 }
 

@@ -27,6 +27,8 @@ class CombineUnitMainPanel : public CombinePage, public IUpdateInventoryPanel {
 
  private:
   void SetUp() override;
+  void Update() override;
+  void FitListToScreen();
   Task InventoryUnitListLoading(std::vector<UnitDataPtr> units);
   void AddInventoryItem(const UnitDataPtr& unit);
   void OnCombineConfirm(const std::string& button);
@@ -47,5 +49,6 @@ class CombineUnitMainPanel : public CombinePage, public IUpdateInventoryPanel {
   InventoryOrder order_{.sortType = INVENTORY_SORT_TYPE::LEVEL};
   TaskHandle loading_;
   int notEquipSlotIndex = 0;
+  Vec2 listFittedFor_{0};
   std::deque<UnitDataPtr> queueSendMaterialUnitDataList_;
 };

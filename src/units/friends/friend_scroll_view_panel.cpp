@@ -19,6 +19,8 @@ void FriendScrollViewPanel::InitFriendScrollView() {
   noFriendPanel_->SetActive(friends.empty());
   uiGrid_->Owner().DestroyChildren();
 
+  // Split by the player's type, not by taking the last four: a list that the server answered
+  // without its four built-in friends still lists every player.
   std::vector<FriendInfoPtr> builtIn;
   for (const FriendInfoPtr& info : friends) {
     if (info->playerType_ == Define::PlayerType::NPC) {

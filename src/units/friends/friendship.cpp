@@ -27,6 +27,8 @@ bool IsChosenFriend(const FriendInfoPtr& info) {
 
 }  // namespace
 
+// Counted by the player's type rather than as the list's length less four, so that a list without
+// the built-in friends counts 0, never a negative number.
 int CountFriends() {
   const auto& friends = UserInfoManager::Instance().GetFriendList();
   return static_cast<int>(std::ranges::count_if(friends, IsChosenFriend));

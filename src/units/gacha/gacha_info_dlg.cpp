@@ -47,7 +47,9 @@ void GachaInfoDlg::StackSections() {
   const float heading = kHeadingLines * premium11Content->LabelHeight();
   float y = 0;
   if (paiPremium11Content->RowCount() > 0) {
-    y -= heading + noteContent->Height() + RowsHeight(*paiPremium11Content, 0);
+    // The paid section hangs below the dialog's own place; without it the rest starts at 0.
+    y = Owner().LocalPosition().y - heading - noteContent->Height() -
+        RowsHeight(*paiPremium11Content, 0);
   } else {
     paiPremium11Content->Owner().SetActive(false);
   }

@@ -89,6 +89,7 @@ void GiftBoxItem::ShowGoods(const rows::ListedGift& gift) {
   contentLabel_->SetText(text);
   if (sprite.empty()) return;
   contentSprite_->SetSpriteName(kGoodsSheet + sprite);
+  // Every kind, stones and items too: a sprite left at the last row's size would stretch.
   contentSprite_->MakePixelPerfect();
 }
 

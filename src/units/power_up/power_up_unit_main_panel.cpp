@@ -104,6 +104,7 @@ void PowerUpUnitMainPanel::UpdateCombineStatusInfo() {
 }
 
 void PowerUpUnitMainPanel::ShowOffer(bool atMax) {
+  // Coin amounts are grouped by thousands here too, as the currency bar above shows the same total.
   totalCoinLabel->SetText(GroupDigits(lastMeans_.totalCoin));
   boosterItemUsingObject->SetActive(IsBoost());
   boosterItemUnuseObject->SetActive(!IsBoost());

@@ -8,7 +8,9 @@
 #include "framework/core/time_scale_controller.h"
 #include "framework/player/user_info_manager.h"
 #include "network/models/keys.h"
+#include "network/models/mission_models.h"
 #include "platform/engine/game_time.h"
+#include "platform/json/json.h"
 #include "platform/time/device_clock.h"
 #include "support/battle_test.h"
 
@@ -64,6 +66,34 @@ TEST_F(BattleFlowTest, TapsWinAStageAndOneEndRequestGoesOut) {
   const GlobalSceneDataManager& global = GlobalSceneDataManager::Instance();
   EXPECT_EQ(global.battleResultData.value().stage_id, 1);
   EXPECT_EQ(global.statePreviousStage, StatePreviousStage::completeLastStage);
+}
+
+// A stage counts towards missions only once the tutorial is over.
+TEST_F(BattleFlowTest, StageMissionsCountOnlyAfterTheTutorial) {
+  struct Case {
+    Define::BattleType type;
+    int tutorialStep;
+    int clears;
+  };
+  const Case cases[] = {{Define::BattleType::STAGE, Define::Constants::TUTORIAL_END_STEP - 1, 0},
+                        {Define::BattleType::STAGE, Define::Constants::TUTORIAL_END_STEP, 1}};
+  for (const Case& row : cases) {
+    const auto counters = [this] {
+      host_->WaitForAnswers();
+      const auto stored = host_->ReadRecord(UserKey::kMissionRecord);
+      return stored ? json::Read<MissionRecord>(*stored).field.at(0) : rows::MissionTotals{};
+    };
+    const rows::MissionTotals before = counters();
+    waves_.enemyTowerMaxHP_ = 200;
+    AddWave(kBlot, 1, 2, 3);
+    EnterBattle(row.type);
+    UserInfoManager::Instance().TutorialStep = row.tutorialStep;
+    Play("keep-tapping Slot0 Slot1 Slot2 until object WinSet 120");
+    AwaitResult();
+    Play("wait 1");
+    EXPECT_EQ(counters().stage_clear - before.stage_clear, row.clears) << row.tutorialStep;
+    GlobalSceneDataManager::Instance().battleResultData.reset();
+  }
 }
 
 TEST_F(BattleFlowTest, TheFirstOutcomeStandsWhateverTheCameraDoesNext) {

@@ -3,7 +3,11 @@
 #include "framework/ui/ui_spawn_manager.h"
 #include "platform/device/device_info.h"
 #include "platform/render/collider.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_center_on_child.h"
+#include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "support/engine_test.h"
 
 using UiBehaviours = EngineTest;
@@ -108,21 +112,65 @@ TEST_F(UiBehaviours, ArrowsShowOnlyWhileThereIsAPageThatWay) {
         <grid name="Pages" cell="300 0"><UICenterOnChild/>
           <box name="P1" size="300 200"/><box name="P2" size="300 200"/><box name="P3" size="300 200"/>
         </grid></object>
-      <sprite name="Left" sprite="UI/theme#handle" size="60" at="-200 0"><TapArea/>
+      <sprite name="Left" sprite="UI/theme#handle" size="60" at="-200 0"><UIButton/>
         <ScrollArrowButton grid_="Pages" scrollView_="Pager" dir="LEFT"/></sprite>
-      <sprite name="Right" sprite="UI/theme#handle" size="60" at="200 0"><TapArea/>
+      <sprite name="Right" sprite="UI/theme#handle" size="60" at="200 0"><UIButton/>
         <ScrollArrowButton grid_="Pages" scrollView_="Pager" dir="RIGHT"/></sprite></ui>)");
-  const auto taps = [&](const char* arrow) {
-    return root->FindChild(arrow)->Get<Collider>()->IsEnabled();
+  const auto arrow = [&](const char* name) { return root->FindChild(name); };
+  const auto shown = [&](const char* name) {
+    const bool taps = arrow(name)->Get<Collider>()->IsEnabled();
+    EXPECT_EQ(arrow(name)->Get<UIButton>()->IsEnabled(), taps) << name;
+    EXPECT_EQ(arrow(name)->Get<UIWidget>()->Alpha(), taps ? 0.5f : 0) << name;
+    return taps;
+  };
+  const auto click = [&](const char* name) {
+    arrow(name)->Get<ScrollArrowButton>()->OnClick();
+    RunSeconds(1);
+  };
+  const auto centred = [&] {
+    return root->FindDescendant("Pages")->Get<UICenterOnChild>()->CenteredIndex();
   };
   RunSeconds(0.5);
-  EXPECT_FALSE(taps("Left"));
-  EXPECT_TRUE(taps("Right"));
-  for (int page = 0; page < 2; ++page) {
-    root->FindChild("Right")->Get<ScrollArrowButton>()->OnClick();
-    RunSeconds(1);
+  EXPECT_FALSE(shown("Left"));
+  EXPECT_TRUE(shown("Right"));
+  // What else fades the arrow keeps its say while the arrow's state stays.
+  arrow("Right")->Get<UIWidget>()->SetAlpha(1);
+  RunFrames(2);
+  EXPECT_EQ(arrow("Right")->Get<UIWidget>()->Alpha(), 1);
+  arrow("Right")->Get<UIWidget>()->SetAlpha(0.5f);
+
+  click("Right");
+  click("Right");
+  EXPECT_EQ(centred(), 2);
+  EXPECT_TRUE(shown("Left"));
+  EXPECT_FALSE(shown("Right"));
+  click("Right");  // the last page stays as it is
+  EXPECT_EQ(centred(), 2);
+
+  // A view that already stands at the far end takes no step there, whatever page it centred.
+  const Ref<UIScrollView> view = root->FindChild("Pager")->Get<UIScrollView>();
+  click("Left");
+  EXPECT_EQ(centred(), 1);
+  for (const auto& [name, offset] : {std::pair{"Right", -600.0f}, {"Left", 0.0f}}) {
+    view->SetOffset(Vec2(offset, 0));
+    arrow(name)->Get<ScrollArrowButton>()->OnClick();
+    EXPECT_EQ(centred(), 1) << name;
   }
-  EXPECT_TRUE(taps("Left"));
-  EXPECT_FALSE(taps("Right"));
-  EXPECT_EQ(root->FindChild("Right")->Get<UIWidget>()->Alpha(), 0);
+}
+
+TEST_F(UiBehaviours, AScrollWindowIsJustNarrowerThanAScreenOfTheReferenceHeight) {
+  const std::pair<int, int> shapes[] = {{1136, 640}, {1024, 768}, {2560, 1080}};
+  for (const auto& [width, height] : shapes) {
+    engine_->Resize(width, height);
+    const auto root = Spawn(R"(<ui><object name="View"><UIPanel size="300 200"/>
+        <AutoScrollPanelFixToScreenWidth/></object></ui>)");
+    RunFrames(1);
+    UIPanel& panel = *root->FindChild("View")->Get<UIPanel>();
+    const float expected = 640.0f / static_cast<float>(height) * static_cast<float>(width) * 0.995f;
+    EXPECT_FLOAT_EQ(panel.Width(), expected) << width << "x" << height;
+    EXPECT_EQ(panel.Height(), 200);
+    panel.SetWidth(10);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(panel.Width(), expected) << width << "x" << height;
+  }
 }

@@ -18,6 +18,28 @@ TEST(Text, FormatsNumbersInEveryStyle) {
   EXPECT_EQ(FormatText("{0:yyyy/MM/dd}", DateTime(2026, 3, 4)), "2026/03/04");
 }
 
+// The screens' three grouping formats and the shared helper agree at every edge.
+TEST(Text, GroupsDigitsAlikeInEachOfTheScreensFormats) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1,000"},
+      {-1, "-1"},
+      {-999, "-999"},
+      {-1000, "-1,000"},
+      {99999999, "99,999,999"},
+      {100000, "100,000"},
+      {1000000, "1,000,000"},
+      {INT64_C(1234567890123), "1,234,567,890,123"}};
+  for (const auto& [number, text] : cases) {
+    EXPECT_EQ(GroupDigits(number), text);
+    for (const char* format : {"{0:###,###,###,###0}", "{0:#,###0}", "{0:N0}"}) {
+      EXPECT_EQ(FormatText(format, number), text) << format;
+    }
+  }
+}
+
 TEST(Text, RefusesBadFormats) {
   for (const char* format : {"{1}", "{-1}", "{}", "{0", "}", "{0:Q}", "{0,x}"}) {
     EXPECT_THROW(FormatText(format, 1), FormatError) << format;

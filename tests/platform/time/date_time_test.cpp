@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/time/device_clock.h"
 
 namespace {
@@ -28,6 +30,28 @@ TEST(DateTime, CountsOnTheCalendar) {
   EXPECT_EQ((time - DateTime(2024, 1, 29)).Days(), 2);
   EXPECT_EQ(DateTime::FromUnixSeconds(time.UnixSeconds()), time);
   EXPECT_THROW(DateTime().AddDays(-1), std::out_of_range);
+}
+
+// The screens' patterns, padded or not as each asks, at the edges of a day and of a year.
+TEST(DateTime, WritesEachScreensPatternAtTheEdges) {
+  const DateTime times[] = {DateTime(2026, 1, 1, 0, 0, 0), DateTime(2026, 12, 31, 23, 59, 59),
+                            DateTime(2026, 3, 4, 5, 6, 7), DateTime(2026, 10, 10, 12, 0, 0)};
+  const std::pair<const char*, std::array<const char*, 4>> patterns[] = {
+      {"達成日：yyyy年M月d日",
+       {"達成日：2026年1月1日", "達成日：2026年12月31日", "達成日：2026年3月4日",
+        "達成日：2026年10月10日"}},
+      {"yyyy/MM/dd HH:mm",
+       {"2026/01/01 00:00", "2026/12/31 23:59", "2026/03/04 05:06", "2026/10/10 12:00"}},
+      {"M/d H:mm", {"1/1 0:00", "12/31 23:59", "3/4 5:06", "10/10 12:00"}},
+      {"yyyy-MM-dd", {"2026-01-01", "2026-12-31", "2026-03-04", "2026-10-10"}},
+      {"yyyy-MM-dd HH:mm:ss",
+       {"2026-01-01 00:00:00", "2026-12-31 23:59:59", "2026-03-04 05:06:07",
+        "2026-10-10 12:00:00"}}};
+  for (const auto& [pattern, texts] : patterns) {
+    for (std::size_t at = 0; at < std::size(times); ++at) {
+      EXPECT_EQ(times[at].ToString(pattern), texts[at]) << pattern;
+    }
+  }
 }
 
 TEST(DeviceClock, VirtualClockFollowsItsZone) {

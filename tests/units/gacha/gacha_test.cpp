@@ -46,6 +46,24 @@ TEST_F(GachaOddsTest, FiguresAreCutExactlyAndAnEmptyPaidSectionGoes) {
           expect text "0.19%")");
 }
 
+// The sections below a paid eleven-draw stack from the dialog's own height, wherever it stands.
+TEST_F(GachaOddsTest, ThePaidSectionStacksFromTheDialogsOwnPlace) {
+  SetTitleData("gashapon_probability", R"({"field":[
+      {"id":1,"gashapon":4,"unit_id":2,"probability":1},
+      {"id":2,"gashapon":3,"unit_id":3,"probability":2}]})");
+  const auto elevenAt = [this](float dialogY) {
+    const Ref<SceneObject> dialog = DialogManager::Instance().AddDialog("GachaInfoDlg");
+    dialog->SetLocalPosition(Vec2(dialog->LocalPosition().x, dialogY));
+    Play("wait 2");
+    const float y = dialog->FindDescendant("Eleven")->LocalPosition().y;
+    DialogManager::Instance().CloseAll(false);
+    Play("wait 0.5");
+    return y;
+  };
+  const float resting = elevenAt(0);
+  EXPECT_FLOAT_EQ(elevenAt(30), resting + 30);
+}
+
 using GachaShopTest = PlayerTest;
 
 TEST_F(GachaShopTest, TheTutorialSeesNoVideoAndNoPaidBanner) {
