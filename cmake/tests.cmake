@@ -42,7 +42,8 @@ gtest_discover_tests(lantern-lane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOU
 # order drawn afresh, so that none leans on another's leftovers; the seed is in the output.
 add_test(NAME tests.shuffled COMMAND lantern-lane-tests --gtest_shuffle --gtest_random_seed=0
   --gtest_brief=1)
-set_tests_properties(tests.shuffled PROPERTIES TIMEOUT 1500 ${test_environment})
+# The longest run of all, so it starts first.
+set_tests_properties(tests.shuffled PROPERTIES TIMEOUT 1500 COST 100000 ${test_environment})
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})
