@@ -84,6 +84,10 @@ inline constexpr char MIGRATION_FAIL[] =
 inline constexpr char PLAYER_UPGRADE_QUESTION[] = "パワーアップする？";
 inline constexpr char NOT_ENOUGH_COIN[] = "夢の欠片が足りないゾ。夢の欠片の交換をする?";
 inline constexpr char NOT_ENOUGH_SEAL[] = "夢の石が足りないゾ。\n夢の石を買う？";
+// Nothing is sold for money here, so paid stones can never be had: no question sends the player
+// to a shop that has none.
+inline constexpr char PAID_SEAL_NOT_SOLD[] =
+    "有料の夢の石が足りないゾ。\n有料の夢の石はここでは買えないゾ…";
 inline constexpr char ALREADY_RAID_CHALLENGE[] = "他の人が既に参加しているゾ";
 inline constexpr char RAID_TIME_OVER[] = "タイムオーバーだゾ！";
 inline constexpr char MAX_UNIT_COUNT[] = "これ以上キャラを増やせないゾ。強化するかお別れしなきゃ！";
