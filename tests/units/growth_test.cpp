@@ -78,6 +78,49 @@ TEST_F(GrowthTest, TheListsScrollBarComesBackWithTheFourthRow) {
   Play("tap sortbutton\ntap AllTypes\ntap Apply\nwait 0.1\nexpect object ScrollBar");
 }
 
+// The unique id of the first unit that a screen's list shows.
+std::int64_t FirstListed() {
+  for (const Ref<TeamUnitCard>& card : Scene::FindAll<TeamUnitCard>()) {
+    const std::string& name = card->Owner().Name();
+    const bool listed = name.starts_with("team_edit_inventory_") ||
+                        card->Owner().Get<InventoryUnitForCombine>() != nullptr;
+    if (listed && card->Owner().IsActive() && card->GetUnitData()) {
+      return card->GetUnitData()->UniqueID;
+    }
+  }
+  return 0;
+}
+
+// On each list that sorts, choosing the level key in the popup and applying it turns the order
+// once: the unit with the most experience comes first, then last, then first again.
+TEST_F(GrowthTest, EachChoiceOfASortKeyTurnsTheOrderOnce) {
+  struct Screen {
+    Define::SceneIndex scene;
+    const char* opening;
+  };
+  const Screen screens[] = {
+      {UNIT_LIST_SCENE, ""},
+      {COMBINE_UNIT_SCENE, "tap MaterialTab\nwait 1"},
+      {TEAM_EDIT_SCENE,
+       "until tappable EditTeam\ntap EditTeam\nuntil tappable CloseTeamPanel\nwait 1"}};
+  constexpr int kMostExperienced = 5;
+  for (const Screen& screen : screens) {
+    Give(6, 0);
+    User().GetMyInventoryUnit(kMostExperienced)->Exp = 1'000'000;
+    SceneManager::Instance().LoadScene(screen.scene, false);
+    Play("until tappable Back\nwait 1");
+    Play(screen.opening);
+    Play("until tappable SortPanel/sortbutton");
+    std::vector<bool> firstIsMost;
+    for (int choice = 0; choice < 3; ++choice) {
+      Play("tap SortPanel/sortbutton\nwait 0.3\ntap Sort5\ntap Apply\nwait 0.5");
+      firstIsMost.push_back(FirstListed() == kMostExperienced);
+    }
+    EXPECT_NE(firstIsMost[0], firstIsMost[1]) << static_cast<int>(screen.scene);
+    EXPECT_NE(firstIsMost[1], firstIsMost[2]) << static_cast<int>(screen.scene);
+  }
+}
+
 TEST_F(GrowthTest, ASaleFromTheMiddlePaysOnceAndLeavesTheTeam) {
   Give(5, 0);
   const auto team = host_->ReadRecord(UserKey::kTeam);
