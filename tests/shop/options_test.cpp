@@ -198,13 +198,20 @@ TEST_F(OptionsTest, EachPromotionResultHasItsMessage) {
       {"OLD", "このコードは有効期限が切れてるゾ。残念…"},
       {"HANABI", "コードが正しく認証されたゾ。"},
       {"HANA-BI", "既に使用済みのイベントコードです。"},
+      {"LAMP2", "コードが無効だゾ"},
+      {"LAMP3", "コードが無効だゾ"},
+      {"LAMP4", "コードが無効だゾ"},
+      {"LAMP5", "コードが無効だゾ"},
+      // After five wrong codes even a right one is turned away for a while, and the player is told
+      // why rather than that it is wrong.
+      {"TOMORI", "しばらく待ってから、もう一度ためしてね"},
   };
   for (const auto& [code, message] : cases) {
     Within("OptionDlg", "Code")->Get<UIInput>()->SetValue(code);
     Play("tap PromotionCode/Send\n until text \"" + message +
          "\"\n keep-tapping DefaultOk/Ok until not dialog DefaultOk");
   }
-  EXPECT_EQ(Within("OptionDlg", "Code")->Get<UIInput>()->Value(), "HANA-BI");
+  EXPECT_EQ(Within("OptionDlg", "Code")->Get<UIInput>()->Value(), "TOMORI");
 }
 
 TEST(MigrationPreview, PaidBalancesStayOnTheirPlatform) {
