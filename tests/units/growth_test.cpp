@@ -6,6 +6,7 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/models/keys.h"
+#include "network/models/mission_models.h"
 #include "network/models/unit_models.h"
 #include "network/shared/template_text.h"
 #include "platform/ui/ui_label.h"
@@ -309,6 +310,25 @@ TEST_F(GrowthTest, AnEventRaisesThePreviewAndAPreciousMaterialIsAskedAbout) {
   Play("tap Combine\nuntil text \"レア度３以上\"\nwait 1\ntap Yes\nuntil object Skip\nwait 1");
   Play("tap Skip\ntap CombineResult\nwait 7\nexpect not object CombineResult");
   EXPECT_FALSE(User().GetMyInventoryUnit(20));
+}
+
+// Both ways of raising a unit count for the missions that ask for power-ups: the coin power-up,
+// and a combine, once however many materials it takes.
+TEST_F(GrowthTest, ACombineCountsOnceForThePowerUpMissionsAsACoinPowerUpDoes) {
+  const auto counted = [this] {
+    Settle();
+    const auto record = host_->ReadRecord(UserKey::kMissionRecord);
+    return record ? json::Read<MissionRecord>(*record).field.at(0).unit_powerup : 0;
+  };
+  Give(4, 10000);
+  Open(COMBINE_UNIT_SCENE);
+  Play("tap PowerUp\nwait 1\ntap ConfirmButton\nuntil tappable CombineResult\ntap CombineResult");
+  EXPECT_EQ(counted(), 1);
+  Play("tap MaterialTab\nwait 1");
+  Play("tap combine_not_equip_unit_slot_0\ntap combine_not_equip_unit_slot_1\ntap Combine");
+  Play("keep-tapping Yes Skip until object CombineResult 30");
+  EXPECT_EQ(counted(), 2);
+  EXPECT_FALSE(User().GetMyInventoryUnit(3));
 }
 
 TEST_F(GrowthTest, WithoutABodyPictureAnIconShowsTheBattleFigure) {

@@ -48,4 +48,5 @@ class CombineUnitMainPanel : public CombinePage, public IUpdateInventoryPanel {
   TaskHandle loading_;
   int notEquipSlotIndex = 0;
   std::deque<UnitDataPtr> queueSendMaterialUnitDataList_;
+  bool combinedSome_ = false;  // a material of this combine has gone into the target
 };
