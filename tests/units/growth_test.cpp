@@ -331,6 +331,22 @@ TEST_F(GrowthTest, ACombineCountsOnceForThePowerUpMissionsAsACoinPowerUpDoes) {
   EXPECT_FALSE(User().GetMyInventoryUnit(3));
 }
 
+// From a team, the leader button makes another member the leader; on the one who leads it is off.
+TEST_F(GrowthTest, TheLeaderButtonIsOffForTheUnitThatLeads) {
+  Give(3, 0);
+  const TeamDataPtr team = User().GetMyTeam();
+  team->SetTeamUnit(1, 2);
+  team->UpdateMyTeam();
+  const std::pair<int, const char*> cases[] = {{1, "expect not tappable MakeLeader"},
+                                               {2, "expect tappable MakeLeader"}};
+  for (const auto& [unit, expectation] : cases) {
+    ASSERT_EQ(team->GetUnit(team->leaderSlotIndex)->UniqueID, 1);
+    OpenUnitDetails(User().GetMyInventoryUnit(unit), nullptr, team);
+    Play(fmt::format("wait 1\nexpect object MakeLeader\n{}\ntap UnitInfoPanelDlg/Close\nwait 1",
+                     expectation));
+  }
+}
+
 TEST_F(GrowthTest, WithoutABodyPictureAnIconShowsTheBattleFigure) {
   LoadArchiveList();
   ASSERT_FALSE(UnitPhoto::GetUnitBodyPhoto(1));
