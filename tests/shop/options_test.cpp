@@ -149,7 +149,24 @@ TEST_F(OptionsTest, NewsWithNothingToShowMakesNoPage) {
   SetNews(3, 0);
   Open("NewsPopupPanel");
   EXPECT_EQ(Within("NewsPopupPanel", "Pages")->ChildCount(), 0);
-  Play("tap NextPage\n tap PreviousPage\n tap NewsPopupPanel/Close");
+  Play("expect not object NextPage\n expect not object PreviousPage\n tap NewsPopupPanel/Close");
+}
+
+// The arrows show only where they lead somewhere: none for one page, and at each end only the one
+// that leads back.
+TEST_F(OptionsTest, TheNewsArrowsShowOnlyWhereThereIsAPage) {
+  const std::pair<int, const char*> cases[] = {
+      {4, "wait 1\n expect not object PreviousPage\n expect not object NextPage"},
+      {25,
+       "wait 1\n expect not object PreviousPage\n tap NextPage\n wait 1\n expect object "
+       "PreviousPage\n tap NextPage\n wait 1\n expect not object NextPage\n tap PreviousPage"},
+  };
+  for (const auto& [count, steps] : cases) {
+    SetNews(count, 1);
+    Open("NewsPopupPanel");
+    Play(steps);
+    Play("tap NewsPopupPanel/Close\n wait 1");
+  }
 }
 
 TEST_F(OptionsTest, OneAnswerAtATimePushesTheLaterQuestionsDown) {
