@@ -145,6 +145,15 @@ TEST_F(OptionsTest, NewsComesInPagesOfTenAndReadingClearsTheBadge) {
   Play("expect not object NewsBadge");
 }
 
+// Where no browser opens the official site, the player is told so and shown its address.
+TEST_F(OptionsTest, ASiteThatNoBrowserOpensIsShownInstead) {
+  Open("OptionDlg");
+  Play("tap Site\nwait 0.5\nexpect opened https://\nexpect not dialog DefaultOk");
+  device::SetNothingOpensAddresses(true);
+  Play("tap Site\nuntil text \"ブラウザがひらけなかったゾ\"\nexpect text \"https://\"");
+  Play("keep-tapping DefaultOk/Ok until not dialog DefaultOk\nexpect dialog OptionDlg");
+}
+
 TEST_F(OptionsTest, NewsWithNothingToShowMakesNoPage) {
   SetNews(3, 0);
   Open("NewsPopupPanel");
@@ -280,9 +289,14 @@ TEST_F(AccountTest, AFailedRemovalClosesItsDialogAndDeletesNothing) {
 
 TEST_F(AccountTest, TheCopiedIdAndPasswordMoveTheAccountToANewDevice) {
   Play("record coin_free 4321\n tap OptionDlg/Migration\n tap ShowId\n wait 1\n tap CopyId");
+  // Each copy says so.
+  Play(
+      "until text \"引き継ぎIDをコピーしたゾ\"\n keep-tapping DefaultOk/Ok until not dialog "
+      "DefaultOk");
   const std::string id = device::Clipboard();
   EXPECT_EQ(std::ranges::count(id, '-'), 3);
-  Play("tap CopyPassword");
+  Play("tap CopyPassword\n until text \"パスワードをコピーしたゾ\"");
+  Play("keep-tapping DefaultOk/Ok until not dialog DefaultOk");
   const std::string password = device::Clipboard();
 
   // The other device is this installation once its key is gone.

@@ -34,6 +34,8 @@ inline constexpr char CONFIRM_MOVE_TO_COIN_SHOP[] = "夢の欠片ショップに
 inline constexpr char RECV_PROMOTION_ITEM[] =
     "コードが正しく認証されたゾ。アイテムを送ったゾ。プレゼントを確認してみれば～";
 inline constexpr char NOT_FOUND_PROMOTION_CODE[] = "コードが無効だゾ。シリアルコードを確認してね";
+inline constexpr char ADDRESS_NOT_OPENED[] =
+    "ブラウザがひらけなかったゾ。\nこのアドレスをひらいてね\n{0}";
 inline constexpr char PROMOTION_CODE_TRIES[] =
     "まちがったコードが続いたゾ。\nしばらく待ってから、もう一度ためしてね";
 inline constexpr char EXPIRED_PROMOTION_CODE[] = "このコードは有効期限が切れてるゾ。残念…";
