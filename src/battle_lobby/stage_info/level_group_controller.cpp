@@ -48,7 +48,8 @@ bool LevelGroupController::KeepsTheSearchedDifficulty() const {
   const auto difficulty = static_cast<Difficulty>(global.selectDifficulty);
   if (!searched || difficulty < Difficulty::NORMAL || difficulty > Difficulty::VERY_HARD)
     return false;
-  return !difficultyButtonList.at(IndexOf(difficulty))->FindChild("lock")->IsActiveSelf();
+  const Ref<SceneObject> lock = difficultyButtonList.at(IndexOf(difficulty))->FindChild("lock");
+  return !lock || !lock->IsActiveSelf();
 }
 
 void LevelGroupController::LockUnlessOpen(Difficulty difficulty) {
