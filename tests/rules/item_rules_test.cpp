@@ -63,9 +63,19 @@ TEST_F(RulesItems, AFailedWriteIsNeverASuccess) {
   ExpectFailedWriteReported(ItemFunction::collection_reward, {{}, 1});
 }
 
-TEST_F(RulesItems, APurchasePaysForAllThreeEvenWhenFewerFit) {
+// Three that would not all fit under the cap of 99 are refused before anything is paid; three that
+// just fit are sold.
+TEST_F(RulesItems, APurchaseThatWouldPassTheCapIsRefusedUnpaid) {
   Set({{"coin", "100"}, {"coin_free", "500"}, {"item", "{'field':[{'item_id':1,'count':98}]}"}});
   Await(backend::AddCurrency("CO", 600));
+  const UserData before = WholeRecord();
+  EXPECT_EQ(Buy(1, 3), "1617");
+  EXPECT_EQ(Buy(1, 2), "1617");
+  EXPECT_EQ(WholeRecord(), before);
+  EXPECT_THAT(eventLogs_, IsEmpty());
+  EXPECT_THAT(Inventory(), IsEmpty());
+
+  Set({{"item", "{'field':[{'item_id':1,'count':96}]}"}});
   EXPECT_EQ(Buy(1, 3),
             "[{'player':[{'coin':0,'coin_free':300}],'item':[{'item_id':1,'count':99}]}]");
   EXPECT_THAT(
@@ -77,7 +87,7 @@ TEST_F(RulesItems, APurchasePaysForAllThreeEvenWhenFewerFit) {
   EXPECT_EQ(Ask<APIPlayerItemAllRes>(PlayerFunction::player_item_all).field.at(0).count, 99);
 
   EXPECT_EQ(Buy(2, 3), "1206");
-  EXPECT_EQ(Buy(2, std::numeric_limits<int>::max()), "1206");
+  EXPECT_EQ(Buy(2, std::numeric_limits<int>::max()), "1617");
   EXPECT_EQ(Buy(1, 0), "1213");
   EXPECT_EQ(Buy(9, 3), "1213");
   EXPECT_EQ(Get("coin_free"), "300");

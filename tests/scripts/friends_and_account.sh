@@ -58,8 +58,7 @@ read_news() {
     echo "tap NewsPage/Body"
     echo "wait 0.3"
   done
-  echo "tap NextPage"
-  echo "wait 1"
+  echo "expect not object NextPage"
   echo "expect text \"お知らせ21号\""
   echo "expect not object UnreadBadge"
   echo "keep-tapping NewsPopupPanel/Close until not dialog NewsPopupPanel"

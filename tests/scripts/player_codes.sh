@@ -3,7 +3,8 @@
 # player's friend code and transfer id as her own, and is refused: a third player's request by that
 # code reaches its owner. Then a stranger guesses the owner's transfer password, is turned away
 # even for the right one once he has guessed wrong a few times, and the server's log tells of it
-# without the password. A player who guesses promotion codes is turned away in the same way.
+# without the password. A player who guesses promotion codes is turned away in the same way, and
+# told to wait.
 set -euo pipefail
 source "$(dirname "$0")/lib/server.bash" "$1"
 start_server
@@ -84,7 +85,7 @@ $enter
 include tests/journeys/steps/options.play
 tap SerialCode
 $(for i in $(seq 1 5); do redeem "WORD$i" "$wrong"; done)
-$(redeem LANTERN "$wrong")
+$(redeem LANTERN 'しばらく待ってから、もう一度ためしてね')
 END
 grep -q "promotion codes of player .* turned away for 15 minutes after 5 wrong codes" \
   "$work/server.log" || { echo 'the server did not log the turned-away codes' && exit 1; }

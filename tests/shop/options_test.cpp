@@ -145,11 +145,37 @@ TEST_F(OptionsTest, NewsComesInPagesOfTenAndReadingClearsTheBadge) {
   Play("expect not object NewsBadge");
 }
 
+// Where no browser opens the official site, the player is told so and shown its address.
+TEST_F(OptionsTest, ASiteThatNoBrowserOpensIsShownInstead) {
+  Open("OptionDlg");
+  Play("tap Site\nwait 0.5\nexpect opened https://\nexpect not dialog DefaultOk");
+  device::SetNothingOpensAddresses(true);
+  Play("tap Site\nuntil text \"ブラウザがひらけなかったゾ\"\nexpect text \"https://\"");
+  Play("keep-tapping DefaultOk/Ok until not dialog DefaultOk\nexpect dialog OptionDlg");
+}
+
 TEST_F(OptionsTest, NewsWithNothingToShowMakesNoPage) {
   SetNews(3, 0);
   Open("NewsPopupPanel");
   EXPECT_EQ(Within("NewsPopupPanel", "Pages")->ChildCount(), 0);
-  Play("tap NextPage\n tap PreviousPage\n tap NewsPopupPanel/Close");
+  Play("expect not object NextPage\n expect not object PreviousPage\n tap NewsPopupPanel/Close");
+}
+
+// The arrows show only where they lead somewhere: none for one page, and at each end only the one
+// that leads back.
+TEST_F(OptionsTest, TheNewsArrowsShowOnlyWhereThereIsAPage) {
+  const std::pair<int, const char*> cases[] = {
+      {4, "wait 1\n expect not object PreviousPage\n expect not object NextPage"},
+      {25,
+       "wait 1\n expect not object PreviousPage\n tap NextPage\n wait 1\n expect object "
+       "PreviousPage\n tap NextPage\n wait 1\n expect not object NextPage\n tap PreviousPage"},
+  };
+  for (const auto& [count, steps] : cases) {
+    SetNews(count, 1);
+    Open("NewsPopupPanel");
+    Play(steps);
+    Play("tap NewsPopupPanel/Close\n wait 1");
+  }
 }
 
 TEST_F(OptionsTest, OneAnswerAtATimePushesTheLaterQuestionsDown) {
@@ -198,13 +224,20 @@ TEST_F(OptionsTest, EachPromotionResultHasItsMessage) {
       {"OLD", "このコードは有効期限が切れてるゾ。残念…"},
       {"HANABI", "コードが正しく認証されたゾ。"},
       {"HANA-BI", "既に使用済みのイベントコードです。"},
+      {"LAMP2", "コードが無効だゾ"},
+      {"LAMP3", "コードが無効だゾ"},
+      {"LAMP4", "コードが無効だゾ"},
+      {"LAMP5", "コードが無効だゾ"},
+      // After five wrong codes even a right one is turned away for a while, and the player is told
+      // why rather than that it is wrong.
+      {"TOMORI", "しばらく待ってから、もう一度ためしてね"},
   };
   for (const auto& [code, message] : cases) {
     Within("OptionDlg", "Code")->Get<UIInput>()->SetValue(code);
     Play("tap PromotionCode/Send\n until text \"" + message +
          "\"\n keep-tapping DefaultOk/Ok until not dialog DefaultOk");
   }
-  EXPECT_EQ(Within("OptionDlg", "Code")->Get<UIInput>()->Value(), "HANA-BI");
+  EXPECT_EQ(Within("OptionDlg", "Code")->Get<UIInput>()->Value(), "TOMORI");
 }
 
 TEST(MigrationPreview, PaidBalancesStayOnTheirPlatform) {
@@ -256,9 +289,14 @@ TEST_F(AccountTest, AFailedRemovalClosesItsDialogAndDeletesNothing) {
 
 TEST_F(AccountTest, TheCopiedIdAndPasswordMoveTheAccountToANewDevice) {
   Play("record coin_free 4321\n tap OptionDlg/Migration\n tap ShowId\n wait 1\n tap CopyId");
+  // Each copy says so.
+  Play(
+      "until text \"引き継ぎIDをコピーしたゾ\"\n keep-tapping DefaultOk/Ok until not dialog "
+      "DefaultOk");
   const std::string id = device::Clipboard();
   EXPECT_EQ(std::ranges::count(id, '-'), 3);
-  Play("tap CopyPassword");
+  Play("tap CopyPassword\n until text \"パスワードをコピーしたゾ\"");
+  Play("keep-tapping DefaultOk/Ok until not dialog DefaultOk");
   const std::string password = device::Clipboard();
 
   // The other device is this installation once its key is gone.

@@ -73,6 +73,26 @@ TEST_F(ShopTest, BalancesAboveTheirCapsRefuse) {
   EXPECT_EQ(DialogManager::Instance().GetDialogs("ShopDlg").size(), 1u);
 }
 
+// Just below each cap, a pack whose whole would not fit is refused with the cap's message before
+// anything is asked or paid, as at the cap.
+TEST_F(ShopTest, APackThatWouldPassItsCapIsRefusedUnpaid) {
+  Give({{"coin_free", std::to_string(Cap::MAX_COIN - 1)}, {"android_seal_free", "100"}});
+  User().Heart = Cap::MAX_HEART - 1;
+  User().SetItemsUser(1, Cap::MAX_ITEM - 1);
+  const std::pair<ShopTab, const char*> offers[] = {
+      {ShopTab::ITEM, "Item1/Buy"}, {ShopTab::COIN, "Coin1/Buy"}, {ShopTab::HEART, "Heart1/Buy"}};
+  for (const auto& [tab, button] : offers) {
+    OpenShop(tab);
+    Play("wait 1");
+    TapWhenReady(button);
+    Play("expect not dialog DefaultYesNo");
+    ExpectMessage("はこれ以上持てないゾ");
+  }
+  EXPECT_EQ(User().GetItemCount(1), Cap::MAX_ITEM - 1);
+  Play("expect record android_seal_free 100\nexpect record coin_free " +
+       std::to_string(Cap::MAX_COIN - 1));
+}
+
 TEST_F(ShopTest, SellsWhileTimeStandsStillAndReportsClose) {
   Give({{"coin_free", "1500"}});
   const int held = User().GetItemCount(1);

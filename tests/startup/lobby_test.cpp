@@ -136,6 +136,19 @@ TEST_F(LobbyTest, TheMenuNeverShowsLessThanNoSpareStamina) {
   }
 }
 
+// Gifts received from the open menu change its count at once.
+TEST_F(LobbyTest, TheMenusSpareStaminaFollowsGiftsReceivedFromIt) {
+  User().Heart = 5;
+  Play(
+      R"(record gift {"field":[{"id":1,"type":"HEART","type_id":0,"count":4,"title":"ペタロ","created_at":"2026-04-15T01:00:00Z"}]})");
+  Reopen();
+  Play("tap MenuButton\nwait 1\nexpect text \"0\"\ntap GiftButton\nuntil tappable Gift1/Receive");
+  Play("wait 0.5\ntap Gift1/Receive\nwait 2");
+  Play("back-out 5 until not dialog GiftBoxPopupPanel\nwait 0.5");
+  ASSERT_EQ(User().Heart, 9);
+  EXPECT_EQ(Scene::Find("Spare")->Get<UILabel>()->Text(), "4");
+}
+
 TEST_F(LobbyTest, InputIsBlockedUntilTheEventListOpens) {
   Scene::FindFirst<LobbyEventStageButton>()->OpenDlg();
   Play("wait 1\n expect not tappable AreaButton\n expect object EventButton/newIcon");

@@ -1,9 +1,12 @@
 #include "battle/flow/battle_data_controller.h"
+#include "battle_lobby/stage_info/level_group_controller.h"
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/player/new_mark_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "platform/ui/ui_center_on_child.h"
+#include "startup/treasure/big_treasure_item.h"
 #include "support/battle_test.h"
 #include "support/player_test.h"
 
@@ -37,6 +40,24 @@ TEST_F(TreasureScreen, APieceLeadsToAStageBattleWhateverWasFoughtLast) {
   EXPECT_EQ(selection.currentBattleType, Define::BattleType::STAGE);
   EXPECT_EQ(selection.selectStage, 1);
   EXPECT_EQ(selection.selectDifficulty, 2);
+}
+
+// A hard piece's さがす opens its stage at hard, and the way back comes to its page and tab.
+TEST_F(TreasureScreen, ASearchOpensItsDifficultyAndComesBackToItsPageAndTab) {
+  UserInfoManager& user = UserInfoManager::Instance();
+  user.Level = 30;
+  user.CurrentStage = 25;
+  for (int stage = 1; stage < 25; ++stage) {
+    user.AddStageClearInfo(stage, Define::BattleDifficulty::NORMAL);
+  }
+  Open();
+  Play("tap Next\nwait 1\ntap Area2/Hard\ntap Area2/Piece1/MoveButton\nuntil scene BattleLobby");
+  Play("wait 1");
+  EXPECT_EQ(Scene::FindFirst<LevelGroupController>()->GetSelectedDifficult(),
+            static_cast<int>(Define::BattleDifficulty::HARD));
+  Play("back-out 3 until scene Treasure\nwait 1");
+  EXPECT_EQ(Scene::FindFirst<UICenterOnChild>()->CenteredObject()->Name(), "Area2");
+  EXPECT_EQ(Scene::Find("Area2")->Get<BigTreasureItem>()->ShownTab(), 1);
 }
 
 TEST_F(TreasureScreen, ANewSetIsStampedWhenItsTabOrItsPageComesUp) {

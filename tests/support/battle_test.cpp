@@ -10,6 +10,7 @@
 #include "network/models/keys.h"
 #include "network/records/arena_records.h"
 #include "platform/engine/resources.h"
+#include "platform/time/device_clock.h"
 #include "platform/web/network.h"
 #include "rules/content/raid_battle_function.h"
 #include "rules/content/stage_function.h"
@@ -159,6 +160,16 @@ void BattleTest::LoadBattleScene() {
 void BattleTest::EnterBattle(Define::BattleType type) {
   PrepareBattle(type);
   LoadBattleScene();
+}
+
+void BattleTest::OwnStones(int stones) {
+  const std::string now = DeviceClock::UtcNow().AddSeconds(-60).ToString();
+  PlayerVideo times;
+  times.field.emplace_back().battle_loose = now;
+  host_->WriteRecord(UserKey::kVideoCooldown, json::Write(times));
+  host_->WriteRecord(UserKey::kAndroidSeal, std::to_string(stones));
+  host_->WriteRecord("android_seal_free", "0");
+  LoadProfile();
 }
 
 UnitManager& BattleTest::Players() {

@@ -25,6 +25,9 @@ class BattleTest : public PlayerTest {
                std::vector<Condition> conditions = {});
   static BattleSettingData::Team TeamOf(const std::vector<int>& unitIds, int level);
 
+  // A video was watched a moment ago, so that a continue costs stones.
+  void OwnStones(int stones);
+
   static UnitManager& Players();
   static UnitManager& Enemies();
   static void FellTower(UnitManager& side);

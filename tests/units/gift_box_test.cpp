@@ -3,6 +3,7 @@
 #include "framework/player/user_info_manager.h"
 #include "network/models/gift_models.h"
 #include "network/models/keys.h"
+#include "network/shared/template_text.h"
 #include "platform/engine/scene.h"
 #include "platform/time/device_clock.h"
 #include "support/player_test.h"
@@ -33,6 +34,15 @@ class GiftBoxTest : public PlayerTest {
 
   PlayerGiftModel box_;
 };
+
+// The footer names how long the server keeps each kind: a mail stays longer than a gift.
+TEST_F(GiftBoxTest, TheFooterTellsTheKeepingTimeOfGiftsAndOfMail) {
+  Add("COIN", 1);
+  Open();
+  namespace Gift = TemplateText::GIFT;
+  Play(fmt::format("expect text \"プレゼントは{}日間、メールは{}日間保管されるゾ\"",
+                   Gift::DEFAULT_ARCHIVE_DATE, Gift::MAIL_ARCHIVE_DATE));
+}
 
 TEST_F(GiftBoxTest, ReceiveAllPutsEveryKindIntoTheProfile) {
   for (const char* kind : {"COIN", "SEAL", "HEART", "RAID_HEART", "CLEAR_TICKET"}) Add(kind, 2);

@@ -6,6 +6,7 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/models/keys.h"
+#include "network/models/mission_models.h"
 #include "network/models/unit_models.h"
 #include "network/shared/template_text.h"
 #include "platform/ui/ui_label.h"
@@ -79,6 +80,49 @@ TEST_F(GrowthTest, TheListsScrollBarComesBackWithTheFourthRow) {
   Play("expect object ScrollBar\nexpect object team_edit_inventory_4_1");
   Play("tap sortbutton\ntap Type1\ntap Apply\nwait 0.1\nexpect not object ScrollBar");
   Play("tap sortbutton\ntap AllTypes\ntap Apply\nwait 0.1\nexpect object ScrollBar");
+}
+
+// The unique id of the first unit that a screen's list shows.
+std::int64_t FirstListed() {
+  for (const Ref<TeamUnitCard>& card : Scene::FindAll<TeamUnitCard>()) {
+    const std::string& name = card->Owner().Name();
+    const bool listed = name.starts_with("team_edit_inventory_") ||
+                        card->Owner().Get<InventoryUnitForCombine>() != nullptr;
+    if (listed && card->Owner().IsActive() && card->GetUnitData()) {
+      return card->GetUnitData()->UniqueID;
+    }
+  }
+  return 0;
+}
+
+// On each list that sorts, choosing the level key in the popup and applying it turns the order
+// once: the unit with the most experience comes first, then last, then first again.
+TEST_F(GrowthTest, EachChoiceOfASortKeyTurnsTheOrderOnce) {
+  struct Screen {
+    Define::SceneIndex scene;
+    const char* opening;
+  };
+  const Screen screens[] = {
+      {UNIT_LIST_SCENE, ""},
+      {COMBINE_UNIT_SCENE, "tap MaterialTab\nwait 1"},
+      {TEAM_EDIT_SCENE,
+       "until tappable EditTeam\ntap EditTeam\nuntil tappable CloseTeamPanel\nwait 1"}};
+  constexpr int kMostExperienced = 5;
+  for (const Screen& screen : screens) {
+    Give(6, 0);
+    User().GetMyInventoryUnit(kMostExperienced)->Exp = 1'000'000;
+    SceneManager::Instance().LoadScene(screen.scene, false);
+    Play("until tappable Back\nwait 1");
+    Play(screen.opening);
+    Play("until tappable SortPanel/sortbutton");
+    std::vector<bool> firstIsMost;
+    for (int choice = 0; choice < 3; ++choice) {
+      Play("tap SortPanel/sortbutton\nwait 0.3\ntap Sort5\ntap Apply\nwait 0.5");
+      firstIsMost.push_back(FirstListed() == kMostExperienced);
+    }
+    EXPECT_NE(firstIsMost[0], firstIsMost[1]) << static_cast<int>(screen.scene);
+    EXPECT_NE(firstIsMost[1], firstIsMost[2]) << static_cast<int>(screen.scene);
+  }
 }
 
 TEST_F(GrowthTest, ASaleFromTheMiddlePaysOnceAndLeavesTheTeam) {
@@ -289,6 +333,41 @@ TEST_F(GrowthTest, AnEventRaisesThePreviewAndAPreciousMaterialIsAskedAbout) {
   Play("tap Combine\nuntil text \"レア度３以上\"\nwait 1\ntap Yes\nuntil object Skip\nwait 1");
   Play("tap Skip\ntap CombineResult\nwait 7\nexpect not object CombineResult");
   EXPECT_FALSE(User().GetMyInventoryUnit(20));
+}
+
+// Both ways of raising a unit count for the missions that ask for power-ups: the coin power-up,
+// and a combine, once however many materials it takes.
+TEST_F(GrowthTest, ACombineCountsOnceForThePowerUpMissionsAsACoinPowerUpDoes) {
+  const auto counted = [this] {
+    Settle();
+    const auto record = host_->ReadRecord(UserKey::kMissionRecord);
+    return record ? json::Read<MissionRecord>(*record).field.at(0).unit_powerup : 0;
+  };
+  Give(4, 10000);
+  Open(COMBINE_UNIT_SCENE);
+  Play("tap PowerUp\nwait 1\ntap ConfirmButton\nuntil tappable CombineResult\ntap CombineResult");
+  EXPECT_EQ(counted(), 1);
+  Play("tap MaterialTab\nwait 1");
+  Play("tap combine_not_equip_unit_slot_0\ntap combine_not_equip_unit_slot_1\ntap Combine");
+  Play("keep-tapping Yes Skip until object CombineResult 30");
+  EXPECT_EQ(counted(), 2);
+  EXPECT_FALSE(User().GetMyInventoryUnit(3));
+}
+
+// From a team, the leader button makes another member the leader; on the one who leads it is off.
+TEST_F(GrowthTest, TheLeaderButtonIsOffForTheUnitThatLeads) {
+  Give(3, 0);
+  const TeamDataPtr team = User().GetMyTeam();
+  team->SetTeamUnit(1, 2);
+  team->UpdateMyTeam();
+  const std::pair<int, const char*> cases[] = {{1, "expect not tappable MakeLeader"},
+                                               {2, "expect tappable MakeLeader"}};
+  for (const auto& [unit, expectation] : cases) {
+    ASSERT_EQ(team->GetUnit(team->leaderSlotIndex)->UniqueID, 1);
+    OpenUnitDetails(User().GetMyInventoryUnit(unit), nullptr, team);
+    Play(fmt::format("wait 1\nexpect object MakeLeader\n{}\ntap UnitInfoPanelDlg/Close\nwait 1",
+                     expectation));
+  }
 }
 
 TEST_F(GrowthTest, WithoutABodyPictureAnIconShowsTheBattleFigure) {

@@ -17,6 +17,7 @@
 #include "network/records/arena_records.h"
 #include "network/records/battle_records.h"
 #include "network/records/raid_records.h"
+#include "network/shared/string_message.h"
 #include "rules/content/event_function.h"
 #include "rules/content/raid_battle_function.h"
 #include "rules/content/stage_function.h"
@@ -184,7 +185,8 @@ void GameManager::OfferPaidContinue() {
   if (UserInfoManager::Instance().TotalSeal() >= ScCommValuse::stageContinueSeal_) {
     return SendContinue();
   }
-  DialogManager::Instance().AddDialog("DefaultYesNo", "夢の石が足りないゾ。\n夢の石を買う？",
+  // Any stones will do, and the stone tab gives some for a video, so the question leads somewhere.
+  DialogManager::Instance().AddDialog("DefaultYesNo", Define::StringMessage::NOT_ENOUGH_SEAL,
                                       WhileAlive(&GameManager::CallbackSealPanel));
 }
 

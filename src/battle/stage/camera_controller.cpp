@@ -108,9 +108,12 @@ void CameraController::UpdateParticleCamera() {
   particleCamera_->Owner().SetPosition(targetCamera_->Owner().Position());
 }
 
+// A resize is followed even while the camera may not move, so that the view that it comes back
+// to fits the window as it is then.
 void CameraController::Update() {
-  if (!bCameraSettingComplete || !allowMovement_) return;
+  if (!bCameraSettingComplete) return;
   if (Screen::Size() != screenSize_) FollowResize();
+  if (!allowMovement_) return;
   if (stopForceMovement_) {
     InputUpdate();
   } else {
@@ -141,11 +144,15 @@ float CameraController::LaneShare() const {
 }
 
 // A view that showed the whole lane shows it still, and one at an end stays at that end, so that
-// neither tower slips out of sight.
+// neither tower slips out of sight. The height of the view does not depend on the window's width,
+// so the camera keeps its height: a zoom-out glide lets the ground line sink for a while, and the
+// glide back finds it where it started. Only a view whose ground line was on its line, and whose
+// size the new shape caps, is brought back to that line, as the wheel would.
 void CameraController::FitLane(float share, bool wholeLane) {
   float& size = targetCamera_->orthographicSize;
+  const bool onGroundLine = std::abs(GroundLine() - alignWorldPosY_) < kSizeSlack;
   if (wholeLane || size > cameraZoomSizeMax_) size = cameraZoomSizeMax_;
-  MoveBy({0, alignWorldPosY_ - GroundLine()});
+  if (onGroundLine) MoveBy({0, alignWorldPosY_ - GroundLine()});
   const float way = std::max(0.0f, limitMaxX_ - limitMinX_ - targetCamera_->View().width);
   MoveBy({limitMinX_ + way * share - targetCamera_->View().x, 0});
 }
@@ -224,22 +231,23 @@ void CameraController::FocusStageAll(OnFocusMoveCallback callback) {
   GlideSizeTo([this] { return cameraZoomSizeMax_; }, std::move(callback));
 }
 
+// A window made wider on the way may have made the size to return to larger than the whole lane.
 void CameraController::FocusStageAllRevert(OnFocusMoveCallback callback) {
-  GlideSizeTo([this] { return oldCameraSize; }, std::move(callback));
+  GlideSizeTo([this] { return std::min(oldCameraSize, cameraZoomSizeMax_); }, std::move(callback));
 }
 
-// The end of a glide is asked for again when it ends, since the window may have changed its shape
-// on the way. A later glide has replaced the move of an earlier one.
+// The end of a glide is asked for at every step, since the window may change its shape on the
+// way, and the glide moves only across, so that a resize that sets the camera's height is kept. A
+// later glide has replaced the move of an earlier one.
 void CameraController::GlideTo(std::function<float()> target, OnFocusMoveCallback callback) {
-  SceneObject& camera = targetCamera_->Owner();
-  const Vec3 from = camera.Position();
-  Tween::MoveTo(camera, {target(), from.y, from.z}, {.time = kMoveGlideSeconds, .unscaled = true});
-  const auto arrive = [this, glide = ++moveGlides_, target = std::move(target),
-                       callback = std::move(callback)] {
-    if (glide == moveGlides_) MoveBy({target() - targetCamera_->Owner().Position().x, 0});
-    if (callback) callback();
+  const float from = targetCamera_->Owner().Position().x;
+  const auto step = [this, from, glide = ++moveGlides_,
+                     target = std::move(target)](float progress) {
+    if (glide != moveGlides_) return;
+    MoveBy({Mix(from, target(), progress) - targetCamera_->Owner().Position().x, 0});
+    UpdateParticleCamera();
   };
-  RunGlide(kMoveGlideSeconds, [](float) {}, arrive);
+  RunGlide(kMoveGlideSeconds, step, std::move(callback));
 }
 
 void CameraController::GlideSizeTo(std::function<float()> target, OnFocusMoveCallback callback) {

@@ -30,6 +30,13 @@ class GlobalSceneDataManager : public Singleton<GlobalSceneDataManager> {
   // The next battle.
   int selectStage = 0;
   int selectDifficulty = 1;
+  // The treasure screen's page and difficulty tab whose さがす led to the battle lobby, to which
+  // the way back returns, and whose difficulty the lobby keeps.
+  struct TreasurePlace {
+    int page = 0;
+    int tab = 0;
+  };
+  std::optional<TreasurePlace> treasureSearch;
   Define::BattleType currentBattleType = Define::BattleType::STAGE;
   int selectEventId_ = 0;
   int selectEventStep_ = 0;

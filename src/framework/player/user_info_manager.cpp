@@ -73,6 +73,10 @@ bool UserInfoManager::IsHaveTreasure(int smallTreasureId) const {
   return std::ranges::count(treasureList_, smallTreasureId) > 0;
 }
 
+// A find counts for the missions when the battle's result brings it after the tutorial. One found
+// in the tutorial's battles, or brought by the loading chain (a battle that the server settled
+// while the game was stopped), is held without being counted, so 「お宝を1個見つけよう」 may read
+// 0/1 beside it until the next find: the counter counts finds as they are shown, not holdings.
 void UserInfoManager::AddTreasure(int smallTreasureId) {
   if (IsHaveTreasure(smallTreasureId)) return;
   treasureList_.push_back(smallTreasureId);

@@ -86,5 +86,7 @@ inline constexpr int MAX_RAID_HEART = 1616;
 inline constexpr int MAX_ITEM = 1617;
 inline constexpr int MAX_CLEAR_TICKET = 1618;
 inline constexpr int MAX_ACTIVE_BOOSTER = 1619;
+// The player's promotion codes are turned away for a while after too many wrong ones.
+inline constexpr int PROMOTION_CODE_TRIES = 1620;
 
 }  // namespace ResponseCode

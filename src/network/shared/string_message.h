@@ -34,6 +34,10 @@ inline constexpr char CONFIRM_MOVE_TO_COIN_SHOP[] = "夢の欠片ショップに
 inline constexpr char RECV_PROMOTION_ITEM[] =
     "コードが正しく認証されたゾ。アイテムを送ったゾ。プレゼントを確認してみれば～";
 inline constexpr char NOT_FOUND_PROMOTION_CODE[] = "コードが無効だゾ。シリアルコードを確認してね";
+inline constexpr char ADDRESS_NOT_OPENED[] =
+    "ブラウザがひらけなかったゾ。\nこのアドレスをひらいてね\n{0}";
+inline constexpr char PROMOTION_CODE_TRIES[] =
+    "まちがったコードが続いたゾ。\nしばらく待ってから、もう一度ためしてね";
 inline constexpr char EXPIRED_PROMOTION_CODE[] = "このコードは有効期限が切れてるゾ。残念…";
 inline constexpr char USED_PROMOTION_CODE[] = "このコードは既に使用済みだゾ";
 inline constexpr char ALREADY_USED_CHARACTER[] = "グループに編成済みのお仲間ダゾ";
@@ -84,6 +88,10 @@ inline constexpr char MIGRATION_FAIL[] =
 inline constexpr char PLAYER_UPGRADE_QUESTION[] = "パワーアップする？";
 inline constexpr char NOT_ENOUGH_COIN[] = "夢の欠片が足りないゾ。夢の欠片の交換をする?";
 inline constexpr char NOT_ENOUGH_SEAL[] = "夢の石が足りないゾ。\n夢の石を買う？";
+// Nothing is sold for money here, so paid stones can never be had: no question sends the player
+// to a shop that has none.
+inline constexpr char PAID_SEAL_NOT_SOLD[] =
+    "有料の夢の石が足りないゾ。\n有料の夢の石はここでは買えないゾ…";
 inline constexpr char ALREADY_RAID_CHALLENGE[] = "他の人が既に参加しているゾ";
 inline constexpr char RAID_TIME_OVER[] = "タイムオーバーだゾ！";
 inline constexpr char MAX_UNIT_COUNT[] = "これ以上キャラを増やせないゾ。強化するかお別れしなきゃ！";

@@ -14,6 +14,7 @@ namespace {
 struct DesktopRecord {
   std::string clipboard;
   std::vector<std::string> addresses;
+  bool nothingOpens = false;
 };
 
 bool HasDesktop() {
@@ -41,8 +42,18 @@ std::string Clipboard() {
 
 bool OpenAddress(const std::string& address) {
   if (!MayOpen(address)) return false;
-  PerRun<DesktopRecord>().addresses.push_back(address);
-  return !HasDesktop() || SDL_OpenURL(address.c_str()) == 0;
+  DesktopRecord& record = PerRun<DesktopRecord>();
+  if (!HasDesktop()) {
+    if (!record.nothingOpens) record.addresses.push_back(address);
+    return !record.nothingOpens;
+  }
+  if (SDL_OpenURL(address.c_str()) != 0) return false;
+  record.addresses.push_back(address);
+  return true;
+}
+
+void SetNothingOpensAddresses(bool nothing) {
+  PerRun<DesktopRecord>().nothingOpens = nothing;
 }
 
 const std::vector<std::string>& OpenedAddresses() {

@@ -13,6 +13,8 @@ std::string Clipboard();
 // Opens an http, https or mailto address in the user's own program, without a shell. Any other
 // address is refused with false.
 bool OpenAddress(const std::string& address);
+// A headless run then answers as a desktop without a browser or mail application does.
+void SetNothingOpensAddresses(bool nothing);
 // All that this run accepted, in order.
 const std::vector<std::string>& OpenedAddresses();
 

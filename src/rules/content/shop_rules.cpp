@@ -2,6 +2,7 @@
 
 #include "framework/player/user_info_manager.h"
 #include "network/records/shop_records.h"
+#include "network/shared/response_code.h"
 #include "platform/engine/clog.h"
 #include "platform/text/numbers.h"
 #include "rules/content/item_function.h"
@@ -30,12 +31,16 @@ const backend::CatalogItem* FindOffer(const backend::Catalog& catalog, int itemI
   return nullptr;
 }
 
-// Gives the count now held. What does not fit under the cap is lost.
+int HeldOf(PlayerItemModel& stock, int itemId) {
+  const rows::OwnedItem* item = FindRow(stock.field, &rows::OwnedItem::item_id, itemId);
+  return item ? item->count : 0;
+}
+
+// Gives the count now held; the caller has made sure that it fits under the cap.
 int AddToStock(PlayerItemModel& stock, int itemId, int count) {
   rows::OwnedItem* item = FindRow(stock.field, &rows::OwnedItem::item_id, itemId);
   if (!item) item = &stock.field.emplace_back(rows::OwnedItem{.item_id = itemId});
-  const std::int64_t wanted = std::int64_t{item->count} + count;
-  item->count = static_cast<int>(std::min<std::int64_t>(wanted, GAME_VALUE::MAX_ITEM));
+  item->count += count;
   return item->count;
 }
 
@@ -100,11 +105,15 @@ RuleTask ItemFunction::buy_item(APIItemBuyReq request, BackendService& service) 
       {UserKey::kCoin, UserKey::kCoinFree, UserKey::kItem, UserKey::kPlatform});
   if (!record) co_return service.Fail(SOURCE_ERROR);
   const std::string& platform = StoredText(*record, UserKey::kPlatform);
+  auto stock = Stored<PlayerItemModel>(*record);
+  // Items that would not fit under the cap would be paid for and lost, so the purchase is refused
+  // before anything is charged.
+  if (std::int64_t{HeldOf(stock, request.item_id)} + request.count > GAME_VALUE::MAX_ITEM)
+    co_return Refuse(ResponseCode::MAX_ITEM, "{0} the item would pass its cap: {1}", itemText);
   const std::int64_t price = std::int64_t{offer->prices.at(backend::kCoins)} * request.count;
   Purse coins = StoredCoins(*record);
   if (!coins.Spend(price)) co_return RefuseForCoins(price);
 
-  auto stock = Stored<PlayerItemModel>(*record);
   const int held = AddToStock(stock, request.item_id, request.count);
   UserData changes;
   coins.StoreIn(changes);

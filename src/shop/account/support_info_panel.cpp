@@ -1,4 +1,5 @@
 #include "framework/dialogs/dialog_base.h"
+#include "framework/dialogs/dialog_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/account_records.h"
 #include "network/records/api_command.h"
@@ -21,8 +22,8 @@ std::string InGroupsOfFour(std::string id) {
 // Shows the id and the password with which another device can take this account over.
 class SupportInfoPanel : public DialogBase {
  public:
-  void OnIdCopy() const { Copy(*idLabel_); }
-  void OnPwCopy() const { Copy(*pwLabel_); }
+  void OnIdCopy() const { Copy(*idLabel_, kIdCopied); }
+  void OnPwCopy() const { Copy(*pwLabel_, kPasswordCopied); }
 
   void Bind(Binder& bind) override {
     DialogBase::Bind(bind);
@@ -48,9 +49,15 @@ class SupportInfoPanel : public DialogBase {
     bSetInfo_ = true;
   }
 
-  void Copy(const UILabel& label) const {
-    if (bSetInfo_) device::SetClipboard(label.Text());
+  // The player is told, since nothing else shows that the clipboard now holds it.
+  void Copy(const UILabel& label, const char* told) const {
+    if (!bSetInfo_) return;
+    device::SetClipboard(label.Text());
+    DialogManager::Instance().AddDialog("DefaultOk", told);
   }
+
+  static constexpr char kIdCopied[] = "引き継ぎIDをコピーしたゾ";
+  static constexpr char kPasswordCopied[] = "パスワードをコピーしたゾ";
 
   Ref<UILabel> idLabel_;
   Ref<UILabel> pwLabel_;

@@ -46,8 +46,11 @@ void ItemShopPanel::Update() {
   timer_ = Time::Now();
 }
 
+// Three that would not all fit are not sold, since the ones over the cap would be paid for and
+// lost.
 void ItemShopPanel::OnBuyButton(int id) {
-  if (UserInfoManager::Instance().GetItemCount(id) >= TemplateText::GAME_VALUE::MAX_ITEM) {
+  const int after = UserInfoManager::Instance().GetItemCount(id) + kItemsPerPurchase;
+  if (after > TemplateText::GAME_VALUE::MAX_ITEM) {
     DialogManager::Instance().AddDialog("DefaultOk",
                                         FormatText(Message::ITEM_MAX_OVER, NameOf(id)));
     return;
@@ -63,7 +66,8 @@ void ItemShopPanel::RequestBuy() {
 void ItemShopPanel::ResponseItemBuy(const backend::Result<APIItemBuyRes>& answer) {
   if (!answer) return;
   if (answer->result == ResponseCode::MAX_ITEM) {
-    DialogManager::Instance().AddDialog("DefaultOk", Message::MAX_COUNT);
+    DialogManager::Instance().AddDialog("DefaultOk",
+                                        FormatText(Message::ITEM_MAX_OVER, NameOf(buyItemId_)));
     return;
   }
   const rows::ItemCount& item = answer->field.at(0).item.at(0);

@@ -1,9 +1,11 @@
 #include "shop/exchange/pack_pages.h"
 
+#include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/records/api_command.h"
 #include "network/shared/define.h"
+#include "network/shared/response_code.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/engine.h"
@@ -12,6 +14,12 @@
 #include "shop/exchange/shop_rows.h"
 
 namespace {
+
+namespace Message = Define::StringMessage;
+
+void Tell(const char* message) {
+  DialogManager::Instance().AddDialog("DefaultOk", message);
+}
 
 struct PackCatalogues {
   std::vector<PackPage::Pack> coins;
@@ -63,12 +71,15 @@ Task CoinPanel::RequestPriceData() {
 void CoinPanel::RequestBuy() {
   APIBuyCoinReq request;
   request.coin_id = buyItemId_;
-  NetworkProcesser::Request<APIBuyCoinRes>(APICommand::BUY_COIN, request, ItemFunction::buy_coin)
+  NetworkProcesser::Request<APIBuyCoinRes>(APICommand::BUY_COIN, request, ItemFunction::buy_coin,
+                                           {.handledCodes = {ResponseCode::MAX_COIN}})
       .Then(Callback(&CoinPanel::ResponsBuyCoin));
 }
 
+// A pack that would pass the cap is refused unpaid, with the cap's message.
 void CoinPanel::ResponsBuyCoin(const backend::Result<APIBuyCoinRes>& answer) {
   if (!answer) return;
+  if (answer->result == ResponseCode::MAX_COIN) return Tell(Message::COIN_MAX_OVER);
   const rows::CoinPurchase& bought = answer->field.at(0);
   UserInfoManager::Instance().TakeSeals(bought);
   UserInfoManager::Instance().TakeCoins(bought);
@@ -92,12 +103,14 @@ void HeartShopPanel::RequestBuy() {
   APIBuyHeartReq request;
   request.heart_type = Define::HeartType::HEART;
   request.heart_id = buyItemId_;
-  NetworkProcesser::Request<APIBuyHeartRes>(APICommand::BUY_HEART, request, ItemFunction::buy_heart)
+  NetworkProcesser::Request<APIBuyHeartRes>(APICommand::BUY_HEART, request, ItemFunction::buy_heart,
+                                            {.handledCodes = {ResponseCode::MAX_HEART}})
       .Then(Callback(&HeartShopPanel::ResponsBuyHeart));
 }
 
 void HeartShopPanel::ResponsBuyHeart(const backend::Result<APIBuyHeartRes>& answer) {
   if (!answer) return;
+  if (answer->result == ResponseCode::MAX_HEART) return Tell(Message::HEART_MAX_OVER);
   const rows::HeartPurchase& bought = answer->field.at(0);
   UserInfoManager& user = UserInfoManager::Instance();
   user.TakeSeals(bought);

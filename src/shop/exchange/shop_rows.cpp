@@ -42,13 +42,14 @@ void ShopItemItem::Bind(Binder& bind) {
 
 void ShopPackItem::SetData(int id, int item, int extra, int sealPrice) {
   id_ = id;
+  amount_ = item;
   itemLabel_->SetText(ItemText(item));
   extraLabel_->SetText(extra == 0 ? "" : FormatText("(+{0} %)", extra));
   sealPriceLabel_->SetText(std::to_string(sealPrice));
 }
 
 void ShopPackItem::OnBuyButton() {
-  const char* refusal = Refusal();
+  const char* refusal = Refusal(amount_);
   if (!refusal) return ShopRow::OnBuyButton();
   DialogManager::Instance().AddDialog("DefaultOk", refusal);
 }
@@ -64,8 +65,9 @@ std::string ShopCoinItem::ItemText(int item) const {
   return Message::COIN + GroupDigits(item) + Message::COUNT;
 }
 
-const char* ShopCoinItem::Refusal() const {
-  const bool full = UserInfoManager::Instance().TotalCoin() >= TemplateText::GAME_VALUE::MAX_COIN;
+const char* ShopCoinItem::Refusal(int amount) const {
+  const std::int64_t after = std::int64_t{UserInfoManager::Instance().TotalCoin()} + amount;
+  const bool full = after > TemplateText::GAME_VALUE::MAX_COIN;
   return full ? Message::COIN_MAX_OVER : nullptr;
 }
 
@@ -73,8 +75,9 @@ std::string ShopHeartItem::ItemText(int item) const {
   return FormatText(Message::PETIRO, item);
 }
 
-const char* ShopHeartItem::Refusal() const {
-  const bool full = UserInfoManager::Instance().Heart >= TemplateText::GAME_VALUE::MAX_HEART;
+const char* ShopHeartItem::Refusal(int amount) const {
+  const bool full =
+      UserInfoManager::Instance().Heart + amount > TemplateText::GAME_VALUE::MAX_HEART;
   return full ? Message::HEART_MAX_OVER : nullptr;
 }
 

@@ -41,9 +41,11 @@ class ShopPackItem : public ShopRow {
 
  private:
   virtual std::string ItemText(int item) const = 0;
-  // Null while there is room.
-  virtual const char* Refusal() const = 0;
+  // Null while there is room for the whole pack: what would pass the cap would be paid for and
+  // lost.
+  virtual const char* Refusal(int amount) const = 0;
 
+  int amount_ = 0;  // what the pack gives
   Ref<UILabel> itemLabel_;
   Ref<UILabel> extraLabel_;
   Ref<UILabel> sealPriceLabel_;
@@ -52,11 +54,11 @@ class ShopPackItem : public ShopRow {
 // A pack of coins.
 class ShopCoinItem : public ShopPackItem {
   std::string ItemText(int item) const override;
-  const char* Refusal() const override;
+  const char* Refusal(int amount) const override;
 };
 
 // A pack of stamina.
 class ShopHeartItem : public ShopPackItem {
   std::string ItemText(int item) const override;
-  const char* Refusal() const override;
+  const char* Refusal(int amount) const override;
 };

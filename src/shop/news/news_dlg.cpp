@@ -29,6 +29,8 @@ class NewsDlg : public DialogBase {
     BIND_FIELD(newsPages_);
     BIND_FIELD(scrollSlideNewsPrefab_);
     BIND_FIELD(verticalSlider_);
+    BIND_FIELD(previousPage_);
+    BIND_FIELD(nextPage_);
     BIND_METHOD(GoLeft);
     BIND_METHOD(GoRight);
   }
@@ -36,7 +38,17 @@ class NewsDlg : public DialogBase {
  private:
   static constexpr size_t kTitlesPerPage = 10;
 
-  void OnCreate() override { window_->SetEnabled(false); }
+  void OnCreate() override {
+    window_->SetEnabled(false);
+    ShowArrows();
+  }
+
+  // An arrow shows only where there is a page to go to.
+  void ShowArrows() {
+    const int centered = pages_.empty() ? 0 : newsPages_->CenteredIndex();
+    previousPage_->SetActive(centered > 0);
+    nextPage_->SetActive(centered + 1 < std::ssize(pages_));
+  }
 
   void Start() override {
     DialogBase::Start();
@@ -76,7 +88,11 @@ class NewsDlg : public DialogBase {
     newsPages_->JumpTo(&pages_.front()->Owner());
     co_await NextFrame();
     pages_.at(childCenterNews_)->View().bar = verticalSlider_;
-    newsPages_->onCenter.Add(*this, [this] { HandBarToCenteredPage(); });
+    ShowArrows();
+    newsPages_->onCenter.Add(*this, [this] {
+      HandBarToCenteredPage();
+      ShowArrows();
+    });
   }
 
   void AddPage(std::span<const rows::News> notices) {
@@ -101,6 +117,8 @@ class NewsDlg : public DialogBase {
   Ref<UICenterOnChild> newsPages_;
   TemplatePtr scrollSlideNewsPrefab_;
   Ref<UIScrollBar> verticalSlider_;
+  Ref<SceneObject> previousPage_;
+  Ref<SceneObject> nextPage_;
   std::vector<Ref<ScrollViewPage>> pages_;
   int childCenterNews_ = 0;
 };

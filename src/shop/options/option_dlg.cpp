@@ -1,6 +1,7 @@
 #include "shop/options/option_dlg.h"
 
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_address.h"
 #include "framework/player/new_mark_manager.h"
 #include "framework/services/game_notification_manager.h"
 #include "framework/services/sound_manager.h"
@@ -80,7 +81,7 @@ void OptionDlg::Open(std::string_view dialogName) {
 }
 
 void OptionDlg::OnSite() {
-  device::OpenAddress(Define::UrlAddress::Instance()->OFFICIAL_SITE);
+  OpenAddressOrTell(Define::UrlAddress::Instance()->OFFICIAL_SITE);
 }
 
 void OptionDlg::OnRequestRemovePlayer() {

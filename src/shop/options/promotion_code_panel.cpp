@@ -16,6 +16,8 @@ const char* MessageFor(int result) {
   switch (result) {
     case ResponseCode::INVALID_PROMOTION_CODE:
       return Message::NOT_FOUND_PROMOTION_CODE;
+    case ResponseCode::PROMOTION_CODE_TRIES:
+      return Message::PROMOTION_CODE_TRIES;
     case ResponseCode::EXPIRED_PROMOTION_CODE:
       return Message::EXPIRED_PROMOTION_CODE;
     case ResponseCode::USED_PROMOTION_CODE:
@@ -41,7 +43,7 @@ class PromotionCodePanel : public Component {
     request.code = ReplaceAll(codeInput_->Value(), "-", "");
     NetworkProcesser::Request<APIPromotionCodeRes>(
         APICommand::PROMOTION_CODE, request,
-        {.handledCodes = {ResponseCode::INVALID_PROMOTION_CODE,
+        {.handledCodes = {ResponseCode::INVALID_PROMOTION_CODE, ResponseCode::PROMOTION_CODE_TRIES,
                           ResponseCode::EXPIRED_PROMOTION_CODE, ResponseCode::USED_PROMOTION_CODE,
                           ResponseCode::USED_PROMOTION_KEY}})
         .Then(ResponsePromotionCode);

@@ -87,6 +87,9 @@ void EntryMain::OnLoadAssetBundleProcess(const std::string&, bool finished, floa
   if (!error.empty()) return OfferRetry(kDownloadApi, true);
   if (!finished) return;
 
+  // The bar stands for the whole entry, not for the download alone: the loading chain has filled
+  // its first half before the question is asked, so the bar is half full while the player decides
+  // and reads about two thirds at 213 of 594 archives, while the label counts the archives.
   const float done = static_cast<float>(++abCompleteLoadCount_) / static_cast<float>(abTotalCount_);
   entryProgress_->SetValue(std::lerp(kChainShare, 1.0f, done));
   stepLabel_->SetText(fmt::format("{} ( {}/{} ) ", Message::ENTRY_RESOURCE_DOWN,

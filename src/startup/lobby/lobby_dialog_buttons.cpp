@@ -76,10 +76,14 @@ class LivesButtonController : public Component {
  private:
   static constexpr int kFullStamina = 5;
 
-  void Start() override {
-    UpdateLifesUI(std::max(0, UserInfoManager::Instance().Heart - kFullStamina));
+  // Stamina changes while the menu is open, by gifts received from it or by the clock, so the
+  // count follows it rather than stay as the menu first found it.
+  void Update() override {
+    const int spare = std::max(0, UserInfoManager::Instance().Heart - kFullStamina);
+    if (spare != shown_) UpdateLifesUI(shown_ = spare);
   }
 
   Ref<UILabel> label;
+  int shown_ = -1;
 };
 REGISTER_COMPONENT(LivesButtonController);

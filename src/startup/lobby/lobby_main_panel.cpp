@@ -107,6 +107,12 @@ void LobbyMainPanel::Start() {
   GlobalSceneDataManager::Instance().isReachLobby = true;
 }
 
+// From the first frame, and until the tutorial ends in the lobby.
+void LobbyMainPanel::Update() {
+  const bool quiet = !UserInfoManager::Instance().IsTutorialOver();
+  if (tipBubble_->IsActiveSelf() == quiet) tipBubble_->SetActive(!quiet);
+}
+
 void LobbyMainPanel::ShowWidgets() {
   const UserInfoManager& user = UserInfoManager::Instance();
   TurnOffNewIcon(MissionAllCompleted::NONE);
@@ -119,6 +125,7 @@ void LobbyMainPanel::ShowWidgets() {
   treasureUp_->SetActive(user.isTreasureUp);
   levelLabel_->SetText(fmt::format("LV {}", user.Level));
   tipTextLabel_->SetText(user.RandomBothTip(Define::Constants::TIP_TYPE[0]));
+  Update();
   worldNoticeBoard_->SetNotices(GlobalSceneDataManager::Instance().notificationEventMsgList);
 }
 
@@ -157,6 +164,7 @@ void LobbyMainPanel::Bind(Binder& bind) {
   BIND_FIELD(treasureButtnNewMark_);
   BIND_FIELD(friendNewMark_);
   BIND_FIELD(tipTextLabel_);
+  BIND_FIELD(tipBubble_);
   BIND_FIELD(raidButton_);
   BIND_FIELD(backButton_);
   BIND_FIELD(missionButton);

@@ -44,6 +44,7 @@ class LobbyMainPanel : public Component {
 
   void OnEnable() override;
   void Start() override;
+  void Update() override;
   void ShowWidgets();
   void FollowPreviousScene();
 
@@ -76,6 +77,7 @@ class LobbyMainPanel : public Component {
   Ref<SceneObject> treasureButtnNewMark_;
   Ref<SceneObject> friendNewMark_;
   Ref<UILabel> tipTextLabel_;
+  Ref<SceneObject> tipBubble_;  // the lobby's own guide, quiet while the tutorial's speaks
   Ref<SceneObject> raidButton_;
   Ref<SceneObject> backButton_;
   Ref<SceneObject> missionButton;

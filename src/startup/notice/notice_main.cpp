@@ -2,6 +2,7 @@
 
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_address.h"
 #include "network/client/network_processer.h"
 #include "network/records/player_records.h"
 #include "network/shared/string_message.h"
@@ -154,7 +155,7 @@ void NoticeMain::NoticePanelEvent(int id, bool bNoSeeCheck, const std::string& e
     if (bNoSeeCheck) notices.SetNoSeeToday(id);
     notices.RemoveNotice(id);
   } else if (eventMsg == "GoContent" && notice && IsWebAddress(notice->contentUrl_)) {
-    device::OpenAddress(notice->contentUrl_);
+    OpenAddressOrTell(notice->contentUrl_);
   }
   ShowNextNotice();
 }

@@ -5,6 +5,7 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/confirm_dialogs.h"
 #include "framework/dialogs/dialog_manager.h"
+#include "framework/dialogs/open_address.h"
 #include "framework/player/mission_record_manager.h"
 #include "framework/player/new_mark_manager.h"
 #include "framework/player/profile_fill.h"
@@ -273,7 +274,7 @@ void TitleSceneMainPanel::OnInformation() {
 }
 
 void TitleSceneMainPanel::OnOpenX() {
-  device::OpenAddress(Define::UrlAddress::Instance()->OFFICIAL_X);
+  OpenAddressOrTell(Define::UrlAddress::Instance()->OFFICIAL_X);
 }
 
 void TitleSceneMainPanel::Bind(Binder& bind) {

@@ -49,6 +49,7 @@ void BigTreasureItem::OnTab(int tab) {
 }
 
 void BigTreasureItem::ShowTab(int tab) {
+  shownTab_ = tab;
   for (const Ref<SceneObject>& tap : tapList_) SetTabOnOff(*tap, tap == tapList_.at(tab));
   InitTreasureList(bigTresureIndexList_.at(tab));
 }

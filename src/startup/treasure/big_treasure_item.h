@@ -23,10 +23,11 @@ class BigTreasureItem : public Component {
   void CollectCompleteAnimation();
   void InvokeAnimation();
   int GetBigTreasureIndex() const { return currentBitTreasureIndex_; }
+  int ShownTab() const { return shownTab_; }
+  void OnTab(int tab);
   void Bind(Binder& bind) override;
 
  private:
-  void OnTab(int tab);
   void ShowTab(int tab);
   static void SetTabOnOff(SceneObject& tap, bool bOn);
 
@@ -37,5 +38,6 @@ class BigTreasureItem : public Component {
   Ref<SceneObject> itemGetAnimation;
   TreasureIds bigTresureIndexList_{};
   int currentBitTreasureIndex_ = 0;
+  int shownTab_ = 0;
   bool bNewSmallTreasureitem_ = false;
 };

@@ -1,5 +1,7 @@
 #include "startup/treasure/small_treasure_item.h"
 
+#include "startup/treasure/big_treasure_item.h"
+
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -108,7 +110,11 @@ void SmallTreasureItem::OnMoveStage() {
   if (!IsDifficultyOpen(stage, place->difficulty_)) return Refuse(NOT_CLEAR_PRE_DIFFICULT);
 
   SelectStage(stage, place->difficulty_);
-  GlobalSceneDataManager::Instance().currentBattleType = Define::BattleType::STAGE;
+  GlobalSceneDataManager& global = GlobalSceneDataManager::Instance();
+  global.currentBattleType = Define::BattleType::STAGE;
+  if (const Ref<BigTreasureItem> page = Owner().GetInParents<BigTreasureItem>()) {
+    global.treasureSearch = {page->Owner().SiblingIndex(), page->ShownTab()};
+  }
   SceneManager::Instance().LoadScene(Define::SceneIndex::BATTLE_LOBBY_SCENE);
 }
 

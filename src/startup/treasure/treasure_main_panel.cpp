@@ -1,6 +1,8 @@
 #include "startup/treasure/treasure_main_panel.h"
 
 #include "framework/catalogue/treasure_master.h"
+#include "framework/core/global_scene_data_manager.h"
+#include "framework/core/scene_manager.h"
 #include "framework/player/new_mark_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
@@ -28,6 +30,20 @@ void TreasureMainPanel::Start() {
     page->Get<BigTreasureItem>()->InitItem(TreasuresOf(area));
   }
   itemGrid_->Reposition();
+  ReturnToTheSearch();
+}
+
+// The way back from the battle lobby that a piece's さがす opened comes to that page and tab.
+void TreasureMainPanel::ReturnToTheSearch() {
+  auto& search = GlobalSceneDataManager::Instance().treasureSearch;
+  const bool back =
+      SceneManager::Instance().prevSceneIndex_ == Define::SceneIndex::BATTLE_LOBBY_SCENE;
+  if (search && back && search->page < itemGrid_->Owner().ChildCount()) {
+    SceneObject& page = *itemGrid_->Owner().Child(search->page);
+    centerGrid_->JumpTo(&page);
+    page.Get<BigTreasureItem>()->OnTab(search->tab);
+  }
+  search.reset();
 }
 
 void TreasureMainPanel::Update() {

@@ -15,6 +15,7 @@ class TreasureMainPanel : public Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void ReturnToTheSearch();
 
   TemplatePtr bigTreasureItemPrefab_;
   Ref<UIGrid> itemGrid_;

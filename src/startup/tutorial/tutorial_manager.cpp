@@ -19,6 +19,7 @@ namespace {
 constexpr char kFocusCall[] = "Focus";
 constexpr char kCompletionEvent[] = "bqzwnm";
 constexpr float kArrowBounce = 30;
+constexpr double kArrowCheckSeconds = 0.25;
 
 void ReleaseTime() {
   TimeScaleController::RestoreTimeScale(TimeScaleController::kTutorial);
@@ -153,9 +154,15 @@ void TutorialManager::LateUpdate() {
 void TutorialManager::FollowControls() {
   if (marked_ && Vec2(marked_->Position()) != Vec2(tempTagObject_->Position())) MarkAt(marked_);
   if (!touchFocus_->Owner().IsActiveSelf() || !focused_) return;
-  if (Vec2(focused_->Position()) == focusedAt_ && focused_->WorldScale() == focusedScale_) return;
-  PlaceHole();
-  AimArrow();
+  if (Vec2(focused_->Position()) != focusedAt_ || focused_->WorldScale() != focusedScale_) {
+    PlaceHole();
+    return AimArrow();
+  }
+  // Words may come into place after the arrow: a title filled in, a list laid out late.
+  if (Time::RealNow() - arrowCheckedAt_ < kArrowCheckSeconds) return;
+  arrowCheckedAt_ = Time::RealNow();
+  const Rect opening = UIRect::On(touchFocus_->Owner())->WorldBounds();
+  if (!GuidePlacement::IsClear(arrowSprite_->Owner(), arrowPlace_, opening, Owner())) AimArrow();
 }
 
 void TutorialManager::Focus() {
@@ -174,16 +181,26 @@ void TutorialManager::PlaceHole() {
   focusedScale_ = focused_->WorldScale();
   hole.SetPosition(focusedAt_);
   const Vec2 scale = focusedScale_ / hole.Parent()->WorldScale();
-  const Rect place = row.HoleAround(Vec2(hole.LocalPosition()), scale);
+  const Rect place =
+      GuidePlacement::InWindow(row.HoleAround(Vec2(hole.LocalPosition()), scale), *hole.Parent());
   touchFocus_->SetSize(place.Size());
   hole.SetLocalPosition(place.Center());
   hole.SetRotation(row.arrowDirection_ == Tutorial::ArrowDirection::DOWN ? 180 : 0);
 }
 
-// The arrow keeps its bounce when its hole only moves.
+// The arrow keeps its bounce when its hole only moves. Where its whole bounce would cover the
+// words of another control or leave the window, it bounces less, moves along the hole's edge,
+// shrinks, or stands on another side.
 void TutorialManager::AimArrow() {
-  arrowSprite_->from = Vec2(0, static_cast<int>(touchFocus_->Height()) / 2);
-  arrowSprite_->to = arrowSprite_->from + Vec2(0, kArrowBounce);
+  const Vec2 size(touchFocus_->Width(), static_cast<int>(touchFocus_->Height()));
+  const Rect opening = UIRect::On(touchFocus_->Owner())->WorldBounds();
+  const auto place = arrowPlace_ =
+      GuidePlacement::ClearPlace(arrowSprite_->Owner(), size, opening, Owner(), kArrowBounce);
+  arrowSprite_->from = place.from;
+  arrowSprite_->to = place.to;
+  SceneObject& arrow = arrowSprite_->Owner();
+  arrow.SetLocalScale(Vec3(place.scale, place.scale, 1));
+  arrow.SetRotation(place.rotation);
 }
 
 void TutorialManager::StartArrowAnimation() {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/singleton.h"
 #include "platform/ui/anchors.h"
+#include "startup/tutorial/guide_placement.h"
 #include "startup/tutorial/tutorial_scenario.h"
 
 class FloatingElement;
@@ -97,6 +98,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   Ref<UILabel> recvRewardLabel;
   Ref<UIWidget> touchFocus_;  // the hole; the dark pieces around it are its children
   Ref<TweenPosition> arrowSprite_;
+  GuidePlacement::ArrowPlace arrowPlace_;
+  double arrowCheckedAt_ = 0;  // when the words around the arrow were last looked at
   // What the hole stands around, and where and how large that was when the hole was placed.
   Ref<SceneObject> focused_;
   Vec2 focusedAt_{0};

@@ -3,6 +3,7 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/dialogs/open_shop.h"
+#include "framework/player/mission_record_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/client/network_processer.h"
@@ -165,15 +166,21 @@ void CombineUnitMainPanel::SendMaterialUnitData() {
       .Then(Callback([this](const backend::Result<APIPlayerUnitCompositionRes>& answer) {
         if (!answer) return EndCombine(false);
         TakeComposition(answer->field.at(0));
+        combinedSome_ = true;
         UserInfoManager::Instance().RemoveUnit(queueSendMaterialUnitDataList_.front());
         queueSendMaterialUnitDataList_.pop_front();
         SendMaterialUnitData();
       }));
 }
 
-// Also after a failure, since the materials before it stay combined.
+// Also after a failure, since the materials before it stay combined. A combine raises the unit as
+// the coin power-up does, so it counts once for the power-up missions, however many materials went
+// in.
 void CombineUnitMainPanel::EndCombine(bool succeeded) {
   queueSendMaterialUnitDataList_.clear();
+  if (std::exchange(combinedSome_, false) && UserInfoManager::Instance().IsTutorialOver()) {
+    MissionRecordManager::Instance().OnUnitPowerupIncrease();
+  }
   if (IsDestroyed()) return;
   if (succeeded) CombineUnitSceneManager::Instance().combineAnimationController->ShowPanel();
   ShowTarget();

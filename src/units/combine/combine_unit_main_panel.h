@@ -51,4 +51,5 @@ class CombineUnitMainPanel : public CombinePage, public IUpdateInventoryPanel {
   int notEquipSlotIndex = 0;
   Vec2 listFittedFor_{0};
   std::deque<UnitDataPtr> queueSendMaterialUnitDataList_;
+  bool combinedSome_ = false;  // a material of this combine has gone into the target
 };

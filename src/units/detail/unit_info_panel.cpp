@@ -83,7 +83,7 @@ void UnitInfoPanel::SetUnitData(Ref<ILeaderChanger> changer, TeamDataPtr teamDat
   }
 
   const bool canAct = bMyUnit && !gachaPanel;
-  leaderButton_->SetInteractable(teamData_ != nullptr);
+  leaderButton_->SetInteractable(teamData_ && !LeadsTheTeam());
   leaderButton_->Owner().SetActive(canAct && !special);
   levelupButton_->Owner().SetActive(canAct);
   owakareButton_->SetInteractable(!teamData_ &&
@@ -143,6 +143,12 @@ void UnitInfoPanel::ShowLeaderSkill(const UnitInfo& info) {
 
 void UnitInfoPanel::OnCharacterFrameClick() {
   unitFigure->PlayNextAnimation();
+}
+
+// A unit that already leads has nothing to become.
+bool UnitInfoPanel::LeadsTheTeam() const {
+  const UnitDataPtr leader = teamData_->GetUnit(teamData_->leaderSlotIndex);
+  return leader && unitData && leader->UniqueID == unitData->UniqueID;
 }
 
 void UnitInfoPanel::OnLeaderClick() {

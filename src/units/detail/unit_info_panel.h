@@ -37,6 +37,7 @@ class UnitInfoPanel : public DialogBase {
   void Bind(Binder& bind) override;
 
  private:
+  bool LeadsTheTeam() const;
   void ShowStats();
   void ShowLevel();
   void ShowExperience();

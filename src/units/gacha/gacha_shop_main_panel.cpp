@@ -115,9 +115,15 @@ bool GachaShopMainPanel::OfferShopIfShort() {
   }
 
   if ((info.paid ? user.Seal : user.TotalSeal()) >= info.seal_) return false;
-  std::string question = Message::NOT_ENOUGH_SEAL;
-  if (info.paid) question += FormatText("\n\n無料：{0}\n有料：{1}", user.FreeSeal, user.Seal);
-  DialogManager::Instance().AddDialog("DefaultYesNo", question,
+  // Free stones come from the stone tab's video; paid ones from nowhere, so the player is told so
+  // rather than sent round to a shop that cannot sell them.
+  if (info.paid) {
+    DialogManager::Instance().AddDialog(
+        "DefaultOk", Message::PAID_SEAL_NOT_SOLD +
+                         FormatText("\n\n無料：{0}\n有料：{1}", user.FreeSeal, user.Seal));
+    return true;
+  }
+  DialogManager::Instance().AddDialog("DefaultYesNo", Message::NOT_ENOUGH_SEAL,
                                       WhileAlive(&GachaShopMainPanel::CallbackSealPanel));
   return true;
 }

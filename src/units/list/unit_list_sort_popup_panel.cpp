@@ -13,11 +13,14 @@ void UnitListSortPopupPanel::RegistParentUnitPanel(Ref<IUpdateUnitPanel> panel) 
 void UnitListSortPopupPanel::OnSortApplyClick() {
   if (!parentPanel_) return;
   parentPanel_->UnitScrollViewSetting(
-      ChosenSort().value_or(InventoryOrder::INVENTORY_SORT_TYPE::RARE), ChosenFilter(), true);
+      ChosenSort().value_or(InventoryOrder::INVENTORY_SORT_TYPE::RARE), ChosenFilter(),
+      TakeSortChange());
 }
 
 void UnitListSortRadioButton::OnClick() {
-  if (parentPanel) parentPanel->UnitScrollViewSetting(sorttype);
+  if (!parentPanel) return;
+  parentPanel->UnitScrollViewSetting(sorttype);
+  if (const Ref<SortPopup> popup = Owner().GetInParents<SortPopup>()) popup->NoteToggleSort();
 }
 
 void UnitListSortRadioButton::Bind(Binder& bind) {

@@ -22,6 +22,11 @@ void SortPopup::OnFilterAllCheck() {
   for (const Ref<UIToggle>& toggle : filterToggleList_) toggle->SetValue(true);
 }
 
+void SortPopup::OpenPopup() {
+  toggleSorted_ = false;
+  ShowPopup(true);
+}
+
 void SortPopup::ShowPopup(bool shown) {
   Owner().FindChild("SortPopup")->SetActive(shown);
   Owner().FindChild("sortbutton")->SetActive(!shown);

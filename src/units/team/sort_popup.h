@@ -11,12 +11,17 @@ class SortPopup : public Component {
  public:
   virtual void OnSortApplyClick() = 0;
   void OnFilterAllCheck();
-  void OpenPopup() { ShowPopup(true); }
+  void OpenPopup();
   void ClosePopup() { ShowPopup(false); }
+  // A sort toggle has already sorted the list by its key, at once.
+  void NoteToggleSort() { toggleSorted_ = true; }
 
   void Bind(Binder& bind) override;
 
  protected:
+  // Whether the apply turns the order: not when a toggle has just sorted, since that tap was the
+  // choice, and one choice turns the order once.
+  bool TakeSortChange() { return !std::exchange(toggleSorted_, false); }
   std::optional<InventoryOrder::INVENTORY_SORT_TYPE> ChosenSort() const;
   InventoryOrder::INVENTORY_FILTER_TYPE ChosenFilter() const;
 
@@ -26,4 +31,5 @@ class SortPopup : public Component {
   void ShowPopup(bool shown);
 
   std::vector<Ref<UIToggle>> filterToggleList_;  // in the order of the filter's bits
+  bool toggleSorted_ = false;                    // since the popup opened
 };

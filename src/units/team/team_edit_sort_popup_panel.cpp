@@ -13,11 +13,14 @@ void TeamEditSortPopupPanel::RegistParentPanel(Ref<IUpdateInventoryPanel> panel)
 void TeamEditSortPopupPanel::OnSortApplyClick() {
   if (!parentPanel_) return;
   parentPanel_->InventoryScrollViewSetting(
-      ChosenSort().value_or(InventoryOrder::INVENTORY_SORT_TYPE::LEVEL), ChosenFilter(), true);
+      ChosenSort().value_or(InventoryOrder::INVENTORY_SORT_TYPE::LEVEL), ChosenFilter(),
+      TakeSortChange());
 }
 
 void TeamSettingSortRadioButton::OnClick() {
-  if (parentPanel_) parentPanel_->InventoryScrollViewSetting(sorttype);
+  if (!parentPanel_) return;
+  parentPanel_->InventoryScrollViewSetting(sorttype);
+  if (const Ref<SortPopup> popup = Owner().GetInParents<SortPopup>()) popup->NoteToggleSort();
 }
 
 void TeamSettingSortRadioButton::Bind(Binder& bind) {

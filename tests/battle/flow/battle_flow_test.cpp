@@ -21,17 +21,6 @@ using ::testing::HasSubstr;
 
 class BattleFlowTest : public BattleTest {
  protected:
-  // A video was watched a moment ago, so that a continue costs stones.
-  void OwnStones(int stones) {
-    const std::string now = DeviceClock::UtcNow().AddSeconds(-60).ToString();
-    PlayerVideo times;
-    times.field.emplace_back().battle_loose = now;
-    host_->WriteRecord(UserKey::kVideoCooldown, json::Write(times));
-    host_->WriteRecord(UserKey::kAndroidSeal, std::to_string(stones));
-    host_->WriteRecord("android_seal_free", "0");
-    LoadProfile();
-  }
-
   void AwaitResult() {
     ASSERT_TRUE(RunUntil([this] {
       host_->WaitForAnswers();

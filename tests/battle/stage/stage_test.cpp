@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "battle/flow/hurry_up_controller.h"
 #include "battle/stage/background_manager.h"
 #include "battle/stage/camera_controller.h"
+#include "platform/engine/game_time.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/sprite.h"
 #include "platform/render/camera.h"
@@ -11,10 +13,14 @@
 namespace {
 
 class StageTest : public BattleTest {
- protected:
+ public:
   static Rect View() { return Camera::Main()->View(); }
   static float Width() { return Scene::FindFirst<BackgroundManager>()->GetBackgroundWidthSize(); }
   static float GroundLine() { return View().y + View().height / 4; }
+
+  // For the steps of a table.
+  void Run(const std::string& script) { Play(script); }
+  static void FellTowerOf(bool player) { FellTower(player ? Players() : Enemies()); }
 };
 
 TEST_F(StageTest, DragsAndArrowsMoveTheViewWithinTheLane) {
@@ -146,5 +152,111 @@ TEST(ColorBackgroundTest, ReadsAndRepeatsAnEdge) {
   EXPECT_EQ(strip->GetPixel(5, 10), kRed);
   EXPECT_EQ(strip->GetPixel(5, 9), Color::White());
 }
+
+// A state of the battle in which a script, a glide or an effect moves the camera: the steps that
+// lead into it, a test that the battle is in it, and the steps that let it end and settle.
+struct MovedCamera {
+  const char* name;
+  std::function<void(StageTest&)> into;
+  std::function<bool()> during;
+  const char* out;
+};
+
+bool Gliding() {
+  return !CameraController::OfScene().stopForceMovement_;
+}
+
+float Size() {
+  return Camera::Main()->orthographicSize;
+}
+
+// The sizes of a view between the one the battle starts with and the whole lane.
+bool Zooming() {
+  return Size() > 5.01f && StageTest::View().width < StageTest::Width() - 0.01f;
+}
+
+void Lose(StageTest& test) {
+  StageTest::FellTowerOf(true);
+  test.Run("until object LoseSet\nwait 1");
+}
+
+// Continues for stones, which sends the tornado, and waits for so much of its flight.
+void ContinueFor(StageTest& test, float seconds) {
+  Lose(test);
+  test.Run(fmt::format("tap DiamondBtn\nuntil not object LoseSet\nwait {}", seconds));
+}
+
+const std::array kMovedCameras{
+    MovedCamera{"the loss's glide to the home tower",
+                [](StageTest& test) {
+                  test.Run("drag 1000,200 100,200\nwait 1");
+                  StageTest::FellTowerOf(true);
+                  test.Run("wait 0.1");
+                },
+                Gliding, "until object LoseSet\nwait 1"},
+    MovedCamera{"the continue's question", Lose, [] { return Time::Scale() == 0; },
+                "tap DiamondBtn\nuntil not object LoseSet\nwait 6"},
+    MovedCamera{"the tornado's zoom-out", [](StageTest& test) { ContinueFor(test, 0); },
+                [] { return Gliding() && Zooming(); }, "wait 6"},
+    MovedCamera{"the tornado over the whole lane", [](StageTest& test) { ContinueFor(test, 1); },
+                [] { return !Gliding() && StageTest::View().width > StageTest::Width() - 0.01f; },
+                "wait 6"},
+    MovedCamera{"the tornado's zoom back", [](StageTest& test) { ContinueFor(test, 2); },
+                [] { return Gliding() && Zooming(); }, "wait 2"},
+    MovedCamera{"the win's glide to the enemy tower and its result",
+                [](StageTest& test) { StageTest::FellTowerOf(false); }, Gliding,
+                "until object WinSet\nwait 1"},
+    MovedCamera{"a zoom-out to the whole lane from a zoomed-in view, as a boss's arrival",
+                [](StageTest& test) {
+                  test.Run("wheel 600,200 3\nwait 0.1\ndrag 1000,200 700,200\nwait 1");
+                  CameraController::OfScene().FocusStageAll({});
+                },
+                [] { return Gliding() && Zooming(); }, "wait 2"},
+    MovedCamera{"the watchman's flight",
+                [](StageTest& test) { test.Run("wait 60\nuntil object hurryUp"); },
+                [] { return Scene::FindFirst<HurryUpController>() != nullptr; },
+                "until not object hurryUp 20"},
+};
+
+class MovedCameraTest : public StageTest, public testing::WithParamInterface<MovedCamera> {
+ protected:
+  // Plays the state through, resizing the window into its last size once it is in the state.
+  Rect PlayThrough(const std::vector<std::string>& sizes) {
+    Play("size " + sizes.front());
+    OwnStones(100);
+    EnterBattle();
+    GetParam().into(*this);
+    EXPECT_TRUE(RunUntil(GetParam().during, 3)) << "not in the state when the window changed: size "
+                                                << Size() << (Gliding() ? ", gliding" : "");
+    for (std::size_t next = 1; next < sizes.size(); ++next) Play("size " + sizes[next]);
+    Play(GetParam().out);
+    return View();
+  }
+};
+
+// As a player drags the window about, from the widest through 16:9 to 4:3 and back, against
+// battles that played at the last size throughout: the road, both sides and the towers where those
+// battles have them, the ground line above the buttons.
+TEST_P(MovedCameraTest, AResizeEndsWhereAFreshStartAtThatSizeWould) {
+  // A resize takes a frame, so a glide on real time may end a few pixels from the fresh one.
+  constexpr float kFrameOfAGlide = 0.05f;
+  status_.tower_hp = 1'000'000;
+  for (const std::vector<std::string>& sizes :
+       {std::vector<std::string>{"2560x1080", "1136x640", "1024x768"},
+        std::vector<std::string>{"1024x768", "1136x640", "2560x1080"}}) {
+    const Rect fresh = PlayThrough({sizes.back()});
+    const Rect resized = PlayThrough(sizes);
+    EXPECT_NEAR(resized.x, fresh.x, kFrameOfAGlide) << sizes.back();
+    EXPECT_NEAR(resized.y, fresh.y, kFrameOfAGlide) << sizes.back();
+    EXPECT_NEAR(resized.height, fresh.height, kFrameOfAGlide) << sizes.back();
+    EXPECT_GE(GroundLine() - resized.y, resized.height / 4 - 0.01) << sizes.back();
+  }
+}
+
+void PrintTo(const MovedCamera& state, std::ostream* out) {
+  *out << state.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MovedCameraTest, testing::ValuesIn(kMovedCameras));
 
 }  // namespace

@@ -148,13 +148,14 @@ TEST_P(FunctionsRewards, WrongCodesTurnThePlayersCodesAwayForAWhile) {
     EXPECT_EQ(Redeem("LANTERN"), 1224);
   }
   EXPECT_EQ(Redeem("GUESS"), 1222);
-  ExpectRefusal(1222, [&] { return Redeem("TOMORI"); });
+  // The lock says so, rather than that a right code is wrong.
+  ExpectRefusal(1620, [&] { return Redeem("TOMORI"); });
 
   Become("ほたる");
   EXPECT_EQ(Redeem("TOMORI"), 0) << "another player's count is that player's own";
   Become("あかり");
   host_->MoveBothClocks(TryLimit::kLockMinutes * 60 - 30);
-  EXPECT_EQ(Redeem("TOMORI"), 1222);
+  EXPECT_EQ(Redeem("TOMORI"), 1620);
   host_->MoveBothClocks(60);
   EXPECT_EQ(Redeem("TOMORI"), 0);
 }

@@ -126,10 +126,17 @@ TEST_P(FunctionsShop, CopiesRaiseTheOwnedUnitAndThenBecomeCoins) {
   EXPECT_EQ(First(Ask<APIPlayerUnitAllRes>(PlayerFunction::player_unit_all)).sc_count, 10);
 }
 
-TEST_P(FunctionsShop, BoughtCoinsAndStaminaStopAtTheirCaps) {
+// A pack that would pass its cap is refused and costs nothing, since what is over the cap would be
+// paid for and lost; one that just fits is sold.
+TEST_P(FunctionsShop, CoinsAndStaminaThatWouldPassTheirCapsAreNotSold) {
   ExpectRefusal(1207, [&] { return Code(ItemFunction::buy_coin, {{}, 1}); });
   Set({{"android_seal_free", "15"}, {"coin", "99999990"}, {"heart", "998"}});
-  EXPECT_EQ(First(Ask<APIBuyCoinRes>(ItemFunction::buy_coin, {{}, 1})).coin_free, 9);
+  ExpectRefusal(1611, [&] { return Code(ItemFunction::buy_coin, {{}, 1}); });
+  ExpectRefusal(1615, [&] { return Code(ItemFunction::buy_heart, {{}, "HEART", 1}); });
+  EXPECT_EQ(Number("android_seal_free"), 15);
+  EXPECT_EQ(Number("heart"), 998);
+  Set({{"coin", "99994999"}, {"heart", "994"}});
+  EXPECT_EQ(First(Ask<APIBuyCoinRes>(ItemFunction::buy_coin, {{}, 1})).coin_free, 5000);
   EXPECT_EQ(First(Ask<APIBuyHeartRes>(ItemFunction::buy_heart, {{}, "HEART", 1})).heart, 999);
   ExpectRefusal(1001, [&] { return Code(ItemFunction::buy_heart, {{}, "SEAL", 1}); });
   const rows::HeartPurchase raid =

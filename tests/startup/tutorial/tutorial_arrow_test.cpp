@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "platform/render/camera.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_tween.h"
+#include "startup/lobby/lobby_main_panel.h"
 #include "startup/start_up_test.h"
 #include "startup/tutorial/tutorial_manager.h"
 
@@ -33,7 +36,8 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
   }
 
-  // The labels of other controls that the bounce covers, as "step: text", once in each step,
+  // The labels and pictures of words of other controls that the bounce covers, and a hole or an
+  // arrow that leaves the window, as "step: what", once in each step,
   // when the hole has stood still for a few frames: it may show for a frame before its control has
   // been laid out, and stay a moment after its tap. What shows inside the hole is the control's
   // own.
@@ -44,7 +48,7 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     const Rect opening = UIRect::On(*hole)->WorldBounds();
     stillFrames_ = opening == lastOpening_ ? stillFrames_ + 1 : 0;
     lastOpening_ = opening;
-    if (stillFrames_ < kSettled || covered_.contains(step) || kCrowded.contains(step)) return;
+    if (stillFrames_ < kSettled || covered_.contains(step)) return;
     std::set<std::string>& covered = covered_[step];
     const SceneObject& guide = *Scene::Find("TutorialManager");
     const Rect arrow = BounceBounds(*hole->FindChild("Arrow"));
@@ -54,6 +58,39 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
       if (text.Overlaps(arrow) && !text.Overlaps(opening))
         covered.insert(fmt::format("{}: {}", step, label->VisibleText()));
     }
+    for (const Ref<UISprite>& sprite : Scene::FindAll<UISprite>()) {
+      if (sprite->Owner().IsWithin(guide) || !IsLettered(*sprite)) continue;
+      const Rect text = UIRect::On(sprite->Owner())->WorldBounds();
+      if (text.Overlaps(arrow) && !text.Overlaps(opening))
+        covered.insert(fmt::format("{}: {}", step, sprite->SpriteName()));
+    }
+    const Rect screen = Camera::Showing(*hole)->View();
+    constexpr float kFrame = 7;  // the gold frame beyond the hole's edge
+    const Rect framed{opening.x - kFrame, opening.y - kFrame, opening.width + 2 * kFrame,
+                      opening.height + 2 * kFrame};
+    if (!Holds(screen, framed)) covered.insert(fmt::format("{}: the hole's edge", step));
+    if (!Holds(screen, arrow)) covered.insert(fmt::format("{}: the arrow's bounce", step));
+  }
+
+  // A picture of words, such as a card's "編成中" or "タイプ", which the art names "text".
+  static bool IsLettered(const UISprite& sprite) {
+    return sprite.Owner().IsActive() && sprite.SpriteName().find("text") != std::string::npos;
+  }
+
+  // Within a pixel.
+  static bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 1;
+    return inner.x > outer.x - kSlack && inner.y > outer.y - kSlack &&
+           inner.Right() < outer.Right() + kSlack && inner.Top() < outer.Top() + kSlack;
+  }
+
+  // The lobby's own guide and its tip keep quiet while the tutorial's guide speaks.
+  void LookAtTheLobbysGuide() {
+    const Ref<SceneObject> speech = Scene::Find("Speech");
+    const Ref<SceneObject> tip = Scene::Find("Tip");
+    if (!speech || !speech->IsActive() || !tip || !tip->IsActive()) return;
+    if (!Scene::FindFirst<LobbyMainPanel>()) return;
+    covered_[0].insert(fmt::format("{}: the lobby's tip", TutorialManager::Instance().Step()));
   }
 
   std::set<std::string> Covered() const {
@@ -63,20 +100,18 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
   }
 
   static constexpr int kSettled = 3;
-  // Steps whose control has neighbours on every side that an arrow, which points only up or down
-  // and bounces 30 units, can stand on: the second card of a list row (32) and the back button in
-  // the corner beside the first card's heading (83). Their arrows touch a neighbour's label, never
-  // their own control.
-  inline static const std::set<int> kCrowded{32, 83};
   std::map<int, std::set<std::string>> covered_;
   Rect lastOpening_;
   int stillFrames_ = 0;
 };
 
-TEST_P(TutorialArrowTest, NoPointOfABounceCoversTheLabelOfAnotherControl) {
+TEST_P(TutorialArrowTest, TheGuideCoversNoOtherControlsWordsAndStaysInTheWindow) {
   StartGame();
   Play(fmt::format("size {}", GetParam()));
-  driver_.afterStep = [this](double) { LookAtTheArrow(); };
+  driver_.afterStep = [this](double) {
+    LookAtTheArrow();
+    LookAtTheLobbysGuide();
+  };
   Play("include tests/journeys/tutorial.play");
   driver_.afterStep = {};
   EXPECT_THAT(Covered(), testing::IsEmpty());

@@ -79,6 +79,34 @@ TEST_F(GachaShopTest, TheTutorialSeesNoVideoAndNoPaidBanner) {
           keep-tapping DefaultYesNo/Yes until object CoinPage)");
 }
 
+// The eleven-draw of paid stones, with free ones only: no shop sells paid stones, so the player
+// is told so and stays; the ten-draw of any stones, short of them, still leads to the stone tab
+// and its video.
+TEST_F(GachaShopTest, AShortBalanceSendsToTheShopOnlyWhereItCanHelp) {
+  struct Case {
+    const char* banner;
+    const char* answer;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"rare_gacha_button_2",
+       "until text \"有料の夢の石はここでは買えないゾ…\"\n"
+       "expect text \"無料：100\"\nexpect not dialog DefaultYesNo\n"
+       "keep-tapping DefaultOk/Ok until not dialog DefaultOk",
+       "expect not object SealPage"},
+      {"rare_gacha_button_1", "until text \"夢の石を買う？\"\ntap DefaultYesNo/Yes",
+       "until object SealPage"},
+  };
+  for (const Case& each : cases) {
+    ASSERT_TRUE(Await(backend::WriteUserData({{UserKey::kAndroidSealFree, "100"}})));
+    LoadProfile();
+    SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_SHOP_SCENE, false);
+    Play(fmt::format("until tappable {0}\nwait 0.5\ntap {0}\n{1}\nwait 1\n{2}", each.banner,
+                     each.answer, each.after));
+    Play("expect scene GachaShop\nexpect record android_seal_free 100");
+  }
+}
+
 class FullBoxTest : public PlayerTest {
  protected:
   void OpenShopWithAFullBox() {

@@ -34,11 +34,12 @@ void UseUp(const Context& context, const Player& player, const PromotionCode& co
 }
 
 // Codes are words that could be guessed one after another. After a few wrong ones, the player's
-// every code is turned away for a while, the right ones too, with the answer of a wrong one. A code
-// that was found does not end the count, or a code that everybody knows would.
+// every code is turned away for a while, the right ones too, with an answer that says so: a right
+// code answered as a wrong one would tell the player something false. A code that was found does
+// not end the count, or a code that everybody knows would.
 const PromotionCode& FindCode(const Context& context, const Player& player, std::string_view text) {
   const TryLimit tries = context.PromotionTries();
-  if (tries.IsLocked(player.Id(), context.Now())) Refuse(INVALID_PROMOTION_CODE);
+  if (tries.IsLocked(player.Id(), context.Now())) Refuse(PROMOTION_CODE_TRIES);
   const PromotionCode* code =
       FindRow(ServerRows<PromotionCode>(context), &PromotionCode::code, ToUpper(Trim(text)));
   if (code) return *code;

@@ -1,4 +1,5 @@
-// Coins and stamina for stones. What would pass a cap is cut off.
+// Coins and stamina for stones. A pack that would pass its cap is refused, and nothing is paid,
+// since the part over the cap would be paid for and lost.
 
 #include "network/models/shop_models.h"
 #include "network/records/backend_function.h"
@@ -27,7 +28,7 @@ std::vector<rows::CoinPurchase> BuyCoins(Context& context, const parameters::Buy
   const auto pack = FindPack<CoinPrice>(context, CatalogName::kCoin, params.coin_id);
   Holdings holdings(context);
   holdings.SpendSeals(pack.seal);
-  holdings.Grant({COIN, 0, pack.coin});
+  holdings.Grant({COIN, 0, pack.coin}, AtCap::kRefuse);
   return {WithBalances(rows::CoinPurchase{.coin_id = pack.id}, holdings.Balances())};
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::BUY_COIN, BuyCoins);
@@ -37,7 +38,7 @@ std::vector<rows::HeartPurchase> BuyStamina(Context& context, const parameters::
   const auto pack = FindPack<HeartPrice>(context, CatalogName::kHeart, params.heart_id);
   Holdings holdings(context);
   holdings.SpendSeals(pack.seal);
-  holdings.Grant({params.heart_type, 0, pack.heart});
+  holdings.Grant({params.heart_type, 0, pack.heart}, AtCap::kRefuse);
 
   const auto counters = holdings.Counters();
   const rows::HeartPurchase purchase = {.heart_id = pack.id,

@@ -1,0 +1,12 @@
+#include "framework/dialogs/open_address.h"
+
+#include "framework/dialogs/dialog_manager.h"
+#include "network/shared/string_message.h"
+#include "platform/device/desktop.h"
+#include "platform/text/format.h"
+
+void OpenAddressOrTell(const std::string& address) {
+  if (device::OpenAddress(address)) return;
+  DialogManager::Instance().AddDialog(
+      "DefaultOk", FormatText(Define::StringMessage::ADDRESS_NOT_OPENED, address));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Hands an address to the user's browser or mail application. Where none opens it (a desktop
+// without a browser), the player is told so and shown the address, rather than left with a button
+// that does nothing.
+void OpenAddressOrTell(const std::string& address);
