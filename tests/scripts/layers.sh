@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every include in src/ points down the layers; and the check finds one that points up, by its path
 # or by a relative path, in a small tree of two layers.
 set -euo pipefail

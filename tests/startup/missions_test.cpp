@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialogs/dialog_manager.h"
 #include "lobby_test.h"
 #include "network/models/mission_models.h"

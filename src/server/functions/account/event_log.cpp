@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clients' event logs. The server keeps each player's latest entries, for support.
 
 #include "network/records/backend_function.h"

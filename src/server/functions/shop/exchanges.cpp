@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coins and stamina for stones. What would pass a cap is cut off.
 
 #include "network/models/shop_models.h"
