@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/folders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -47,6 +49,28 @@ TEST(Folders, EachKindLivesUnderItsOwnHomeOrWhatStandsInForIt) {
   EXPECT_EQ(CacheFolder(), "/chosen");
   EXPECT_EQ(DataFolder(), "/chosen");
   SetDataFolder({});
+}
+
+// Without a home, a folder would be made below wherever the program was started.
+TEST(Folders, WithoutAHomeOnlyTheFoldersThatAreNamedCanBeHad) {
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+    SetOrUnset("HOME", home);
+    SetOrUnset("XDG_CONFIG_HOME", nullptr);
+    SetOrUnset("XDG_CACHE_HOME", "./cache");
+    SetOrUnset("XDG_DATA_HOME", "/d");
+    EXPECT_THROW(SettingsFolder(), std::runtime_error) << (home ? home : "unset");
+    EXPECT_THROW(CacheFolder(), std::runtime_error);
+    EXPECT_EQ(DataFolder(), "/d/lantern-lane");
+    EXPECT_EQ(UserDataHome(), "/d");
+    SetOrUnset("XDG_DATA_HOME", nullptr);
+    EXPECT_THROW(UserDataHome(), std::runtime_error);
+
+    SetDataFolder("/chosen");
+    EXPECT_EQ(SettingsFolder(), "/chosen");
+    EXPECT_EQ(CacheFolder(), "/chosen");
+    EXPECT_EQ(DataFolder(), "/chosen");
+    SetDataFolder({});
+  }
 }
 
 }  // namespace
