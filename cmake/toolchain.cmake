@@ -22,8 +22,10 @@ if(LANTERN_WERROR)
 endif()
 # The programs name their sources, in assertions, lambdas' types and debug lines, by paths below
 # the source and the build folder, so that two builds in two places make the same programs.
-list(APPEND common_flags -ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/
-     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# The last map that fits wins, so the build folder's comes last: it may lie inside the source
+# folder, or beside it with a name that begins with the source folder's.
+list(APPEND common_flags -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+     -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 add_link_options(-pthread)
 if(LANTERN_MOLD)
   add_link_options(-fuse-ld=mold)
@@ -37,7 +39,8 @@ endif()
 add_compile_options(${common_flags})
 
 # Relative paths, and a checksum that stands in for the precompiled header, let every checkout
-# share one cache. The maps of paths name the checkout, but their output is the same in each.
+# share one cache. The maps of paths name the checkout, but their output is the same in each, so
+# they are left out of the key. A change to what they map to is not seen there.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

@@ -5,6 +5,10 @@
 # include, which is how a library made of headers alone shows. The notice shows every row.
 set -euo pipefail
 build=$(realpath "$1")
+# The sanitizers' builds link their own runtime, and are never shipped.
+if grep -qx 'LANTERN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "a build with the sanitizers ships no notice" && exit 0
+fi
 source=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 list=$source/content/templates/Dialog/_licence/libraries.csv
 notice=$build/content/resources/Dialog/LicenseDlg.xml
