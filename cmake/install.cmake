@@ -12,8 +12,9 @@ set(desktop_sources ${PROJECT_SOURCE_DIR}/desktop)
 set(baked ${PROJECT_BINARY_DIR}/content)
 set(content_folder ${CMAKE_INSTALL_DATADIR}/lantern-lane)
 
-cmake_path(RELATIVE_PATH content_folder BASE_DIRECTORY ${CMAKE_INSTALL_BINDIR}
-           OUTPUT_VARIABLE content_from_programs)
+# By the full paths, as a packager may give either folder as an absolute one.
+file(RELATIVE_PATH content_from_programs ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/lantern-lane)
 set_property(SOURCE src/platform/storage/install_folder.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS LANTERN_INSTALLED_CONTENT="${content_from_programs}")
 
