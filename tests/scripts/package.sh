@@ -12,10 +12,13 @@ trap 'rm -rf "$work"' EXIT
 problems=0
 say() { echo "$*" && problems=$((problems + 1)); }
 
-for program in lantern-lane lantern-lane-server; do
-  found=$(strings -a "$build/$program" | grep -F -e "$source/" -e "$build/" | head -n 3 || true)
-  [[ -z $found ]] || say "$program names the folders it was built in: $found"
-done
+# The sanitizers keep the full paths of the sources that they report on; such builds are never
+# shipped.
+grep -qx 'LANTERN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" ||
+  for program in lantern-lane lantern-lane-server; do
+    found=$(strings -a "$build/$program" | grep -F -e "$source/" -e "$build/" | head -n 3 || true)
+    [[ -z $found ]] || say "$program names the folders it was built in: $found"
+  done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/said" 2>&1 ||
   { cat "$work/said" && exit 1; }
