@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Precompiled for every source file. Only headers that never change belong here.
 #include <fmt/format.h>
 

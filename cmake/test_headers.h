@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Precompiled for every test file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The play driver, the benchmarks, the unit tests and the journeys.
 
 include(GoogleTest)
@@ -61,6 +62,8 @@ foreach(script ${scripts})
   set_tests_properties(script.${name} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77
                        ${test_environment})
 endforeach()
+# Both install from this build folder, which keeps one list of what the last install put in place.
+set_tests_properties(script.install script.package PROPERTIES RESOURCE_LOCK installing)
 
 # The fuzzer of the server's request function. Under the sanitize preset everything is built with
 # coverage, so that it follows the branches it reaches; elsewhere it mutates its seeds blindly. Its

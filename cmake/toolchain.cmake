@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiler checks, flags, the compiler cache and the precompiled headers.
 
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
@@ -6,15 +7,30 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(LANTERN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+# The developers' presets turn these on; a packager's compiler may warn of more, or lack mold.
+option(LANTERN_WERROR "Fail on any warning" OFF)
+option(LANTERN_MOLD "Link with mold, which links the big programs several times faster" OFF)
 set(LANTERN_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game and the server")
 set(LANTERN_PLATFORM_OPTIMISATION -O2 CACHE STRING "Optimisation of the platform layers")
 
 # Fused multiply-add is off so that stats and battles come out the same on every processor.
 set(common_flags -std=c++20 -ffp-contract=off -g1 -fPIE -pthread -D_GLIBCXX_ASSERTIONS
-    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-deprecated-declarations  # raised inside the standard library by every stable_sort
     -fmodules-decluse)  # a layer's includes are checked (CMakeLists.txt), and the headers must agree
-add_link_options(-fuse-ld=mold -pthread)
+if(LANTERN_WERROR)
+  list(APPEND common_flags -Werror)
+endif()
+# The programs name their sources, in assertions, lambdas' types and debug lines, by paths below
+# the source and the build folder, so that two builds in two places make the same programs.
+# The last map that fits wins, so the build folder's comes last: it may lie inside the source
+# folder, or beside it with a name that begins with the source folder's.
+list(APPEND common_flags -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+     -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+add_link_options(-pthread)
+if(LANTERN_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
 if(LANTERN_SANITIZE)
   # The coverage guides the fuzzer; it must be in every object for the precompiled header to fit.
   list(APPEND common_flags -fsanitize=address,undefined,float-cast-overflow
@@ -24,11 +40,12 @@ endif()
 add_compile_options(${common_flags})
 
 # Relative paths, and a checksum that stands in for the precompiled header, let every checkout
-# share one cache.
+# share one cache. The maps of paths name the checkout, but their output is the same in each, so
+# they are left out of the key. A change to what they map to is not seen there.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
+      CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1 "CCACHE_IGNOREOPTIONS=-ffile-prefix-map=*"
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

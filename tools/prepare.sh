@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run and ./test: installs missing packages and builds one CMake preset.
 # Expects $root to be the project's folder.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A throwaway PostgreSQL cluster for the server's tests, sourced by ./test. It listens only on a
 # Unix socket in its own folder, which only its owner may reach, runs as an unprivileged user and
 # trusts whoever reaches it.

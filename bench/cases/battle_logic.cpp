@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logic of a battle frame: real seconds of the engine's step, in a process that never draws,
 // in one that draws every frame, as a player's does, and in one that waits a frame's time between
 // steps without drawing, which tells what the drawn step pays for the wait alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "crowded_battle.h"
 
 #include "battle/flow/game_manager.h"

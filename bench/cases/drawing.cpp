@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing busy screens, beside the floor: a bare SDL loop that draws the same quads as a
 // well-batched program would. Both present each frame and read one pixel back, so that neither
 // hides work in the queue of the graphics driver.

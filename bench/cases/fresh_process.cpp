@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fresh_process.h"
 
 #include <unistd.h>

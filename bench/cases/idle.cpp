@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game costs while the player only looks: the processor seconds of the whole process,
 // its workers and the graphics driver's threads among them, for each second of real time, with a
 // frame stepped, drawn and shown every sixtieth of a second as the game's loop would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the machine alone does to a step that waits a frame: a walk through memory in an order that
 // no prefetcher can guess, timed straight after the last walk and after a frame's wait. Where the
 // wait makes the walk several times slower, the caches do not keep a step's memory from one frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident memory of the whole process, the game with its server and an offscreen window,
 // over fifty stage battles played one after another.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording_canvas.h"
 
 #include "platform/render/output/sdl_canvas.h"

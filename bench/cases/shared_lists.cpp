@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls that list other players, on a server of 1,000 and of 50,000 registered players: the
 // median of one call, run by the server's own functions in a transaction as a call is. A list must
 // cost the same at 50,000 players as at 1,000.

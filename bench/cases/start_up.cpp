@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the game and changing scenes. Where the driver plays, its clock skips every wait, so
 // the real seconds are the processor's; a player's seconds add the waits that a frame takes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lantern-lane: the game in its window.
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "platform/storage/folders.h"
 #include "platform/storage/install_folder.h"
 #include "platform/text/command_line.h"
+#include "platform/web/server_address.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--data-dir", options.dataDir, "Keep all of the player's files here")
       ->type_name("DIR");
   app.add_option("--server", options.server, "Play on a shared lantern-lane-server")
-      ->type_name("URL");
+      ->type_name("URL")
+      ->check(ReadableBy(CheckServerAddress));
   app.add_option("--size", options.size, "Size of the window")
       ->type_name("WxH")
       ->check(ReadableBy(CheckWindowSize));

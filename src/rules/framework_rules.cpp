@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands the framework the rules of the commands that its managers send.
 
 #include "framework/services/rule_book.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/function_command.h"
 
 #include "platform/engine/clog.h"

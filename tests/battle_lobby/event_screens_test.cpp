@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/battle_lobby_test.h"
 #include "battle_lobby/event/event_stage_popup_dlg.h"
 #include "framework/core/global_scene_data_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/battle_data_controller.h"
 #include "battle_lobby/battle_lobby_test.h"
 #include "battle_lobby/helpers/helper_rest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table check: stages, treasures, events, raids and the other battles.
 
 #include "content/baked_tables.h"

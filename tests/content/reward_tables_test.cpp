@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table check: missions, collections and gifts.
 
 #include "content/baked_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table check: items, packs, boosters and lotteries.
 
 #include "content/baked_tables.h"

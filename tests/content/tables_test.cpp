@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table check: that every table is there, and the rules of the settings and texts. The other
 // subjects are in the files beside this one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table check: units, their skills and growth, and the built-in players.
 
 #include "content/baked_tables.h"

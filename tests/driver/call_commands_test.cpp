@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's commands that act at a chosen call of the game: fail, calls and restart after.
 
 #include "platform/backend/backend.h"

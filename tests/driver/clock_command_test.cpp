@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's `clock`: without a value it prints the time in the form that --now takes, so that
 // a later run can go on from the moment at which this one ended. With `device` it moves the
 // game's clock alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lantern-lane-play: starts the real game without a window and plays a script (docs/driver.md).
 
 #include <sys/mman.h>
@@ -13,6 +14,7 @@
 #include "platform/storage/folders.h"
 #include "platform/text/command_line.h"
 #include "platform/time/device_clock.h"
+#include "platform/web/server_address.h"
 #include "support/folders.h"
 
 namespace {
@@ -44,7 +46,9 @@ std::chrono::minutes ParseZone(const std::string& zone) {
 void Declare(CLI::App& app, Options& options) {
   app.set_version_flag("--version", "lantern-lane-play " LANTERN_VERSION);
   app.add_option("--data-dir", options.dataDir, "Player data (default: a fresh temporary folder)");
-  app.add_option("--server", options.server, "A lantern-lane-server started with --test-controls");
+  app.add_option("--server", options.server, "A lantern-lane-server started with --test-controls")
+      ->type_name("URL")
+      ->check(ReadableBy(CheckServerAddress));
   app.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
   app.add_option("--now", options.now, "UTC time at the start")->capture_default_str();
   app.add_option("--zone", options.zone, "The device's time zone")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's commands that change the server, maintenance and title-data, and the list of them
 // that a restarted process plays again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lantern-lane-fuzz: throws garbled requests at the server's request function.
 //
 // The first bytes of an input choose a road and a name that the server knows, so that most inputs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/models/gift_models.h"
 #include "network/records/gift_records.h"
 #include "platform/time/device_clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/models/mission_models.h"
 #include "network/records/mission_records.h"
 #include "rules/content/mission_function.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/player/user_info_manager.h"
 #include "network/records/growth_records.h"
 #include "network/records/master_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/rule_test.h"
 
 #include "network/records/function_records.h"

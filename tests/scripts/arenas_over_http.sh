@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the endless mode and a friend battle against a server in another process, and then a
 # friend battle between two players of one server.
 set -euo pipefail

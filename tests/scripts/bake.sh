@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bakes a tiny content folder again and again, and checks what each change makes anew.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-export XDG_CACHE_HOME=$work/cache
+# Baking writes only to its output and its cache, never to the user's own folders.
+export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache
+mkdir "$HOME"
 
 put() { mkdir -p "$(dirname "$1")" && cat >"$1"; }
 svg() { put "content/art/$1.svg" <<<"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20'>$2</svg>"; }
-bake() { /usr/bin/python3 -m bake content "${1:-out}"; }
+# bake [OUT [CACHE]]: the cache is $work/cache unless another is named.
+bake() { /usr/bin/python3 -m bake content "${1:-out}" --cache "${2:-$work/cache}"; }
 expect() { [ "$2" = "$3" ] || { printf '%s\n  expected: %s\n  found:    %s\n' "$1" "$3" "$2"; exit 1; }; }
 versions() { grep -oE '"version":[0-9]+,"path":"[^"]+' out/tables/title/asset_bundle_android.json; }
 # Bakes, and prints the names of the files that were written.
@@ -58,7 +62,7 @@ expect 'a second run is silent' "$(bake)" ''
 touch content/art/_lib/*.svg
 expect 'dates do not matter' "$(rebaked)" ''
 
-XDG_CACHE_HOME=/dev/null/unwritable bake uncached >/dev/null
+bake uncached /dev/null/unwritable >/dev/null
 diff -r --exclude='.*' out uncached
 PATH=/nowhere bake cached >/dev/null # no converter can be found, so all comes from the cache
 diff -r --exclude='.*' out cached
@@ -81,3 +85,4 @@ for _ in first again; do
   expect 'an error' "$(bake 2>&1 || echo failed)" \
     "$(pwd -P)/content/art/broken.svg: /_lib/parts.svg has no element \"tail\""$'\nfailed'
 done
+expect 'files in the home folder' "$(find "$HOME" -mindepth 1)" ''

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short piece of tools/balance: the starters try the first stage, and a growing player, who takes
 # its rewards, draws, edits its team, buys upgrades and raises its units, clears the first two.
 set -euo pipefail

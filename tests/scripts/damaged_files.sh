@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A player whose sign-in key or database was damaged between two starts gets back in, and is told
 # what could not be restored. Shots of what the player reads are left in $2 when it is given.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Three players on a server whose friend list holds one and whose players take one waiting request.
 # The first makes the second a friend, and has no room for the third until she parts with the
 # second; the third cannot ask the second while the first's request waits, and can once it is gone.

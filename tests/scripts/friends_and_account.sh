@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two players on one server in another process: one makes the other a friend by code, cannot make
 # her one twice, finds her photo on the map and parts with her twice, on the map and in the friend
 # battle's lobby. She reads 25 notices page by page, cannot befriend herself, keeps her music off,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game full screen on a display without a window manager, which grants no full screen,
 # and then gives the window another size, as a window manager might: the title must fill the
 # window, whatever its size. With SHOTS=DIR the frames are kept there as PNG files.

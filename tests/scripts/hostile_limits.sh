@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What one outsider tries against a server over HTTP, each on a server of its own with its limits
 # as they come: a flood of accounts from one address, a burst of calls, a flood of event logs, a
 # box of thousands of gifts, and a won friend battle whose wait is reset through the friends' tags.

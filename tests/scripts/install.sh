@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and checks it as a desktop would: the launcher and the AppStream
 # file pass their validators, every icon and manual page is whole, and the installed game, started
 # from another folder in a real window, shows its icon and keeps each kind of the player's files in
-# its own folder, after moving an old folder there.
+# its own folder, after moving an old folder there. The server's unit starts the installed server,
+# and the uninstall target leaves nothing behind.
 set -euo pipefail
 build=$(realpath "$1")
 id=com.example.LanternLane
@@ -18,10 +20,16 @@ if [[ ${2:-} != inside ]]; then
 
   desktop-file-validate "$share/applications/$id.desktop" || say "the launcher is not valid"
   grep -qx "Icon=$id" "$share/applications/$id.desktop" || say "the launcher names another icon"
-  appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$work/said" ||
+  appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml" >"$work/said" ||
     say "the AppStream file is not valid: $(cat "$work/said")"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
     say "the AppStream file launches another launcher"
+  version=$("$prefix/bin/lantern-lane" --version)
+  grep -q "<release version=\"${version#lantern-lane }\"" "$share/metainfo/$id.metainfo.xml" ||
+    say "the AppStream file's release is not $version"
+  for file in copyright CC-BY-SA-4.0.txt GPL-3.0-or-later.txt changelog.gz; do
+    [[ -s $share/doc/lantern-lane/$file ]] || say "share/doc/lantern-lane has no $file"
+  done
 
   for size in 16 22 24 32 48 64 128 256 512; do
     icon=$share/icons/hicolor/${size}x$size/apps/$id.png
@@ -34,8 +42,8 @@ print("%dx%d" % struct.unpack(">II", data[16:24]) if data[:8] == b"\x89PNG\r\n\x
 
   # Each page is clean, and names every option that the program's --help shows.
   for program in lantern-lane lantern-lane-server; do
-    page=$share/man/man6/$program.6
-    warnings=$(groff -man -ww -z "$page" 2>&1) && [[ -z $warnings ]] || say "$page: $warnings"
+    page=$share/man/man6/$program.6.gz
+    warnings=$(zcat "$page" | groff -man -ww -z 2>&1) && [[ -z $warnings ]] || say "$page: $warnings"
     lexgrog "$page" >/dev/null || say "$page has no NAME that lexgrog can read"
     MANWIDTH=100 man -l "$page" >"$work/page" 2>&1 || say "man cannot show $page"
     for option in $("$prefix/bin/$program" --help | grep -oE -- '--[a-z-]+' | sort -u); do
@@ -46,9 +54,34 @@ print("%dx%d" % struct.unpack(">II", data[16:24]) if data[:8] == b"\x89PNG\r\n\x
     done
   done
 
+  # The service names the installed server, passes systemd's checks, and starts it with its
+  # database in the state folder, listening on this computer only.
+  unit=$prefix/lib/systemd/system/lantern-lane-server.service
+  command=$(sed -n 's/^ExecStart=//p' "$unit")
+  [[ $command == "$prefix/bin/lantern-lane-server "* ]] || say "the unit starts $command"
+  MANPATH=$share/man systemd-analyze verify "$unit" >"$work/said" 2>&1 ||
+    say "the unit is not valid: $(cat "$work/said")"
+  systemd-analyze security --offline=true --threshold=20 "$unit" >"$work/said" 2>&1 ||
+    say "the unit is exposed: $(tail -n 1 "$work/said")"
+  listen=$(sed -n 's/^Environment=LISTEN=//p' "$unit")
+  [[ $listen == 127.0.0.1:* ]] || say "the unit listens on $listen"
+  mkdir "$work/state"
+  command=${command//'${STATE_DIRECTORY}'/$work/state}
+  read -r -a command <<<"${command//'${LISTEN}'/${listen%:*}:0}"
+  coproc service { exec "${command[@]}" 2>/dev/null; }
+  read -r -t 30 greeting <&"${service[0]}" || true
+  [[ $greeting == "listening on http://127.0.0.1:"* ]] || say "the service said: $greeting"
+  [[ -f $work/state/server.db ]] || say "the service keeps no database in its state folder"
+  kill "$service_PID" && wait "$service_PID" || true
+
   mkdir "$work/screen" "$work/elsewhere"
   xvfb-run --auto-servernum --server-args="-screen 0 1136x640x24 -fbdir $work/screen" \
     bash "$0" "$build" inside "$work" || problems=$((problems + 1))
+
+  # Uninstalling leaves no file, and none of the game's own folders.
+  cmake --build "$build" --target uninstall >/dev/null || say "the uninstall failed"
+  left=$(find "$prefix" -type f; find "$prefix" -depth -type d -name '*lantern-lane*')
+  [[ -z $left ]] || say "the uninstall left $left"
   exit $((problems > 0))
 fi
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compiles, as a file of each layer, an include of another layer's header in every spelling that
 reaches the file, and a control that includes the layer's own header. The build must refuse each
 of the first and take the second.

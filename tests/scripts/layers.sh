@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every include in src/ points down the layers; the compiler refuses, in every layer, an include of
 # a higher or a neighbouring layer however it is spelt; and the check finds one that points up, by
 # its path or by a relative path, in a small tree of two layers.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Players on one server in another process. One who registered first tries to take a later
 # player's friend code and transfer id as her own, and is refused: a third player's request by that
 # code reaches its owner. Then a stranger guesses the owner's transfer password, is turned away

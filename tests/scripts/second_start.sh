@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A player's second start, in a new process on the same folder, asks nothing and fetches no archive.
 set -euo pipefail
 build=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every tour of tools/shots still walks to its end and leaves its pictures, at one size.
 set -euo pipefail
 build=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Slow and idle connections hold up nobody: 200 of them, some silent, some trickling their head
 # and some their body, delay no plain call by more than a second, and each is closed in time.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures every baked sound: none clips, levels are even, and loops join without a click.
 set -euo pipefail
 cd "$(dirname "$0")/../../tools"

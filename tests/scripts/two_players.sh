@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two friends on one server wear down the same raid boss, and a third must wait while one of them
 # fights it. Then the finder moves to a new device.
 set -euo pipefail

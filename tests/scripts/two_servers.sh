@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two servers on one PostgreSQL database, as a community runs them behind a load balancer: a player
 # plays through both, purchases that race through both pay once, and a kill -9 of one in the middle
 # of a load loses nothing that it acknowledged.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game in a real window, and checks how it refuses to start.
 set -euo pipefail
 game=$1/lantern-lane

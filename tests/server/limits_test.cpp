@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server's limits, as an outsider meets them over HTTP: against real server processes, two of
 // them on one database where a limit must hold across processes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/backend/codec.h"
 #include "platform/text/encoding.h"
 #include "platform/web/web_request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "platform/ui/ui_scroll_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/models/system_models.h"
 #include "platform/json/json.h"
 #include "platform/storage/folders.h"

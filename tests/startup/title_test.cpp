@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/cds.h"
 #include "framework/core/scene_manager.h"
 #include "framework/services/sound_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/battle_data_controller.h"
 #include "battle_lobby/stage_info/level_group_controller.h"
 #include "framework/catalogue/unit_info_manager.h"

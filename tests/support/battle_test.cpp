@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/battle_test.h"
 
 #include "battle/flow/game_manager.h"

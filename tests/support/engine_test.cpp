@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/engine_test.h"
 
 #include "platform/engine/element.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Names for the cases of a parameterised test, so that each keeps its name from run to run and

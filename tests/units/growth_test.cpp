@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/catalogue/upgrade_table_manager.h"
 #include "framework/core/global_scene_data_manager.h"

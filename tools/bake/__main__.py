@@ -1,10 +1,11 @@
-"""The command line: python3 -m bake CONTENT OUT."""
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The command line: python3 -m bake CONTENT OUT [--fixtures DIR]... [--cache DIR]."""
 
 import argparse
 import sys
 from pathlib import Path
 
-from . import archives, expanders, resources
+from . import archives, cache, expanders, resources
 from .job import BakeError
 from .oven import Oven
 from .sources import Sources
@@ -34,7 +35,10 @@ def main() -> int:
     parser.add_argument("out", type=Path, help="the folder to bring up to date")
     parser.add_argument("--fixtures", type=Path, action="append", default=[],
                         help="a further folder of sources, laid out the same way")
+    parser.add_argument("--cache", type=Path, metavar="DIR",
+                        help="keep finished work here, for later bakes; none is kept without it")
     options = parser.parse_args()
+    cache.use(options.cache.resolve() if options.cache else None)
     try:
         with Oven(options.out.resolve()) as oven:
             bake(options.content.resolve(), options.fixtures, oven)

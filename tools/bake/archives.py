@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Packs each resource under AB/ into a downloadable archive, and lists the archives."""
 
 import functools

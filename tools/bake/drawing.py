@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads an SVG drawing, copying in what it borrows from other drawings.
 
 A reference is href="/_lib/parts.svg#id" or url(/_lib/parts.svg#id): from the art folder with a

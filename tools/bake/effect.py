@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Bakes a sox recipe to an Ogg file.
 
 Each line is a layer: sox effects that start from silence. The layers are mixed. The line

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plans the runs of the modules in expand/, which write further sources."""
 
 import importlib

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Bakes the program's icon for the desktop: a PNG at each size that icon themes ask for, and the
 drawing itself, with all that it borrows, for the scalable size."""
 

@@ -1,7 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The unit of work, and what every kind of work shares."""
 
 import functools
 import hashlib
+import os
 import subprocess
 from dataclasses import dataclass
 from pathlib import Path
@@ -46,11 +48,12 @@ def output_file(folder: Path, name: str) -> Path:
     return path
 
 
-def run(*command, stdin: bytes = b"") -> str:
-    """Runs a program and returns all that it printed."""
+def run(*command, stdin: bytes = b"", env: dict[str, str] | None = None) -> str:
+    """Runs a program, with ENV over the environment, and returns all that it printed."""
     try:
         result = subprocess.run([str(word) for word in command], input=stdin, check=False,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                env={**os.environ, **env} if env else None)
     except FileNotFoundError as error:
         raise BakeError(f"{command[0]} is not installed; see packages.txt") from error
     printed = result.stdout.decode(errors="replace")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures sounds, and brings them to an even level as they are encoded."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Bakes a tune in ABC notation to an Ogg file.
 
 A tune loops without a seam: it is cut at its last bar line, and what still rings there is mixed
@@ -53,8 +54,9 @@ def _compile(source: Path, midi: Path, is_jingle: bool) -> None:
 
 def _play(midi: Path, wav: Path) -> None:
     settings = [word for setting in _SYNTH_SETTINGS for word in ("-o", setting)]
+    # The synthesizer's sound library would otherwise leave a folder of its own in the home.
     run("fluidsynth", "-niq", *settings, "-r", level.SAMPLE_RATE, "-O", "float", "-F", wav,
-        _SOUND_FONT, midi)
+        _SOUND_FONT, midi, env={"PULSE_RUNTIME_PATH": str(wav.parent)})
 
 
 def _length_in_samples(midi: Path) -> int:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds where a baked picture is not transparent, so that a sprite draws only that part of its
 rectangle, and a large rectangle where it is wholly opaque, which hides what lies behind it. Reads
 the PNGs that rsvg-convert writes: 8 bits a channel, not interlaced."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the jobs that are out of date, in parallel, and remembers what each one wrote."""
 
 import fcntl

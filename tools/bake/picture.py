@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Bakes a drawing to a PNG, and its views to the list of sprites beside it."""
 
 import math

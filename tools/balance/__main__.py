@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the Normal stages as a player who uses only what the game gives, and reports the balance.
 
 The player is the real game and server, played through lantern-lane-play on one data folder, one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real game on one data folder, played a short script at a time, and the tables it reads."""
 
 import datetime

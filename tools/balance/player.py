@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The scripted players: what they do between battles, and how they get past a stage."""
 
 from .game import Game, Tables, journey_step, rows, step

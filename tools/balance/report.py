@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the players did, and the figures that the balance is judged by."""
 
 import collections

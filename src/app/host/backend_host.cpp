@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/host/backend_host.h"
 
 #include "app/host/call_watch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/host/call_watch.h"
 
 #include "platform/wire/http.h"

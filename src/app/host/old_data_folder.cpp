@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/host/old_data_folder.h"
 
 #include "platform/storage/folder_move.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Earlier versions kept everything in the data folder. The first start of this one moves the

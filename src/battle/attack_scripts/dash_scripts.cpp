@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attack scripts that move the body straight at the target.
 
 #include "battle/attack_scripts/tween_animation_controller.h"

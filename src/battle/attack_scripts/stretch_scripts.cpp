@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attack scripts that stretch a sprite to the target: its x scale is its length.
 
 #include <glm/geometric.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attack scripts that send out a thing of the figure's own and get it back.
 
 #include "battle/attack_scripts/tween_animation_controller.h"

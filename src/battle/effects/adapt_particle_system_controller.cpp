@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/effects/adapt_particle_system_controller.h"
 
 #include "battle/stage/background_manager.h"

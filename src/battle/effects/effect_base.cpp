@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/effects/effect_base.h"
 
 #include "battle/prefabs/pools.h"

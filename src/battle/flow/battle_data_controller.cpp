@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/battle_data_controller.h"
 
 #include "framework/core/screen_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/battle_setting_data.h"
 
 #include "framework/core/zeto_util.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle's start. The other game_manager_*.cpp files hold what follows it.
 
 #include "battle/flow/game_manager.h"

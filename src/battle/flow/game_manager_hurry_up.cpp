@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three warnings of a stage battle that drags on, and the penalties of the last.
 
 #include "battle/flow/game_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a fallen tower to the result view, and from there back into the battle or out of it.
 
 #include "battle/flow/battle_data_controller.h"

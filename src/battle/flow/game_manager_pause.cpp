@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause, and the raid's clock, which runs on the device's time and so knows no pause.
 
 #include "battle/flow/battle_data_controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the battle tells the server: its end, and a continue for stones.
 
 #include "battle/flow/battle_data_controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/hurry_up_controller.h"
 
 #include "framework/services/sound_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/result_animation.h"
 
 #include "battle/hud/battle_speed_up_button.h"

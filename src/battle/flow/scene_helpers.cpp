@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small components of the battle scene that only templates name.
 
 #include "platform/engine/binder.h"

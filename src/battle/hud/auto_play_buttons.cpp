@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/battle_data_controller.h"
 #include "battle/flow/game_manager.h"
 #include "battle/sides/player_controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/hud/battle_speed_up_button.h"
 
 #include "battle/flow/battle_data_controller.h"

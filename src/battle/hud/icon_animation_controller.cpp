@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/hud/icon_animation_controller.h"
 
 #include "battle/prefabs/prefab_manager.h"

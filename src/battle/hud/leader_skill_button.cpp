@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/hud/leader_skill_button.h"
 
 #include "battle/flow/game_manager.h"

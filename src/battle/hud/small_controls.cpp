@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls of the battle's interface that only templates name.
 
 #include "battle/flow/game_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/missiles/direct_missile.h"
 
 #include "battle/missiles/angles.h"

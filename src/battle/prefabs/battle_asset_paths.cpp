@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/prefabs/battle_asset_paths.h"
 
 #include "platform/text/format.h"

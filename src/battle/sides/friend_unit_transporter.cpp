@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/sides/friend_unit_transporter.h"
 
 #include <glm/geometric.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/sides/sigen_manager.h"
 
 #include "battle/hud/sigen_upgrade_button.h"

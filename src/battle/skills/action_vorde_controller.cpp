@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/skills/action_vorde_controller.h"
 
 #include "battle/effects/unit_sound_player.h"

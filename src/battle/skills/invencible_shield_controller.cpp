@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/skills/invencible_shield_controller.h"
 
 #include "framework/core/zeto_util.h"

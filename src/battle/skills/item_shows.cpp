@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shows of the three battle items that last: freeze, slow and invincibility.
 
 #include "battle/flow/game_manager.h"

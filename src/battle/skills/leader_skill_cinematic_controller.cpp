@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/effects/unit_sound_player.h"
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/skills/cinematic_dialog_controller.h"

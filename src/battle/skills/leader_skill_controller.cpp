@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/skills/leader_skill_controller.h"
 
 #include "battle/skills/cinematic_controller.h"

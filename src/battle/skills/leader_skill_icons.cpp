@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stat icons of LeaderSkillController.
 
 #include "battle/hud/icon_animation_controller.h"

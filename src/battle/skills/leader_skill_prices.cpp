@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lowered costs that LeaderSkillController shows on the spawn buttons.
 
 #include "battle/flow/battle_data_controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/skills/skill_animation_controller.h"
 
 #include "battle/flow/game_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/skills/supa_vorde_effect_controller.h"
 
 #include <glm/geometric.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/skills/tornado_object.h"
 
 #include "battle/prefabs/pools.h"

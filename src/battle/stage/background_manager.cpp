@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/stage/background_manager.h"
 
 #include "battle/stage/camera_controller.h"

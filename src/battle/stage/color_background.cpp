@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/stage/color_background.h"
 
 #include "platform/engine/picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/units/blow.h"
 
 #include "battle/units/unit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/units/master_unit_effect.h"
 
 #include "battle/units/unit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a MoveableUnit's attack turns into damage, missiles and effects.
 
 #include "battle/effects/unit_sound_player.h"

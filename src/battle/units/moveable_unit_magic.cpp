@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What freeze, slow and invincibility do to a MoveableUnit, and the tints that tell of them.
 
 #include "battle/skills/invencible_shield_controller.h"

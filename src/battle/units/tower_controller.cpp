@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/units/tower_controller.h"
 
 #include "battle/effects/effect_base.h"

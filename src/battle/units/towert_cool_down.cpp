@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/sides/player_controller.h"
 #include "platform/engine/binder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a Unit is sorted, tinted and seen off.
 
 #include "battle/effects/effect_base.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a UnitManager starts: it reads its side's stats from the battle set-up.
 
 #include "battle/flow/battle_data_controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/waves/wave_entry.h"
 
 #include <glm/geometric.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/client/network_processer.h"
 #include "network/records/arena_records.h"
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/endless/endless_battle_lobby_scene_manager.h"
 
 #include "battle/flow/battle_setting_data.h"

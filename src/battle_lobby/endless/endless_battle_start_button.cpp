@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/endless/endless_battle_start_button.h"
 
 #include "battle_lobby/endless/endless_battle_lobby_scene_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen of one event, which lists the steps that are open to the player.
 
 #include "framework/core/global_scene_data_manager.h"

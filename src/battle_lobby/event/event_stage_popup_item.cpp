@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/event/event_stage_popup_item.h"
 
 #include "platform/engine/binder.h"

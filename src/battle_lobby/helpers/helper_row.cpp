@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/helpers/helper_row.h"
 
 #include "framework/dialogs/dialog_manager.h"

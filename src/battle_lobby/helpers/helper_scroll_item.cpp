@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/helpers/helper_scroll_item.h"
 
 #include "battle_lobby/helpers/helper_rest.h"

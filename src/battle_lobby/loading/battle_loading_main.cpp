@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/loading/battle_loading_main.h"
 
 #include "battle_lobby/loading/battle_assets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/pvp/pvp_battle_team_scroll_panel.h"
 
 #include "battle_lobby/pvp/pvp_battle_lobby_scene_manager.h"

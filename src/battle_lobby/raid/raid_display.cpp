@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/raid/raid_display.h"
 
 #include "framework/catalogue/unit_info_manager.h"

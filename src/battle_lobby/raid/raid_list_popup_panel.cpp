@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lists of raids: those that are running, and those that the player has taken part in.
 
 #include "battle_lobby/raid/raid_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/raid/raid_reward_info_item.h"
 
 #include "framework/core/zeto_util.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/result/battle_result_panel_unit_item.h"
 
 #include "framework/catalogue/unit_info_manager.h"

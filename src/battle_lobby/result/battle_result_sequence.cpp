@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the result screen presents once the bars are full, and how it is left.
 
 #include "battle/flow/battle_data_controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/result/battle_retry_manager.h"
 
 #include "battle_lobby/result/battle_result_main_panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/result/extra_bonus_icons.h"
 
 #include "framework/core/zeto_util.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/result/helper_friend_offer.h"
 
 #include "framework/core/global_scene_data_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/stage_info/help_items.h"
 
 #include "platform/engine/binder.h"

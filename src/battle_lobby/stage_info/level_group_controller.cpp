@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/stage_info/level_group_controller.h"
 
 #include "battle_lobby/lobby/battle_lobby_scene_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/stage_info/stage_info_panel.h"
 
 #include "framework/catalogue/stage_state_master.h"

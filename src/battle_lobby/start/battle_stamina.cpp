@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/start/battle_stamina.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/start/battle_start_button.h"
 
 #include "battle_lobby/lobby/battle_lobby_scene_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/start/flourishing_button.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/team/edit_player_team_for_battle_lobby.h"
 
 #include "battle_lobby/team/my_team_unit.h"

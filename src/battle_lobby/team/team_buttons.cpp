@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/team/battle_team_select_panel.h"
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/catalogue_fill.h"
 
 #include "framework/catalogue/collection_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Puts the rows of the loading chain's answers into the catalogues. Each replaces what was there.

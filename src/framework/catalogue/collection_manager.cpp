@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/collection_manager.h"
 
 void CollectionManager::AddCollection(Collection collection) {

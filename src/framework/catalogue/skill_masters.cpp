@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/skill_masters.h"
 
 #include "framework/services/asset_bundle_manager.h"

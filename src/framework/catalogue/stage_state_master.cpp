@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/stage_state_master.h"
 
 #include "platform/engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/treasure_master.h"
 
 #include "network/models/table.h"

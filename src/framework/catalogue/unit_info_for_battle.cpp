@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/unit_info_for_battle.h"
 
 #include "framework/catalogue/treasure_master.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/upgrade_table_manager.h"
 
 #include "framework/services/rule_book.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/json_common_methods.h"
 
 #include "network/shared/define.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/save_file_controller.h"
 
 #include "network/shared/define.h"

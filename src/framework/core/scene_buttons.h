@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Buttons that change the scene. Each answers the click of its own object; no handler is needed.

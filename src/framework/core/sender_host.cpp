@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework as the sender's host: the dialogs, scenes and flags that the sender asks for.
 
 #include "framework/core/global_scene_data_manager.h"

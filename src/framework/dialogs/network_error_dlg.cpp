@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialogs/network_error_dlg.h"
 
 #include "framework/core/scene_manager.h"

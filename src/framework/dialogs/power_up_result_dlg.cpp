@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialogs/power_up_result_dlg.h"
 
 #include "framework/core/screen_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/player/mission_record_manager.h"
 
 #include "network/shared/mission_progress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Puts the rows of the sign-in's and the loading chain's answers into the profile. Each replaces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile's friends.
 
 #include "framework/player/new_mark_manager.h"

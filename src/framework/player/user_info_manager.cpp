@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile's progress, balances and event logs.
 
 #include "framework/player/user_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What moves in the profile between two answers. The countdowns are only for show: each point that
 // they add is checked with the backend at once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile's units, and what follows when one is gained twice.
 
 #include "framework/core/global_scene_data_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/player/video_stamps.h"
 
 #include "framework/player/user_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of the rewarded video and of the banner. Both advertise the game itself.
 
 #include "platform/device/ads.h"

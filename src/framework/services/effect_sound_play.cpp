@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/services/effect_sound_play.h"
 
 #include "framework/services/sound_manager.h"

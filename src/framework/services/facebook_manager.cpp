@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/services/facebook_manager.h"
 
 #include "platform/engine/picture.h"

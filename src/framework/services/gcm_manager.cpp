@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/services/gcm_manager.h"
 
 #include "framework/core/cds.h"

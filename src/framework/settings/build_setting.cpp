@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/settings/build_setting.h"
 
 #include "platform/engine/binder.h"

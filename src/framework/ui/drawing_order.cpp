@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Components that hold their element's depth or layer in place.
 
 #include "platform/engine/binder.h"

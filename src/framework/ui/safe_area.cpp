@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Components that keep an element clear of a screen's notches and rounded corners.
 
 #include "platform/device/device_info.h"

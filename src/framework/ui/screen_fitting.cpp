@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Components that fit their element to the shape of the screen.
 
 #include "platform/engine/binder.h"

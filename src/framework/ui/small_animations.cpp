@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Components that start, stop or follow a small animation of their element.
 
 #include "platform/engine/binder.h"

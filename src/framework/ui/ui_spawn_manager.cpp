@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/ui/ui_spawn_manager.h"
 
 #include "framework/ui/floating_element.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/client/ak_connection.h"
 
 #include "network/client/ak_request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/client/connection.h"
 
 #include "network/client/network_setting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/client/reply.h"
 
 #include "network/shared/response_code.h"

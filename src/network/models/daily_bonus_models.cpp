@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/models/daily_bonus_models.h"
 
 #include <array>

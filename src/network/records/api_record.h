@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every exchange with the backend is a command with a request record, API<Stem>Req, and a response

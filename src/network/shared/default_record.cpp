@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/shared/default_record.h"
 
 #include "network/shared/template_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The formulas of growth and prices, which screens, rules and the server must agree on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/shared/mission_progress.h"
 
 #include "platform/json/json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/shared/reward_kind.h"
 
 #include "platform/text/strings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The backend client. Calls apply on the server in the order made; see call.h for their handles.

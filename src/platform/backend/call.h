@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A backend call is sent at once and answered on a later frame. Its handle can be used in any of

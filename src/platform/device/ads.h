@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The banner and the rewarded video, without their looks: a view watches these and draws what they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/device/device_info.h"
 
 #include <fmt/format.h>

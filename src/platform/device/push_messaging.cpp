@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/device/push_messaging.h"
 
 #include "platform/device/device_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A component states once, in Bind, which of its fields a template may set and which of its methods

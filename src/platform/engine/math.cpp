@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/engine/math.h"
 
 Rect Rect::Intersection(const Rect& other) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene object's place: in the tree, and in the world.
 
 #include "platform/engine/scene_object.h"

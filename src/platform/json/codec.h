@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The mapper's insides. A type is reduced to a pair of functions over untyped addresses and a

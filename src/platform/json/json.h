@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Maps records to and from JSON by the member names given in BOOST_DESCRIBE_STRUCT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pool/spawn_pool.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/render/canvas.h"
 
 void Canvas::Quad(const Picture& picture, Rect area, Rect uv, Color color, Blend blend) {

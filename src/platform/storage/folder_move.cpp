@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/folder_move.h"
 
 #include "platform/storage/files.h"

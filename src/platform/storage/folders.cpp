@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/folders.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/storage/background_writes.h"
 
@@ -12,29 +16,40 @@ constexpr char kName[] = "lantern-lane";
 
 fs::path chosenDataFolder;
 
-fs::path UserHome(const char* variable, const char* usual) {
-  const char* value = std::getenv(variable);
-  if (value && fs::path(value).is_absolute()) return value;
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / usual;
+bool IsAbsolute(const char* path) {
+  return path && fs::path(path).is_absolute();
 }
 
-fs::path ChosenOr(const fs::path& usual) {
-  return chosenDataFolder.empty() ? usual / kName : chosenDataFolder;
+// Without a home, the files would land in whatever folder the program was started from, and be
+// lost or scattered from one start to the next.
+fs::path UserHome(const char* variable, const char* usual) {
+  if (const char* value = std::getenv(variable); IsAbsolute(value)) return value;
+  const char* home = std::getenv("HOME");
+  if (!IsAbsolute(home)) {
+    throw std::runtime_error(fmt::format(
+        "HOME is not set to a folder, so there is no telling where to keep the files; set HOME or "
+        "{}, or name a folder with --data-dir",
+        variable));
+  }
+  return fs::path(home) / usual;
+}
+
+fs::path ChosenOr(const char* variable, const char* usual) {
+  return chosenDataFolder.empty() ? UserHome(variable, usual) / kName : chosenDataFolder;
 }
 
 }  // namespace
 
 fs::path SettingsFolder() {
-  return ChosenOr(UserHome("XDG_CONFIG_HOME", ".config"));
+  return ChosenOr("XDG_CONFIG_HOME", ".config");
 }
 
 fs::path CacheFolder() {
-  return ChosenOr(UserHome("XDG_CACHE_HOME", ".cache"));
+  return ChosenOr("XDG_CACHE_HOME", ".cache");
 }
 
 fs::path DataFolder() {
-  return ChosenOr(UserDataHome());
+  return ChosenOr("XDG_DATA_HOME", ".local/share");
 }
 
 void SetDataFolder(const fs::path& folder) {

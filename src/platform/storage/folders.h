@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <filesystem>
@@ -6,7 +7,8 @@
 // settings under $XDG_CONFIG_HOME, what can be fetched or made again under $XDG_CACHE_HOME, and
 // what would be lost for good under $XDG_DATA_HOME, each in a folder named lantern-lane. A home
 // that is unset or not absolute counts as unset, and then ~/.config, ~/.cache and ~/.local/share
-// stand in.
+// stand in. When one is needed and neither it nor HOME is an absolute path, they throw
+// std::runtime_error, unless SetDataFolder chose a folder.
 std::filesystem::path SettingsFolder();
 std::filesystem::path CacheFolder();
 std::filesystem::path DataFolder();

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/install_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Below the prefix that the program is installed in.
-constexpr char kInstalledContent[] = "../share/lantern-lane";
+// From the folder of the installed program, as the build chose them: ../share/lantern-lane
+// for bin and share.
+constexpr char kInstalledContent[] = LANTERN_INSTALLED_CONTENT;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <filesystem>
@@ -6,5 +7,6 @@
 std::filesystem::path InstallFolder();
 
 // The baked content: resources/, archives/, tables/ and web/. It lies beside the program in the
-// build folder, and in share/lantern-lane of the prefix that the program is installed in.
+// build folder, and in share/lantern-lane (or the data folder that the build chose) of the prefix
+// that the program is installed in.
 std::filesystem::path ContentFolder();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/kept_file.h"
 
 #include "platform/storage/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Strict reading of decimal numbers: blanks around them and one sign are allowed, nothing else.

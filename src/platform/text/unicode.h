@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Text is held as UTF-8, but the game's limits count UTF-16 units. A malformed sequence reads as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/layout_pass.h"
 
 #include "platform/engine/component.h"

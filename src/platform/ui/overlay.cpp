@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/overlay.h"
 
 #include "platform/ui/ui_panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a text field shows its text, its caret and what the IME is composing.
 
 #include "platform/engine/game_time.h"

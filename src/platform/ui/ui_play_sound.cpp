@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/ui_play_sound.h"
 
 #include "platform/audio/ui_sound.h"

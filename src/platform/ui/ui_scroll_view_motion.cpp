@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a scroll view follows the pointer, coasts and comes to rest.
 
 #include "platform/engine/game_time.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/curl_transport.h"
 
 #include <curl/curl.h>
@@ -8,6 +9,8 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#include "platform/web/server_address.h"
 
 namespace {
 
@@ -161,9 +164,7 @@ class CurlTransport::Lane {
 };
 
 CurlTransport::CurlTransport(std::string serverUrl) {
-  if (!serverUrl.starts_with("http://") && !serverUrl.starts_with("https://")) {
-    throw std::invalid_argument("the server's address must start with http:// or https://");
-  }
+  CheckServerAddress(serverUrl);
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (started != CURLE_OK) throw std::runtime_error(curl_easy_strerror(started));
   if (serverUrl.ends_with('/')) serverUrl.pop_back();

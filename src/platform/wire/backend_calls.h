@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The backend's calls, as both ends read them. A call is posted as JSON to kCallPath + its kName,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a test may ask of a server that was started with test controls. Each is posted as JSON to

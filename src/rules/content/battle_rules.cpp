@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage, event and raid battles, and the raid lists. The backend's functions do the work.
 
 #include "network/records/raid_records.h"

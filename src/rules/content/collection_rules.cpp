@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection book and the seals that a complete page pays.
 
 #include "network/records/collection_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closes a battle that the game left without ending it, and takes the items that were used in it.
 
 #include "network/models/stage_models.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/content/gashapon_function.h"
 
 #include "network/models/gashapon_models.h"

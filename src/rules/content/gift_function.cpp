@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/content/gift_function.h"
 
 #include "network/records/gift_records.h"

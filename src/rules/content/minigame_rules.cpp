@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coins of the loading screen's mini-game, of which each local day has an allowance.
 
 #include "network/records/shop_records.h"

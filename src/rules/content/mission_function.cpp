@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/content/mission_function.h"
 
 #include "network/records/mission_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common values, the running events, the notice banners and the news.
 
 #include "network/records/master_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/content/push_message_function.h"
 
 #include "network/records/account_records.h"

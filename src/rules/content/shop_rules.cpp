@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop's lists, its exchanges and the purchase of battle items.
 
 #include "framework/player/user_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of stages and treasures, and the event stages that are open.
 
 #include "framework/player/user_info_manager.h"

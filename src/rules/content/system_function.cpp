@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/content/system_function.h"
 
 #include "framework/services/backend_auth_service.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/content/unit_function.h"
 
 #include "network/records/master_records.h"

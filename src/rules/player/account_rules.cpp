@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving and removing the account, the tutorial, event logs, the monthly ticket and help.
 
 #include "network/records/account_records.h"

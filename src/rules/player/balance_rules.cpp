@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stamina, currencies, video cool-downs, boosters and battle items.
 
 #include "framework/player/user_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily bonus: seven slots a week, of which each day with a login takes the next.
 
 #include "network/records/player_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rewards of login events, and the listing of the gift box.
 
 #include "network/records/gift_records.h"

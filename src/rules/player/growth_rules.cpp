@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's upgrades and progress, and the growth tables.
 
 #include "network/records/growth_records.h"

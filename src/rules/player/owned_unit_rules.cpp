@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Powering up, selling and listing the player's units.
 
 #include "network/records/team_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teams and the unit on the player's profile.
 
 #include "network/records/team_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/api/old_road.h"
 
 #include "platform/text/encoding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the server publishes to everybody, registered or not.
 
 #include "network/records/api_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tables that only the server reads, baked to tables/server/NAME.json. Each row type states its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The indexed tables from which the lists of other players are read: what everybody may know of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The user data that the game keeps as numbers, and the values that each can take. Other players'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/web/http_connection.h"
 
 #include <boost/asio/dispatch.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/account/account_removal.h"
 
 #include "framework/core/cds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Removes the player's account from the server and from this device, behind "RunningRemoveDlg".

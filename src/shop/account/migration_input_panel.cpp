@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/services/backend_auth_service.h"
 #include "network/client/network_processer.h"

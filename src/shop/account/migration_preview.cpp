@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/account/migration_preview.h"
 
 #include "network/records/account_records.h"

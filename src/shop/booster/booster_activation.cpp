@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/booster/booster_activation.h"
 
 #include "framework/player/user_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/booster/booster_item.h"
 
 #include "network/shared/string_message.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/booster/booster_shop_dlg.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/dialog/shop_dlg.h"
 
 #include "framework/core/screen_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/exchange/item_shop_panel.h"
 
 #include "framework/catalogue/skill_masters.h"

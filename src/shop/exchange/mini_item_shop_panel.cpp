@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/exchange/mini_item_shop_panel.h"
 
 #include "framework/core/zeto_util.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/legal/legal_web_views.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"

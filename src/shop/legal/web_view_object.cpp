@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/legal/web_view_object.h"
 
 #include "framework/services/web_view_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/news/detail_news.h"
 
 #include "framework/player/new_mark_manager.h"

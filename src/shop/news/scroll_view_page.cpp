@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/news/scroll_view_page.h"
 
 #include "network/models/news_models.h"

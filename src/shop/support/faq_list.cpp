@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/client/network_processer.h"
 #include "network/records/account_records.h"
 #include "network/records/api_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The components of the dialog "SupportDlg": an agreement, then a form that becomes an e-mail.
 
 #include "framework/player/user_info_manager.h"

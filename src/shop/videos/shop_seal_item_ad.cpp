@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/videos/shop_seal_item_ad.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/videos/shop_video_item.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/videos/video_grant.h"
 
 #include "framework/dialogs/dialog_manager.h"

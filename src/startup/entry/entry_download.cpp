@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading chain's last step: the archives and the world map's paths.
 
 #include "framework/catalogue/sc_comm_valuse.h"

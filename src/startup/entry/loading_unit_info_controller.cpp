@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/zeto_util.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/define.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lobby's buttons that open a dialog.
 
 #include "framework/dialogs/dialog_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/lobby/lobby_event_stage_button.h"
 
 #include "battle_lobby/event/event_stage_popup_dlg.h"

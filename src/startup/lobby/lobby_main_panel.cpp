@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/lobby/lobby_main_panel.h"
 
 #include "battle/prefabs/prefab_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/battle_data_controller.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/core/global_scene_data_manager.h"

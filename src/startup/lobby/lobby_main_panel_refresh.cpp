@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/new_mark_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/lobby/lobby_menu_button.h"
 
 #include "framework/catalogue/collection_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lobby's buttons that lead to the other ways to play.
 
 #include "framework/catalogue/sc_comm_valuse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/stage/camera_controller.h"
 #include "framework/core/global_scene_data_manager.h"
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/lobby/world_notice_dlg.h"
 
 #include "platform/engine/binder.h"

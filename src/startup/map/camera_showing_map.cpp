@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/map/camera_showing_map.h"
 
 #include "battle/stage/camera_controller.h"

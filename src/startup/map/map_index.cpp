@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/map/map_index.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/map/photo_frame.h"
 
 #include "battle/stage/camera_controller.h"

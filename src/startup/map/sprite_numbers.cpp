@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/map/sprite_numbers.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/map/stage_icon_controller.h"
 
 #include "battle/stage/camera_controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/map/stages_map_manager.h"
 
 #include <numeric>

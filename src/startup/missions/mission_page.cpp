@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/missions/mission_page.h"
 
 #include "framework/catalogue/unit_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/missions/mission_panels.h"
 
 #include "framework/dialogs/dialog_manager.h"

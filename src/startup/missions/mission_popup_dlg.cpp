@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/missions/mission_popup_dlg.h"
 
 #include "framework/player/user_info_manager.h"

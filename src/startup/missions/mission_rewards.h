@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the four mission lists share about rewards and lists: how a reward shows, the receive

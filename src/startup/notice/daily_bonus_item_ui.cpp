@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/notice/daily_bonus_item_ui.h"
 
 #include "framework/core/zeto_util.h"

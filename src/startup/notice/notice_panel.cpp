@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/notice/notice_panel.h"
 
 #include "platform/engine/binder.h"

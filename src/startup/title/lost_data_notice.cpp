@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/title/lost_data_notice.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/title/openning_scene_main.h"
 
 #include "framework/core/scene_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/scene_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/tap_area.h"

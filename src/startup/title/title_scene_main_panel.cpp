@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/title/title_scene_main_panel.h"
 
 #include <set>

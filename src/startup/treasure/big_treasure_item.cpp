@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/treasure/big_treasure_item.h"
 
 #include "framework/player/new_mark_manager.h"

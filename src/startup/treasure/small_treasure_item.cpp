@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/treasure/small_treasure_item.h"
 
 #include "startup/treasure/big_treasure_item.h"

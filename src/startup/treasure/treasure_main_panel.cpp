@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/treasure/treasure_main_panel.h"
 
 #include "framework/catalogue/treasure_master.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each step of the scenario does to the game. The numbers are its rows:
 //
 //   1-4    to the first stage      22-35  team editing       55-76  a power-up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/tutorial/tutorial_manager.h"
 
 #include "framework/core/screen_hooks.h"

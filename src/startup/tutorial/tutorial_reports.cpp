@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tutorial tells the server, the rewards that come back, and the skip.
 
 #include "framework/core/scene_manager.h"

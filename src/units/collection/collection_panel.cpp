@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/collection/collection_panel.h"
 
 #include "framework/catalogue/collection_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/combine/combine_page.h"
 
 #include "framework/catalogue/unit_info_manager.h"

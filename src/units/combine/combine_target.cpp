@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/combine/combine_target.h"
 
 #include "framework/core/global_scene_data_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/combine/combine_unit_scene_manager.h"
 
 #include "framework/core/screen_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/detail/unit_info_panel.h"
 
 #include "framework/catalogue/skill_masters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/friends/friend_invite_message_panel.h"
 
 #include "framework/player/new_mark_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/friends/friend_list_in_stage_dlg.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/friends/friend_main_panel.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"

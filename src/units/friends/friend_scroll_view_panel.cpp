@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/friends/friend_scroll_view_panel.h"
 
 #include "framework/dialogs/dialog_manager.h"

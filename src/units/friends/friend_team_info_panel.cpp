@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/friends/friend_team_info_panel.h"
 
 #include "battle_lobby/helpers/helper_scroll_panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/friends/friend_team_info_unit_item.h"
 
 #include "framework/core/zeto_util.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gacha_buy_button.h"
 
 #include "framework/dialogs/dialog_manager.h"

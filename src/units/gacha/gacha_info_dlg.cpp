@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gacha_info_dlg.h"
 
 #include "network/client/network_processer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gacha_odds_section.h"
 
 #include "framework/catalogue/unit_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gacha_remain_span.h"
 
 #include "platform/backend/backend.h"

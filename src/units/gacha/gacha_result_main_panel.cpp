@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gacha_result_main_panel.h"
 
 #include "framework/catalogue/unit_info_manager.h"

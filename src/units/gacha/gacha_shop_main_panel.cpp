@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gacha_shop_main_panel.h"
 
 #include "framework/core/global_scene_data_manager.h"

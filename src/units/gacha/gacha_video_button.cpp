@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gacha_video_button.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gashapong_rate_dlg.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/ui_texture_animation_for_gacha.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/unit_details_item.h"
 
 #include "framework/catalogue/unit_info_manager.h"

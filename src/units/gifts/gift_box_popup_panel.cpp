@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gifts/gift_box_popup_panel.h"
 
 #include "framework/dialogs/dialog_manager.h"

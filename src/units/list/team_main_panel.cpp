@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/list/team_main_panel.h"
 
 #include "framework/services/custom_texture_cache_manager.h"

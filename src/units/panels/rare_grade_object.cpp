@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/panels/rare_grade_object.h"
 
 #include "network/shared/define.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/panels/unit_figure.h"
 
 #include "battle/prefabs/prefab_manager.h"

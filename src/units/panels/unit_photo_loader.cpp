@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/panels/unit_photo_loader.h"
 
 #include "framework/services/image_effecter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/power_up/combine_result_panel.h"
 
 #include "framework/services/sound_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/power_up/level_drum_roll.h"
 
 #include "platform/engine/binder.h"

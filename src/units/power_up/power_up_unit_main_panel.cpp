@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/power_up/power_up_unit_main_panel.h"
 
 #include "framework/catalogue/unit_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coin power-up from its button to its result.
 
 #include "framework/dialogs/dialog_manager.h"

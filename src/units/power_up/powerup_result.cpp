@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/power_up/powerup_result.h"
 
 #include "framework/core/screen_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/team/sort_popup.h"
 
 #include "platform/engine/binder.h"

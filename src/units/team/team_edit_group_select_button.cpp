@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/team/team_edit_group_select_button.h"
 
 #include "platform/engine/binder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/team/team_edit_inventory_unit_item.h"
 
 #include "framework/catalogue/unit_info_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the team edit screen buys teams, saves them and is left. The answers may outlive the screen.
 
 #include "framework/catalogue/sc_comm_valuse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/team/team_edit_player_unit_item.h"
 
 #include "framework/core/zeto_util.h"

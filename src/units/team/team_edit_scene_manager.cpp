@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/team/team_edit_scene_manager.h"
 
 #include "framework/player/user_info_manager.h"

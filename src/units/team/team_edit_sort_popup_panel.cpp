@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/team/team_edit_sort_popup_panel.h"
 
 #include "platform/engine/binder.h"

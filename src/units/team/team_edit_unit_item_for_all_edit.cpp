@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/team/team_edit_unit_item_for_all_edit.h"
 
 #include "framework/services/sound_manager.h"

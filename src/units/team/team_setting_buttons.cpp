@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/team/team_setting_buttons.h"
 
 #include <glm/geometric.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team panel's strip of owned units.
 
 #include "framework/services/custom_texture_cache_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/upgrade/player_upgrade_button.h"
 
 #include "framework/catalogue/upgrade_table_manager.h"

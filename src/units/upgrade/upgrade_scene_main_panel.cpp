@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/upgrade/upgrade_scene_main_panel.h"
 
 #include "framework/catalogue/upgrade_table_manager.h"

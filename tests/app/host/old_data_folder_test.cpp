@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/host/old_data_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An answer to a battle's end that comes after the game has gone back to the title.
 
 #include <gmock/gmock.h>

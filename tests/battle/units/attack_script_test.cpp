@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/attack_scripts/tween_animation_controller.h"
 #include "battle/units/arena_test.h"
 #include "platform/render/sprite_renderer.h"

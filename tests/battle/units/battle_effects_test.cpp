@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/sides/enemy_controller.h"
 #include "battle/stage/background_manager.h"

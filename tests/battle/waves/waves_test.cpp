@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/units/moveable_unit.h"
 #include "battle/waves/enemies_spawn_manager.h"
 #include "battle/waves/wave_entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/result/result_test.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "network/models/keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `clock +SECONDS device`: only the game's clock moves, as when the device's owner sets it, and the
 // server keeps its own time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that touch and type.
 
 #include "driver/commands/driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/cds.h"
 #include "framework/core/csv_writer.h"
 #include "framework/core/object_pool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/json_common_methods.h"
 #include "framework/core/zeto_util.h"
 #include "framework/ui/floating_element.h"

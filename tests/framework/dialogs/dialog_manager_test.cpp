@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialogs/dialog_manager.h"
 
 #include "framework/core/scene_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialogs/reward_dialogs.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"

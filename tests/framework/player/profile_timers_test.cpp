@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/core/scene_manager.h"
 #include "framework/core/time_scale_controller.h"

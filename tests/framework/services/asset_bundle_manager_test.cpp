@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/services/asset_bundle_manager.h"
 
 #include "framework/catalogue/sc_comm_valuse.h"

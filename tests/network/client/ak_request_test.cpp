@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/client/ak_request.h"
 
 #include "network/client/backend_connection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/backend/both_transports.h"
 #include "platform/backend/codec.h"
 #include "platform/engine/component.h"

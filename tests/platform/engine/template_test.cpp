@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/engine/element.h"
 #include "platform/engine/probe.h"
 #include "support/engine_test.h"

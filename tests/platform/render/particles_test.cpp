@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/engine/game_time.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/particles/trail_renderer.h"

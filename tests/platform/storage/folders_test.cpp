@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/folders.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "support/scoped_state.h"
 
@@ -49,6 +52,28 @@ TEST(Folders, EachKindLivesUnderItsOwnHomeOrWhatStandsInForIt) {
   EXPECT_EQ(SettingsFolder(), "/chosen");
   EXPECT_EQ(CacheFolder(), "/chosen");
   EXPECT_EQ(DataFolder(), "/chosen");
+}
+
+// Without a home, a folder would be made below wherever the program was started.
+TEST(Folders, WithoutAHomeOnlyTheFoldersThatAreNamedCanBeHad) {
+  const ScopedVariable config("XDG_CONFIG_HOME", std::nullopt);
+  const ScopedVariable cache("XDG_CACHE_HOME", "./cache");
+  const ScopedVariable data("XDG_DATA_HOME", std::nullopt);
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+    const ScopedVariable homeFolder("HOME", ValueOf(home));
+    data.Set("/d");
+    EXPECT_THROW(SettingsFolder(), std::runtime_error) << (home ? home : "unset");
+    EXPECT_THROW(CacheFolder(), std::runtime_error);
+    EXPECT_EQ(DataFolder(), "/d/lantern-lane");
+    EXPECT_EQ(UserDataHome(), "/d");
+    data.Set(std::nullopt);
+    EXPECT_THROW(UserDataHome(), std::runtime_error);
+
+    const ScopedDataFolder chosen("/chosen");
+    EXPECT_EQ(SettingsFolder(), "/chosen");
+    EXPECT_EQ(CacheFolder(), "/chosen");
+    EXPECT_EQ(DataFolder(), "/chosen");
+  }
 }
 
 }  // namespace

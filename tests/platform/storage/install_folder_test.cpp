@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/install_folder.h"
 
 #include "support/folders.h"

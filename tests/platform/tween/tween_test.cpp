@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tween/tween.h"
 
 #include "platform/engine/game_time.h"

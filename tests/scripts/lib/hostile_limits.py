@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An outsider's floods against a server on loopback with its limits as they come, each refused or
 held: accounts from one address, a burst of calls, event logs, a box of gifts, and a friend
 battle's wait reset through the friends' tags.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that play players against one lantern-lane-server share. Sourced with the build
 # folder, it sets `build` and a fresh `work` folder, which goes when the script ends, with the
 # server if one was started.

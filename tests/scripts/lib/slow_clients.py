@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Holds 200 slow or idle connections open against a server on loopback while timing plain calls.
 
 Passes when no plain call takes more than a second, and when the server has closed every slow

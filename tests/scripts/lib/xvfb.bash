@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by a script that needs a display, with the screen's size and the script's own arguments:
 # `source lib/xvfb.bash 1136x640 "$@"`. Outside, it runs the script again inside a new X server
 # whose frame buffer (Xvfb_screen0) lies in a temporary working folder, and exits with its status.

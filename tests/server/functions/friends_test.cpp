@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/records/account_records.h"
 #include "network/records/arena_records.h"
 #include "network/records/friend_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/functions/function_test.h"
 
 #include "platform/text/strings.h"

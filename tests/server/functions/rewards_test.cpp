@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/records/mission_records.h"
 #include "network/records/shop_records.h"
 #include "rules/content/gift_function.h"

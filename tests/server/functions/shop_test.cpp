@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/models/gashapon_models.h"
 #include "network/models/unit_models.h"
 #include "network/records/gashapon_records.h"

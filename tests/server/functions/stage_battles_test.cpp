@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/models/stage_models.h"
 #include "network/records/stage_records.h"
 #include "rules/content/event_function.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/pvp/pvp_battle_lobby_scene_manager.h"
 #include "battle_lobby/pvp/pvp_friend_item.h"
 #include "framework/catalogue/sc_comm_valuse.h"

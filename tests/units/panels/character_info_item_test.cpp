@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/catalogue/unit_info_manager.h"
 #include "platform/ui/ui_label.h"
 #include "support/player_test.h"

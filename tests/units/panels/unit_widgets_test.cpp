@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/shared/define.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the expanders that draw from the scenery libraries share."""
 
 from pathlib import Path

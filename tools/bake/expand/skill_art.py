@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the icon, the cut-in and the title picture of every leader-skill type."""
 
 from dataclasses import dataclass

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the sheet of treasure pieces: each drawing in the three finishes, named by piece id."""
 
 from pathlib import Path

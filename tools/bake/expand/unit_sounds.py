@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes each unit's five battle sounds from its voice, its weapon and its pitch."""
 
 import csv

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a particle system looks.
 
 #include "platform/engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clients' event logs. The server keeps each player's latest entries, for support, and
 // takes no more of them in a day than its quota: those beyond are dropped, as the client reads
 // nothing of the answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving an account to another device, and removing it.
 
 #include <fmt/format.h>

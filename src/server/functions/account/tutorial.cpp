@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial's checkpoints and what they pay.
 
 #include "network/records/backend_function.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/functions/battles/battle_start.h"
 
 #include "network/models/growth_models.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/functions/battles/bonuses.h"
 
 #include "network/models/player_models.h"

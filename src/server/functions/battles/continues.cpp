@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buying a second chance in a lost battle. A continue for a video never reaches the server.
 
 #include "network/records/backend_function.h"

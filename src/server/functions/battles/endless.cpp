@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The endless mode and its rankings.
 
 #include "network/records/api_command.h"

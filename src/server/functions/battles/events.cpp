@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event battles, whose steps open one after the other.
 
 #include "network/records/backend_function.h"

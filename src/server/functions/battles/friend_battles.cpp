@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Battles against the current team of a friend or a follower.
 
 #include "network/records/api_command.h"

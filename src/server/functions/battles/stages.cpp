@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage battles: fought, or passed with clear tickets, and the bonus that a win allows.
 
 #include "network/records/backend_function.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/functions/common/gift_box.h"
 
 #include "network/models/gift_models.h"

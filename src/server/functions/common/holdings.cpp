@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/functions/common/holdings.h"
 
 #include "network/models/shop_models.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/functions/common/master_data.h"
 
 #include "network/models/gift_models.h"

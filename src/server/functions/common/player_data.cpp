@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/functions/common/player_data.h"
 
 #include "network/models/growth_models.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attacking a raid boss, one player at a time.
 
 #include "network/records/backend_function.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the raid screens show outside the battle.
 
 #include "network/records/backend_function.h"

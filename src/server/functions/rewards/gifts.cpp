@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking gifts and mail out of the gift box.
 
 #include "network/models/gift_models.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paying finished missions. The clients keep the counters. The server does not know a player's
 // time zone, so a day or a week begins when the client took its snapshot of the counters.
 

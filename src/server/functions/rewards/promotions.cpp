@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Promotion codes, and the monthly pass that one of them starts. Both pay into the gift box.
 
 #include <fmt/format.h>

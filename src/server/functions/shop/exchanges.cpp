@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coins and stamina for stones. A pack that would pass its cap is refused, and nothing is paid,
 // since the part over the cap would be paid for and lost.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit lottery. It draws from the same tables that the clients show as its odds.
 
 #include "network/models/gashapon_models.h"

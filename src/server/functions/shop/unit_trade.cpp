@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parting with a unit: for coins, or as material that another unit grows on.
 
 #include "network/models/growth_models.h"

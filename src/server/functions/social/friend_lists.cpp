@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friend list, the helpers on offer and other players' teams.
 
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making and dropping friends. A request takes effect at once for the one who sends it; the other
 // player gains a follower, and may add that follower back or turn them away.
 

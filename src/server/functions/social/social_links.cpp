@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the players among one's friends on the social network.
 
 #include <set>

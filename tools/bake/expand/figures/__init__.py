@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes every figure's pictures and template from its drawing; see docs/figures.md."""
 
 from pathlib import Path

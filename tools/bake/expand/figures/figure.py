@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a figure's drawing and cuts it into its jointed parts."""
 
 import copy

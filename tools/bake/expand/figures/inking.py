@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the shorthand of the figure drawings into plain SVG: classes, cords, patches, shade."""
 
 import copy

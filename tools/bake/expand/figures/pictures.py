@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pictures made from one figure, each as the text of an SVG file."""
 
 import math

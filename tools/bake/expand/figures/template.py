@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The battle template of one figure: its parts jointed together, its clips and its weapon."""
 
 import copy

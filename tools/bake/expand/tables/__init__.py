@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Expands content/tables/ into the title data, the catalogues and the server's own tables."""
 
 from pathlib import Path

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What all kinds of battle share: the description of their waves, their pay and their drops."""
 
 from dataclasses import dataclass

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The event stages, their steps and what these drop."""
 
 from . import battles

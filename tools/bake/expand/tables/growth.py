@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The regular tables: experience, sale prices, merging and the player's upgrades."""
 
 from .output import Output, Table

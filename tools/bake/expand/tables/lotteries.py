@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The lottery banners and the odds that they publish and draw by."""
 
 from .output import Output

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Raids, the endless mode and friend battles."""
 
 from . import battles

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Collects the finished tables and writes them, each with the source line of every row."""
 
 import json

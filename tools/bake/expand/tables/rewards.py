@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a player is given outside battles and missions."""
 
 from .output import Output

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The battle items and the catalogues of the shop."""
 
 from .output import Output, Table, compact

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the designers' files. Every row remembers where it stands, so a fault can name it."""
 
 import csv

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The stages of the map, once for each difficulty, and what they drop."""
 
 from . import battles

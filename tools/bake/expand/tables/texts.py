@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Messages, help, news and notices, and the values that the game reads at start-up."""
 
 from .output import Output

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A big treasure for each area and difficulty, with one piece in each of the area's stages."""
 
 from . import battles

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The unit catalogue, with the folk and the enemies, and the leader skills."""
 
 import bisect
