@@ -61,6 +61,10 @@ HttpResponse Answer(Server& server, HttpRequest request, bool keepAlive) {
   return ResponseOf(std::move(*answer), isHead, keepAlive);
 }
 
+bool NeedsWorker(const HttpRequest& request) {
+  return request.method() == http::verb::post;
+}
+
 HttpResponse BareResponse(http::status status, bool keepAlive) {
   return ResponseOf({static_cast<int>(status), "", ""}, false, keepAlive);
 }
