@@ -83,6 +83,7 @@ TEST_F(DatabaseFile, AFolderInTheCopysPlaceIsSetAsideAndACopyKept) {
   Database database = Open();
   EXPECT_EQ(Players(database), 200);
   EXPECT_TRUE(TakeLosses().empty());
+  database.WaitForCopy();
   EXPECT_TRUE(fs::is_regular_file(copy));
   EXPECT_TRUE(fs::exists(KeptFile::SetAsideOf(copy) / "something"));
 }
@@ -102,6 +103,7 @@ TEST_F(DatabaseFile, ANewFileIsWholeAndTellsNothing) {
   Database database = Open();
   EXPECT_EQ(Players(database), 0);
   EXPECT_TRUE(TakeLosses().empty());
+  database.WaitForCopy();
   EXPECT_TRUE(fs::exists(KeptFile::CopyOf(file_)));
 }
 

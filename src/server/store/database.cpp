@@ -3,6 +3,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
+#include "server/log.h"
+#include "server/store/database_copy.h"
+
 namespace server {
 namespace {
 
@@ -18,7 +21,8 @@ Database::Database(const std::filesystem::path& file, Durability durability,
     connection_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE,
                                                      kBusyTimeoutMilliseconds);
     Prepare(durability);
-    KeepCopy(*connection_, file);
+    copy_ = std::make_unique<DatabaseCopy>(file);
+    copy_->StartInBackground();
   } catch (const std::exception& error) {
     throw std::runtime_error(
         fmt::format("cannot open the database {}: {}", file.string(), error.what()));
@@ -27,13 +31,21 @@ Database::Database(const std::filesystem::path& file, Durability durability,
 
 // A copy from the end of a run loses nothing, should the file be damaged before the next.
 Database::~Database() {
+  if (endCopyTried_) return;
   try {
-    if (connection_->execAndGet("PRAGMA quick_check").getString() == "ok") {
-      KeepCopy(*connection_, connection_->getFilename());
-    }
-  } catch (const std::exception&) {
-    // The copy from the start stays.
+    KeepCopy();
+  } catch (const std::exception& error) {
+    Log(LogLevel::kWarning, "cannot keep a copy of the database at the end: {}", error.what());
   }
+}
+
+void Database::KeepCopy() {
+  endCopyTried_ = true;
+  copy_->MakeNow();
+}
+
+void Database::WaitForCopy() {
+  copy_->WaitForBackground();
 }
 
 void Database::Prepare(Durability durability) {

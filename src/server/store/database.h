@@ -21,6 +21,8 @@ class Statement;
 
 namespace server {
 
+class DatabaseCopy;
+
 // What a committed transaction outlives.
 enum class Durability {
   kProcessEnd,  // never waits for the disk, so it suits a server inside the game's frame
@@ -34,11 +36,18 @@ class Database {
   using Values = std::initializer_list<Value>;
   using Row = std::vector<std::string>;
 
-  // Creates a missing file, and keeps a copy of a sound one beside it. Throws for one that cannot
-  // be used; what a damaged one meets is chosen.
+  // Creates a missing file, and starts to keep a copy of a sound one beside it. Throws for one that
+  // cannot be used; what a damaged one meets is chosen.
   Database(const std::filesystem::path& file, Durability durability,
            DamagedDatabase damaged = DamagedDatabase::kRefuse);
+  // Keeps a copy of a sound database, unless KeepCopy was tried.
   ~Database();
+
+  // Checks the database and copies it at once, for a clean end. Throws when either fails; the
+  // copy before stays.
+  void KeepCopy();
+  // Until the copy begun at the start is done.
+  void WaitForCopy();
 
   // Commits what the work did, or takes all of it back when it throws.
   void Transact(const std::function<void()>& work);
@@ -60,6 +69,8 @@ class Database {
 
   std::unique_ptr<SQLite::Database> connection_;
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
+  std::unique_ptr<DatabaseCopy> copy_;
+  bool endCopyTried_ = false;
 };
 
 }  // namespace server

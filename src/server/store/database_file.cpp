@@ -1,6 +1,5 @@
 #include "server/store/database_file.h"
 
-#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -17,6 +16,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/kept_file.h"
 #include "platform/storage/losses.h"
+#include "server/store/database_copy.h"
 
 namespace server {
 namespace {
@@ -163,7 +163,7 @@ void PlaceNew(const fs::path& draft, const fs::path& file) {
 }
 
 void CreateWhole(const fs::path& file) {
-  const fs::path draft = Beside(file, fmt::format(".{}.new", getpid()));
+  const fs::path draft = DatabaseCopy::DraftOf(file);
   {
     SQLite::Database connection(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(connection);
@@ -200,6 +200,7 @@ void Restore(const fs::path& file, bool present) {
 }  // namespace
 
 void MakeReady(const fs::path& file, DamagedDatabase damaged) {
+  DatabaseCopy::SweepDrafts(file);
   // A folder there would stop every copy, and so the start.
   KeptFile::ClearWay(KeptFile::CopyOf(file));
   const bool present = Exists(file);
@@ -212,17 +213,6 @@ void MakeReady(const fs::path& file, DamagedDatabase damaged) {
   SetAside(file);
   if (damaged == DamagedDatabase::kRestore) return Restore(file, present);
   CreateWhole(file);
-}
-
-void KeepCopy(SQLite::Database& connection, const fs::path& file) {
-  const fs::path draft = Beside(KeptFile::CopyOf(file), fmt::format(".{}.new", getpid()));
-  {
-    SQLite::Database copy(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Backup(copy, connection).executeStep();
-    // A copy in one file, which a plain copy of its bytes restores.
-    copy.exec("PRAGMA journal_mode = DELETE");
-  }
-  fs::rename(draft, KeptFile::CopyOf(file));
 }
 
 }  // namespace server

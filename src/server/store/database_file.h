@@ -2,10 +2,6 @@
 
 #include <filesystem>
 
-namespace SQLite {
-class Database;
-}  // namespace SQLite
-
 namespace server {
 
 // What to do with a database file found damaged: empty, cut short, junk, or gone while its copy
@@ -18,9 +14,5 @@ enum class DamagedDatabase {
 // Makes the file fit to open: a missing one is created whole, in one step, so that an empty file is
 // always damage. Throws for one of another schema version, which is left as it is.
 void MakeReady(const std::filesystem::path& file, DamagedDatabase damaged);
-
-// Copies the open database beside its file in one step; MakeReady goes back to it. Take a copy
-// only of a sound database.
-void KeepCopy(SQLite::Database& connection, const std::filesystem::path& file);
 
 }  // namespace server
