@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include <random>
+#include <thread>
 
 #include "platform/time/device_clock.h"
 #include "server/api/calls.h"
@@ -13,6 +14,7 @@ namespace {
 using namespace backend;
 
 constexpr char kJsonType[] = "application/json";
+constexpr double kLongestHold = 60;
 
 std::uint64_t FreshSeed() {
   std::random_device source;
@@ -105,6 +107,10 @@ void Server::ApplyControl(std::string_view name, const json::Value& params) {
     failure_ = ReadParams<controls::FailCall>(params);
   } else if (name == controls::SetMaintenance::kName) {
     options_.maintenance = ReadParams<controls::SetMaintenance>(params).on;
+  } else if (name == controls::Hold::kName) {
+    const double seconds =
+        std::clamp(ReadParams<controls::Hold>(params).seconds, 0.0, kLongestHold);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   } else {
     throw CallError(kUnknownCall, "there is no such control");
   }

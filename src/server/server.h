@@ -37,6 +37,9 @@ class Server {
   explicit Server(ServerOptions options);
 
   wire::Response Handle(const wire::Request& request);
+  // Checks the database and copies it beside its file, for a clean end. Throws when either fails.
+  // Any thread may call it, while calls run.
+  void KeepCopy() { database_.KeepCopy(); }
 
   // For tests, between calls: fixture tables, fixture functions, and a look from the inside.
   Tables& AllTables() { return tables_; }

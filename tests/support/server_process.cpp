@@ -22,6 +22,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder,
     throw std::runtime_error("the server did not start: " + line);
   }
   url_ = line.substr(kGreeting.size());
+  KeepOutput();
 }
 
 ServerProcess::~ServerProcess() {
@@ -54,9 +55,39 @@ std::string ServerProcess::ReadLine() const {
   return line;
 }
 
+int ServerProcess::Signal(int signal) {
+  Send(signal);
+  int status = 0;
+  waitpid(std::exchange(process_, 0), &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void ServerProcess::Send(int signal) const {
+  kill(process_, signal);
+}
+
+// Read all along, so that a server that logs much never waits for the pipe.
+void ServerProcess::KeepOutput() {
+  reader_ = std::thread([this] {
+    char piece[4096];
+    ssize_t size = 0;
+    while ((size = read(output_, piece, sizeof piece)) > 0) {
+      const std::lock_guard lock(mutex_);
+      rest_.append(piece, size);
+    }
+  });
+}
+
+std::string ServerProcess::Output() {
+  if (reader_.joinable()) reader_.join();
+  return rest_;
+}
+
 void ServerProcess::Kill() {
-  if (process_ <= 0) return;
-  kill(process_, SIGKILL);
-  waitpid(std::exchange(process_, 0), nullptr, 0);
-  close(output_);
+  if (process_ > 0) {
+    kill(process_, SIGKILL);
+    waitpid(std::exchange(process_, 0), nullptr, 0);
+  }
+  if (reader_.joinable()) reader_.join();
+  if (output_ >= 0) close(std::exchange(output_, -1));
 }

@@ -3,7 +3,9 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A real lantern-lane-server on a free loopback port. It is killed with this object.
@@ -19,12 +21,23 @@ class ServerProcess {
   const std::string& Url() const { return url_; }
   // Without warning, as a crash would.
   void Kill();
+  // Sends the signal, waits for the process to end, and gives its exit status, or 128 and the
+  // signal that killed it.
+  int Signal(int signal);
+  // What the process printed after its first line. Call it once the process has ended.
+  std::string Output();
+  // Sends the signal and goes on.
+  void Send(int signal) const;
 
  private:
   void Start(std::vector<std::string> arguments);
   std::string ReadLine() const;
+  void KeepOutput();
 
   pid_t process_ = 0;
   int output_ = -1;
   std::string url_;
+  std::thread reader_;
+  std::mutex mutex_;
+  std::string rest_;
 };

@@ -69,6 +69,7 @@ class HttpListener::Sockets {
   }
 
   void Stop(bool callsWereCut) {
+    if (std::exchange(stopped_, true)) return;
     context_.stop();
     threads_.clear();
     if (!callsWereCut) workers_.Join();
@@ -104,6 +105,7 @@ class HttpListener::Sockets {
   asio::executor_work_guard<asio::io_context::executor_type> busy_ =
       asio::make_work_guard(context_);
   std::vector<std::jthread> threads_;
+  bool stopped_ = false;
 };
 
 HttpListener::HttpListener(Server& server, const std::string& host, int port, int workers)
