@@ -54,6 +54,24 @@ std::filesystem::path UsualDataFolder() {
   return UserDataHome() / kProgram;
 }
 
+// Earlier versions kept the server's database in the game's own data folder. It is not moved, only
+// named: the game may have it open at this moment, in a server of its own that keeps the record of
+// the player of this account, and a file moved from under an open database loses what it writes.
+void TellOfOldDatabase(const std::filesystem::path& folder) {
+  const std::filesystem::path own = folder / server::Server::kDatabaseFile;
+  const std::filesystem::path old = UserDataHome() / "lantern-lane" / server::Server::kDatabaseFile;
+  std::error_code absent;
+  if (std::filesystem::exists(own, absent) || !std::filesystem::is_regular_file(old, absent))
+    return;
+  fmt::print(stderr,
+             "{0}: warning: an earlier version kept this server's database in the game's folder, "
+             "as {1}; this start makes a new, empty one, {2}. To serve the accounts of the old "
+             "one, stop this server and the game, then move it here with: mv -f '{1}' '{2}' "
+             "(and its -wal file beside it, if there is one). It is left where it is, since the "
+             "game may have it open.\n",
+             kProgram, old.string(), own.string());
+}
+
 struct Settings {
   std::string address = "127.0.0.1:8640";
   int workers = server::CallWorkers::DefaultCount();
@@ -185,7 +203,10 @@ int main(int argc, char** argv) {
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   StartLog(settings);
   try {
-    if (options.dataFolder.empty()) options.dataFolder = UsualDataFolder();
+    if (options.dataFolder.empty()) {
+      options.dataFolder = UsualDataFolder();
+      TellOfOldDatabase(options.dataFolder);
+    }
     return Serve(options, ReadAddress(settings.address), settings);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", kProgram, error.what());
