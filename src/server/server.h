@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -47,11 +48,14 @@ class Server {
   void ActAs(const std::string& playerId, const std::function<void(Context&)>& work);
 
  private:
-  wire::Response Route(const wire::Request& request);
-  wire::Response Post(std::string_view path, const wire::Request& request);
+  wire::Response Answer(const wire::Request& request, CallNote& note);
+  wire::Response Route(const wire::Request& request, CallNote& note);
+  wire::Response Post(std::string_view path, const wire::Request& request, CallNote& note);
+  wire::Response Health();
+  void LogCall(const CallNote& note, std::chrono::steady_clock::time_point started);
   void ApplyControl(std::string_view name, const json::Value& params);
   void CountTowardsFailure(std::string_view name);
-  Environment NewEnvironment();
+  Environment NewEnvironment(CallNote& note);
 
   ServerOptions options_;
   const std::uint64_t seed_;

@@ -10,8 +10,8 @@
 #include "platform/storage/kept_file.h"
 #include "server/log.h"
 #include "server/store/database.h"
+#include "support/disk_fault.h"
 #include "support/folders.h"
-#include "support/full_disk.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(DatabaseCopyTest, ACopyThatFindsNoRoomLeavesNoDraftAndKeepsTheCopyBefore)
   const std::optional<std::string> before = ReadFile(copy_);
   ASSERT_TRUE(before);
   {
-    const FullDisk full(".last-good.");
+    const DiskFault full(".last-good.", DiskFault::kFull);
     Database database = Open();
     database.Run("INSERT INTO user_data VALUES ('new', 'note', 'written')");
     database.WaitForCopy();

@@ -16,6 +16,14 @@
 
 namespace server {
 
+// What a call's line in the log tells of it, filled in as the call goes: its name, the player who
+// made it once known, and its result code.
+struct CallNote {
+  std::string name;
+  std::string player;
+  int code = 0;
+};
+
 // What is the same for every step of one call.
 struct Environment {
   Database& database;
@@ -26,6 +34,7 @@ struct Environment {
   TryLimit& transferTries;
   TryLimit& promotionTries;  // by player
   const std::function<void(std::string_view)>& notice;
+  CallNote& note;
 };
 
 // All that a signed-in call may touch, inside its one transaction. Nothing from it outlives the

@@ -62,7 +62,7 @@ HttpResponse Answer(Server& server, HttpRequest request, bool keepAlive) {
 }
 
 bool NeedsWorker(const HttpRequest& request) {
-  return request.method() == http::verb::post;
+  return request.method() == http::verb::post || request.target() == wire::kHealthPath;
 }
 
 HttpResponse BareResponse(http::status status, bool keepAlive) {

@@ -23,8 +23,8 @@ inline constexpr int kKeepAliveRequests = 5;
 // method that the server has no answer for gets an empty one.
 HttpResponse Answer(Server& server, HttpRequest request, bool keepAlive);
 
-// Whether the request waits on the database, and so goes to the workers: a call, a command or a
-// control. A download is read at once.
+// Whether the request waits on the database, and so goes to the workers: a call, a command, a
+// control or the health check. A download is read at once.
 bool NeedsWorker(const HttpRequest& request);
 
 // An empty response of the status, for a request that never reached the server.
