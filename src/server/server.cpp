@@ -179,6 +179,7 @@ wire::Response Server::Health() {
 }
 
 void Server::LogCall(const CallNote& note, std::chrono::steady_clock::time_point started) {
+  if (!Logs(LogLevel::kInfo)) return;
   const std::chrono::duration<double, std::milli> spent =
       std::chrono::steady_clock::now() - started;
   Log(LogLevel::kInfo, "{} player {} result {} in {:.1f} ms", Printable(note.name),
