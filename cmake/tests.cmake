@@ -38,8 +38,16 @@ if(LANTERN_SANITIZE)
       ENVIRONMENT_MODIFICATION SDL_FRAMEBUFFER_ACCELERATION=set:0)
 endif()
 
-gtest_discover_tests(lantern-lane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+# A case is named as the test program names it, never by its parameter's printed bytes, so that
+# every name stays the same from run to run.
+gtest_discover_tests(lantern-lane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
   PROPERTIES TIMEOUT 300 ${test_environment})
+
+# Each test above runs in a process of its own. Once more, all of them share one process in an
+# order drawn afresh, so that none leans on another's leftovers; the seed is in the output.
+add_test(NAME tests.shuffled COMMAND lantern-lane-tests --gtest_shuffle --gtest_random_seed=0
+  --gtest_brief=1)
+set_tests_properties(tests.shuffled PROPERTIES TIMEOUT 1500 ${test_environment})
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})

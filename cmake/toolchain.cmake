@@ -12,7 +12,8 @@ set(LANTERN_PLATFORM_OPTIMISATION -O2 CACHE STRING "Optimisation of the platform
 # Fused multiply-add is off so that stats and battles come out the same on every processor.
 set(common_flags -std=c++20 -ffp-contract=off -g1 -fPIE -pthread -D_GLIBCXX_ASSERTIONS
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
-    -Wno-deprecated-declarations)  # raised inside the standard library by every stable_sort
+    -Wno-deprecated-declarations  # raised inside the standard library by every stable_sort
+    -fmodules-decluse)  # a layer's includes are checked (CMakeLists.txt), and the headers must agree
 add_link_options(-fuse-ld=mold -pthread)
 if(LANTERN_SANITIZE)
   # The coverage guides the fuzzer; it must be in every object for the precompiled header to fit.

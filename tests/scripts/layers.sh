@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Every include in src/ points down the layers; and the check finds one that points up, by its path
-# or by a relative path, in a small tree of two layers.
+# Every include in src/ points down the layers; the compiler refuses, in every layer, an include of
+# a higher or a neighbouring layer however it is spelt; and the check finds one that points up, by
+# its path or by a relative path, in a small tree of two layers.
 set -euo pipefail
 build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -8,6 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$root/tools/layers" "$build/layers/table.txt" "$root/src"
+python3 "$root/tests/scripts/layer_probes.py" "$build"
 
 mkdir -p "$work/src/network/client" "$work/src/framework/core"
 echo '#pragma once' > "$work/src/framework/core/manager.h"

@@ -1,6 +1,8 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "lobby_test.h"
+#include "network/models/keys.h"
 #include "network/models/mission_models.h"
+#include "network/models/unit_models.h"
 #include "network/shared/game_values.h"
 #include "platform/json/json.h"
 #include "startup/missions/mission_beginner_manager.h"
@@ -87,12 +89,37 @@ TEST_F(MissionScreenTest, EveryAnnouncementLiesAboveItsMask) {
   }
 }
 
+// Two of a unit that the player lacks: the first joins, the second raises it by one composition,
+// on the screen and on the server alike, and the results name that one unit.
 TEST_F(MissionScreenTest, DuplicatesAreSettledAfterReceiveAll) {
-  SetMissions<DailyMission>("UNIT", 2, 15);
+  constexpr int kUnitId = 15;
+  const auto ofKind = [](const auto& units) {
+    return std::ranges::count_if(units, [](const auto& unit) { return unit.unit_id == kUnitId; });
+  };
+  const auto owned = [] {
+    std::vector<UnitDataPtr> units;
+    for (const auto& [id, unit] : User().GetAllUnitList()) {
+      if (unit->UnitId == kUnitId) units.push_back(unit);
+    }
+    return units;
+  };
+  ASSERT_TRUE(owned().empty());
+  const std::size_t ownedBefore = User().GetAllUnitList().size();
+  SetMissions<DailyMission>("UNIT", 2, kUnitId);
   Open("MissionButton");
   Open("ReceiveAll");
   Dismiss("MissionAllGetDlg");
   Play("expect dialog PowerResultsDlg");
+
+  EXPECT_EQ(User().GetAllUnitList().size(), ownedBefore + 1);
+  ASSERT_EQ(owned().size(), 1u);
+  const UnitDataPtr unit = owned().front();
+  EXPECT_EQ(unit->SpecialComposeCount, 1);
+  const auto stored = json::Read<PlayerUnitModel>(host_->ReadRecord(UserKey::kUnit).value());
+  ASSERT_EQ(ofKind(stored.field), 1);
+  const auto kept = std::ranges::find(stored.field, kUnitId, &rows::OwnedUnit::unit_id);
+  EXPECT_EQ(kept->id, unit->UniqueID);
+  EXPECT_EQ(kept->sc_count, 1);
 }
 
 TEST_F(MissionScreenTest, TheSecondPagePaysItsOwnRowsAndFoldsAwayWhenEmpty) {

@@ -8,7 +8,6 @@
 #include "platform/time/device_clock.h"
 
 EngineTest::EngineTest() {
-  SetDataFolder(dataFolder_.Path());
   TakeLosses();  // those of an earlier test's folder
   DeviceClock::SetVirtual(DateTime::Parse("2026-04-15T03:00:00Z"));
   DeviceClock::SetZone(std::chrono::hours(9));

@@ -8,6 +8,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/template.h"
 #include "support/folders.h"
+#include "support/scoped_state.h"
 
 // A test with a headless engine, a fresh data folder and a virtual clock that starts at noon on
 // 2026-04-15 in the zone +09:00. An engine report that the test does not take fails it.
@@ -33,5 +34,6 @@ class EngineTest : public ::testing::Test {
   void TapAt(Vec2 screenPoint);
 
   TemporaryFolder dataFolder_;
+  ScopedDataFolder chosenFolder_{dataFolder_.Path()};
   std::optional<Engine> engine_;
 };

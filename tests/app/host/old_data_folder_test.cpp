@@ -10,6 +10,7 @@
 #include "platform/storage/folder_move.h"
 #include "platform/storage/folders.h"
 #include "support/folders.h"
+#include "support/scoped_state.h"
 
 namespace {
 
@@ -66,10 +67,10 @@ Files Read(const fs::path& folder) {
 // The cache home can lie on another file system, as a tmpfs does.
 class OldDataFolder : public testing::Test {
  protected:
-  void SetHomes(const fs::path& cacheHome) {
-    setenv("XDG_CONFIG_HOME", (homes_.Path() / "config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", cacheHome.c_str(), 1);
-    setenv("XDG_DATA_HOME", (homes_.Path() / "data").c_str(), 1);
+  void SetHomes(const fs::path& cacheHome) const {
+    config_.Set(homes_.Path() / "config");
+    cache_.Set(cacheHome);
+    data_.Set(homes_.Path() / "data");
   }
 
   void ExpectEachFileInItsHome() const {
@@ -83,6 +84,10 @@ class OldDataFolder : public testing::Test {
   }
 
   TemporaryFolder homes_;
+  const ScopedDataFolder unchosen_{{}};
+  const ScopedVariable config_{"XDG_CONFIG_HOME", std::nullopt};
+  const ScopedVariable cache_{"XDG_CACHE_HOME", std::nullopt};
+  const ScopedVariable data_{"XDG_DATA_HOME", std::nullopt};
 };
 
 TEST_F(OldDataFolder, EveryKindMovesToItsHomeAndTheSignInAndDatabaseStay) {
@@ -127,9 +132,10 @@ TEST(FolderMove, AFileAlreadyThereWithOtherBytesKeepsBoth) {
 TEST(OldDataFolderChosen, AChosenFolderKeepsEverything) {
   TemporaryFolder folder;
   Write(folder.Path(), kOldFolder);
-  SetDataFolder(folder.Path());
-  MoveOldDataFolder();
-  SetDataFolder({});
+  {
+    const ScopedDataFolder chosen(folder.Path());
+    MoveOldDataFolder();
+  }
   EXPECT_EQ(Read(folder.Path()), kOldFolder);
 }
 

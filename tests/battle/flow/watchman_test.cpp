@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "support/battle_test.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ TEST_P(WatchmanTest, TheCallCoversNoTowersBarAndNoButtonAtTheTop) {
   EXPECT_THAT(covered_, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WatchmanTest, testing::Values("1024x768", "1136x640", "2560x1080"));
+INSTANTIATE_TEST_SUITE_P(Sizes, WatchmanTest, testing::Values("1024x768", "1136x640", "2560x1080"),
+                         NameByText());
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(AudioChannelTest, OnlyTheLastTwoTunesStartedStayDecoded) {
 TEST_F(AudioChannelTest, ASoundCardSetsThePaceAndWithoutOneTheFramesDo) {
   for (const std::string driver : {"dummy", "none-such"}) {
     SCOPED_TRACE(driver);
-    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    const ScopedVariable audioDriver("SDL_AUDIODRIVER", driver);
     engine_.reset();
     engine_.emplace(EngineOptions{.headless = false});
     AudioMixer::Shared()->StartRecording();
@@ -122,5 +122,4 @@ TEST_F(AudioChannelTest, ASoundCardSetsThePaceAndWithoutOneTheFramesDo) {
     EXPECT_FALSE(channel.IsPlaying());
     EXPECT_THAT(AudioMixer::Shared()->TakeRecording(), testing::Contains(testing::Gt(1000)));
   }
-  unsetenv("SDL_AUDIODRIVER");
 }

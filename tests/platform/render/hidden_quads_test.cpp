@@ -5,6 +5,8 @@
 #include "platform/render/output/sdl_canvas.h"
 #include "platform/render/output/window.h"
 
+#include "support/test_names.h"
+
 namespace {
 
 constexpr int kWidth = 480;
@@ -41,6 +43,10 @@ struct Front {
   std::optional<Rect> clip;
   int hidden = 0;  // of the quad behind
 };
+
+void PrintTo(const Front& front, std::ostream* out) {
+  *out << front.what;
+}
 
 class HiddenQuadsTest : public testing::TestWithParam<Front> {
  protected:
@@ -124,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         Front{.what = "clipped to part of it",
               .area = {30, 20, 80, 70},
               .clip = Rect{30, 20, 40, 70}},
-        Front{.what = "over half of it", .area = {30, 20, 50, 70}}));
+        Front{.what = "over half of it", .area = {30, 20, 50, 70}}),
+    NameByWhat());
 
 // The quad behind loses the columns that the front one covers, and its texture stays in place.
 // A back quad from (10, 10) to (50, 30), half of it under an opaque front on one side, keeps the

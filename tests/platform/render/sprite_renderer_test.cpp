@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/output/window.h"
 #include "support/engine_test.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ struct Placement {
   Rect drawn;
   bool looksTheSame;
 };
+
+void PrintTo(const Placement& placement, std::ostream* out) {
+  *out << placement.what;
+}
 
 class SpriteParts : public EngineTest, public ::testing::WithParamInterface<Placement> {};
 
@@ -102,4 +107,5 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"halved twice", Vec3(0.8f, 0.8f, 1), 0, false, kShownWithMargin, true},
         Placement{"cut at the edge", Vec3(5, 5, 1), 0, false, kShown, false},
         Placement{"halved, cut at the edge", Vec3(1.2f, 1.2f, 1), 0, false, kShown, false},
-        Placement{"turned, cut at the edge", Vec3(8, 6, 1), 33, false, kShown, false}));
+        Placement{"turned, cut at the edge", Vec3(8, 6, 1), 33, false, kShown, false}),
+    NameByWhat());

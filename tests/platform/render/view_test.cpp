@@ -160,19 +160,7 @@ void PrintTo(const SoftwareCase& drawn, std::ostream* out) {
 
 class SoftwareRenderer : public EngineTest, public ::testing::WithParamInterface<SoftwareCase> {
  protected:
-  SoftwareRenderer()
-      : before_(std::getenv("SDL_RENDER_DRIVER") ? std::getenv("SDL_RENDER_DRIVER") : "") {
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-  }
-  ~SoftwareRenderer() override {
-    if (before_.empty())
-      unsetenv("SDL_RENDER_DRIVER");
-    else
-      setenv("SDL_RENDER_DRIVER", before_.c_str(), 1);
-  }
-
- private:
-  std::string before_;
+  ScopedVariable driver_{"SDL_RENDER_DRIVER", "software"};
 };
 
 TEST_P(SoftwareRenderer, DrawsALargePictureFarIntoItsTextureWithItsOwnColours) {

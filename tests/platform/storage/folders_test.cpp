@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "support/scoped_state.h"
 
 namespace {
 
@@ -17,12 +17,15 @@ struct Homes {
   fs::path dataFolder;
 };
 
-void SetOrUnset(const char* name, const char* value) {
-  value ? setenv(name, value, 1) : unsetenv(name);
+std::optional<std::string> ValueOf(const char* text) {
+  return text ? std::optional<std::string>(text) : std::nullopt;
 }
 
 TEST(Folders, EachKindLivesUnderItsOwnHomeOrWhatStandsInForIt) {
-  setenv("HOME", "/home/player", 1);
+  const ScopedVariable home("HOME", "/home/player");
+  const ScopedVariable config("XDG_CONFIG_HOME", std::nullopt);
+  const ScopedVariable cache("XDG_CACHE_HOME", std::nullopt);
+  const ScopedVariable data("XDG_DATA_HOME", std::nullopt);
   const Homes cases[] = {
       {"/c", "/k", "/d", "/c/lantern-lane", "/k/lantern-lane", "/d/lantern-lane"},
       {nullptr, nullptr, nullptr, "/home/player/.config/lantern-lane",
@@ -31,9 +34,9 @@ TEST(Folders, EachKindLivesUnderItsOwnHomeOrWhatStandsInForIt) {
        "/home/player/.cache/lantern-lane", "/home/player/.local/share/lantern-lane"},
   };
   for (const Homes& homes : cases) {
-    SetOrUnset("XDG_CONFIG_HOME", homes.config);
-    SetOrUnset("XDG_CACHE_HOME", homes.cache);
-    SetOrUnset("XDG_DATA_HOME", homes.data);
+    config.Set(ValueOf(homes.config));
+    cache.Set(ValueOf(homes.cache));
+    data.Set(ValueOf(homes.data));
     EXPECT_EQ(SettingsFolder(), homes.settingsFolder);
     EXPECT_EQ(CacheFolder(), homes.cacheFolder);
     EXPECT_EQ(DataFolder(), homes.dataFolder);
@@ -41,12 +44,11 @@ TEST(Folders, EachKindLivesUnderItsOwnHomeOrWhatStandsInForIt) {
   }
   EXPECT_EQ(UserDataHome(), "/home/player/.local/share");
 
-  SetDataFolder("/chosen");
+  const ScopedDataFolder chosen("/chosen");
   EXPECT_TRUE(DataFolderIsChosen());
   EXPECT_EQ(SettingsFolder(), "/chosen");
   EXPECT_EQ(CacheFolder(), "/chosen");
   EXPECT_EQ(DataFolder(), "/chosen");
-  SetDataFolder({});
 }
 
 }  // namespace

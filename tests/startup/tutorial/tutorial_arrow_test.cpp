@@ -7,6 +7,8 @@
 #include "startup/start_up_test.h"
 #include "startup/tutorial/tutorial_manager.h"
 
+#include "support/test_names.h"
+
 namespace {
 
 // Plays the whole tutorial at one screen size and looks at every frame in which a hole shows.
@@ -81,6 +83,6 @@ TEST_P(TutorialArrowTest, NoPointOfABounceCoversTheLabelOfAnotherControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialArrowTest,
-                         testing::Values("1024x768", "1136x640", "2560x1080"));
+                         testing::Values("1024x768", "1136x640", "2560x1080"), NameByText());
 
 }  // namespace

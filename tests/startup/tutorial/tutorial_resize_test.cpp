@@ -10,6 +10,8 @@
 #include "startup/tutorial/tutorial_manager.h"
 #include "startup/tutorial/tutorial_scenario.h"
 
+#include "support/test_names.h"
+
 namespace {
 
 constexpr int kSettled = 3;
@@ -112,6 +114,7 @@ TEST_P(TutorialResizeTest, TheHoleStaysOnItsControlWhenTheWindowChangesItsShape)
   EXPECT_THAT(misplaced_, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TutorialResizeTest, testing::Values("1024x768", "2560x1080"));
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialResizeTest, testing::Values("1024x768", "2560x1080"),
+                         NameByText());
 
 }  // namespace

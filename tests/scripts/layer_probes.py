@@ -1,0 +1,101 @@
+"""Compiles, as a file of each layer, an include of another layer's header in every spelling that
+reaches the file, and a control that includes the layer's own header. The build must refuse each
+of the first and take the second.
+
+usage: python3 layer_probes.py BUILD
+"""
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+build = os.path.realpath(sys.argv[1])
+layers_folder = os.path.join(build, 'layers')
+source_root = os.path.realpath(os.path.join(build, 'source', 'src'))
+
+
+def read_maps():
+    owned, uses = {}, {}
+    for name in sorted(os.listdir(layers_folder)):
+        if not name.endswith('.modulemap'):
+            continue
+        layer = name[:-len('.modulemap')]
+        text = open(os.path.join(layers_folder, name)).read()
+        owned[layer] = [os.path.normpath(os.path.join(layers_folder, header))
+                        for header in re.findall(r'textual header "([^"]+)"', text)]
+        uses[layer] = set(re.findall(r'use "([^"]+)"', text))
+    return owned, uses
+
+
+def command_of(layer, commands):
+    for entry in commands:
+        if f'-fmodule-name={layer} ' in entry['command'] + ' ':
+            words = shlex.split(entry['command'])
+            cut = words.index('-o')
+            return [w for w in words[:cut] if w not in ('-MD',)] + ['-fsyntax-only']
+    raise SystemExit(f'no source of the layer {layer} in compile_commands.json')
+
+
+def spellings(header, own, probe_folder, link):
+    below_src = os.path.relpath(header, source_root)
+    top = below_src.split('/')[0]
+    own_folder = os.path.dirname(own)
+    climb = '../' * len(own_folder.split('/'))
+    return {
+        'up through the layer\'s own folder': f'{own_folder}/{climb}{below_src}',
+        'by its path': below_src,
+        'in angle brackets, up from the include folder': '<../../source/src/' + below_src + '>',
+        'relative to the file': os.path.relpath(header, probe_folder),
+        'by its whole path': header,
+        'through a link': os.path.join(link, os.path.relpath(header, os.path.join(source_root, top))),
+    }
+
+
+def compiles(command, text, folder):
+    probe = os.path.join(folder, 'probe.cpp')
+    with open(probe, 'w') as out:
+        out.write(text)
+    done = subprocess.run(command + [probe], capture_output=True, text=True, cwd=build)
+    return done.returncode == 0, done.stderr
+
+
+def main():
+    owned, uses = read_maps()
+    commands = json.load(open(os.path.join(build, 'compile_commands.json')))
+    faults = []
+    with tempfile.TemporaryDirectory() as folder:
+        for layer in sorted(owned):
+            others = [other for other in sorted(owned)
+                      if other != layer and other not in uses[layer] and owned[other]]
+            if not others:
+                continue
+            command = command_of(layer, commands)
+            own = os.path.relpath(owned[layer][0], source_root)
+            fine, errors = compiles(command, f'#include "{own}"\n', folder)
+            if not fine:
+                faults.append(f'{layer}: its own header {own} was refused:\n{errors}')
+            header = owned[others[0]][0]
+            link = os.path.join(folder, 'linked')
+            top = os.path.relpath(header, source_root).split('/')[0]
+            if os.path.lexists(link):
+                os.remove(link)
+            os.symlink(os.path.join(source_root, top), link)
+            for how, spelt in spellings(header, own, folder, link).items():
+                include = spelt if spelt.startswith('<') else f'"{spelt}"'
+                fine, errors = compiles(command, f'#include {include}\n', folder)
+                # Only the layer's own include folder hides a header by its path; every other
+                # spelling reaches the file, and the layer's map must be what refuses it.
+                why = 'file not found' if how == 'by its path' else 'does not directly depend'
+                first = next((line for line in errors.splitlines() if 'probe.cpp:1:' in line), '')
+                if fine or why not in first:
+                    faults.append(f'{layer}: an include of {others[0]}\'s header {how} '
+                                  f'({include}) was not refused as it should be:\n{errors}')
+            print(f'{layer}: refuses {others[0]}\'s headers')
+    print('\n'.join(faults) or 'Every layer refuses the headers of the layers above and beside it.')
+    return 1 if faults else 0
+
+
+sys.exit(main())
