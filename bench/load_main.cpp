@@ -22,6 +22,7 @@ constexpr int kMostClients = 2000;
 constexpr int kMostPlayers = 1'000'000;
 constexpr double kLongestSeconds = 3600;
 constexpr int kMostSessions = 1'000'000;
+constexpr int kLongestPause = 60'000;
 
 struct Settings {
   std::string server;
@@ -31,6 +32,7 @@ struct Settings {
   int sessions = 10'000;  // for each client
   std::string session = "full";
   std::string devicePrefix = "load-player-";
+  int pauseMilliseconds = 0;
 };
 
 // Load goes only to this machine.
@@ -69,6 +71,12 @@ void Declare(CLI::App& app, Settings& settings) {
                  "sign-in")
       ->capture_default_str()
       ->check(ReadableBy(ReadSessionKind));
+  app.add_option("--pause", settings.pauseMilliseconds,
+                 "Milliseconds that each client waits before each call of a session, as a "
+                 "player's game does between calls")
+      ->type_name("MS")
+      ->capture_default_str()
+      ->check(CLI::Range(0, kLongestPause));
   app.add_option("--device-prefix", settings.devicePrefix,
                  "Names the players' devices, so that a later run finds them registered")
       ->capture_default_str();
@@ -85,15 +93,15 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Runs `work(client, figures)` on a thread for each client, and merges their figures.
+// Runs `work(clientNumber, client)` on a thread for each client, and merges their figures.
 template <class Work>
-CallFigures OnClients(const Settings& settings, Work work) {
+CallFigures OnClients(const Settings& settings, std::chrono::milliseconds pause, Work work) {
   std::vector<CallFigures> figures(settings.clients);
   {
     std::vector<std::jthread> threads;
     for (int client = 0; client < settings.clients; ++client) {
       threads.emplace_back([&, client] {
-        LoadClient loadClient(settings.server, figures[client]);
+        LoadClient loadClient(settings.server, figures[client], pause);
         work(client, loadClient);
       });
     }
@@ -118,7 +126,7 @@ bool Register(const Settings& settings) {
   }
   std::atomic<int> next = 0;
   const Clock::time_point start = Clock::now();
-  const CallFigures registered = OnClients(settings, [&](int, LoadClient& client) {
+  const CallFigures registered = OnClients(settings, {}, [&](int, LoadClient& client) {
     for (int player = next++; player < settings.players; player = next++) {
       client.Register(DeviceOf(settings, player), *items);
     }
@@ -134,7 +142,8 @@ CallFigures Play(const Settings& settings, double& seconds) {
   const Clock::time_point start = Clock::now();
   const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(settings.seconds));
-  CallFigures figures = OnClients(settings, [&](int clientNumber, LoadClient& client) {
+  const std::chrono::milliseconds pause(settings.pauseMilliseconds);
+  CallFigures figures = OnClients(settings, pause, [&](int clientNumber, LoadClient& client) {
     for (int session = 0; session < settings.sessions && Clock::now() < deadline; ++session) {
       const int player = (clientNumber + session * settings.clients) % settings.players;
       client.PlaySession(DeviceOf(settings, player), kind);
@@ -157,8 +166,8 @@ int main(int argc, char** argv) {
   if (!Register(settings)) return 1;
   double seconds = 0;
   const CallFigures figures = Play(settings, seconds);
-  fmt::print("{} clients played {} sessions for {:.1f} s\n", settings.clients, settings.session,
-             seconds);
+  fmt::print("{} clients played {} sessions for {:.1f} s, pausing {} ms before each call\n",
+             settings.clients, settings.session, seconds, settings.pauseMilliseconds);
   figures.Print(stdout, seconds);
   fmt::print("load after: {}\n", LoadAverage());
 }

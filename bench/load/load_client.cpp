@@ -1,5 +1,7 @@
 #include "load_client.h"
 
+#include <thread>
+
 #include "network/models/gift_models.h"
 #include "network/models/keys.h"
 #include "network/records/backend_function.h"
@@ -54,6 +56,7 @@ std::string BoxWithDailyBonus() {
 
 template <class CallRecord>
 std::optional<typename CallRecord::Answer> LoadClient::Call(const CallRecord& call) {
+  if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
   const Clock::time_point started = Clock::now();
   const auto transfer = transport_.Exchange(Encode(call, ticket_));
   Result<typename CallRecord::Answer> answer = Decode<typename CallRecord::Answer>(*transfer);

@@ -20,8 +20,10 @@ enum class SessionKind {
 // sends it. It notes each call's time and failure in its own figures.
 class LoadClient {
  public:
-  LoadClient(const std::string& serverUrl, CallFigures& figures)
-      : transport_(serverUrl), figures_(figures) {}
+  // A pause between calls stands for the time that a player's game spends between them.
+  LoadClient(const std::string& serverUrl, CallFigures& figures,
+             std::chrono::milliseconds pause = {})
+      : transport_(serverUrl), figures_(figures), pause_(pause) {}
 
   // The items that every new player's record lists, from the server's title data, signed in on a
   // device of its own.
@@ -47,5 +49,6 @@ class LoadClient {
 
   CurlTransport transport_;
   CallFigures& figures_;
+  std::chrono::milliseconds pause_;
   std::string ticket_;
 };
