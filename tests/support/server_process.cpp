@@ -15,13 +15,15 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder,
                                    dataFolder, "--listen", "127.0.0.1:0"});
   Start(std::move(options));
 
+  // What it logs on its way there stays part of its output.
   constexpr std::string_view kGreeting = "listening on ";
-  const std::string line = ReadLine();
-  if (!line.starts_with(kGreeting)) {
+  std::optional<std::string> line;
+  while ((line = ReadLine()) && !line->starts_with(kGreeting)) rest_ += *line + "\n";
+  if (!line) {
     Kill();
-    throw std::runtime_error("the server did not start: " + line);
+    throw std::runtime_error("the server did not start: " + rest_);
   }
-  url_ = line.substr(kGreeting.size());
+  url_ = line->substr(kGreeting.size());
   KeepOutput();
 }
 
@@ -48,10 +50,15 @@ void ServerProcess::Start(std::vector<std::string> arguments) {
   output_ = ends[0];
 }
 
-std::string ServerProcess::ReadLine() const {
+// Nothing once the output has ended.
+std::optional<std::string> ServerProcess::ReadLine() const {
   std::string line;
   char letter = 0;
-  while (read(output_, &letter, 1) == 1 && letter != '\n') line += letter;
+  while (read(output_, &letter, 1) == 1) {
+    if (letter == '\n') return line;
+    line += letter;
+  }
+  if (line.empty()) return std::nullopt;
   return line;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,14 +25,15 @@ class ServerProcess {
   // Sends the signal, waits for the process to end, and gives its exit status, or 128 and the
   // signal that killed it.
   int Signal(int signal);
-  // What the process printed after its first line. Call it once the process has ended.
+  // What the process printed, but for the line that tells its address. Call it once the process
+  // has ended.
   std::string Output();
   // Sends the signal and goes on.
   void Send(int signal) const;
 
  private:
   void Start(std::vector<std::string> arguments);
-  std::string ReadLine() const;
+  std::optional<std::string> ReadLine() const;
   void KeepOutput();
 
   pid_t process_ = 0;

@@ -44,6 +44,9 @@ void Listen(tcp::acceptor& acceptor, const tcp::endpoint& endpoint) {
 class HttpListener::Sockets {
  public:
   Sockets(Server& server, int workers) : server_(server), workers_(workers) {}
+  // A call that a deadline cut still posts its answer to the network's queue, which must outlive
+  // it.
+  ~Sockets() { workers_.Join(); }
 
   int Listen(const std::string& host, int port) {
     server::Listen(acceptor_, EndpointOf(context_, host, port));

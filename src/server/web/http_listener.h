@@ -14,7 +14,7 @@ class HttpListener {
  public:
   // Port 0 takes any free one. Throws when the address cannot be had.
   HttpListener(Server& server, const std::string& host, int port, int workers);
-  // Stops at once, as Stop with no time to wait would.
+  // Stops at once, as Stop with no time to wait would, then waits for the calls still running.
   ~HttpListener();
 
   int Port() const { return port_; }
