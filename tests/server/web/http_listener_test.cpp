@@ -99,13 +99,14 @@ TEST_F(HttpListenerTest, CallsThatWaitHoldUpNoDownload) {
   for (auto& each : held) EXPECT_EQ(each.get(), wire::kOk);
 }
 
-// A call taken before the stop is answered; no connection is taken after it.
+// A call taken before the stop is answered; none is taken after it.
 TEST_F(HttpListenerTest, AStopWaitsForTheCallsTakenAndTurnsAwayTheRest) {
   std::future<int> taken = Hold();
   AwaitInside(1);
   listener_->StopTaking();
   const auto late = transport_.Exchange(backend::Encode(ExecuteFunction{"held"}, ticket_));
-  EXPECT_THAT(late->error, testing::HasSubstr("connect"));
+  // Refused, reset, or taken by the kernel a moment before the stop and then answered 503.
+  EXPECT_TRUE(!late->error.empty() || late->response.status == wire::kUnavailable);
 
   std::future<int> waited = std::async(
       std::launch::async, [this] { return listener_->WaitForCalls(Clock::now() + 10s); });
@@ -114,6 +115,7 @@ TEST_F(HttpListenerTest, AStopWaitsForTheCallsTakenAndTurnsAwayTheRest) {
   EXPECT_EQ(taken.get(), wire::kOk);
   EXPECT_EQ(waited.get(), 0);
   listener_->Stop();
+  EXPECT_EQ(gate.inside, 1) << "the late call ran";
 }
 
 TEST_F(HttpListenerTest, AStopPastItsDeadlineCountsTheCallsCut) {
