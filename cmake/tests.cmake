@@ -11,6 +11,10 @@ add_program(lantern-lane-play tests/driver/play_main.cpp ${all_layers} driver)
 add_layer(benchmarks LEVEL ${game_level} PRIVATE PkgConfig::client_libraries FOLDERS bench/cases)
 add_program(lantern-lane-bench bench/bench_main.cpp ${all_layers} driver benchmarks benchmark::benchmark)
 
+# The load tool, which plays many clients against a server over HTTP.
+add_layer(load_tool LEVEL ${game_level} BELOW platform records FOLDERS bench/load)
+add_program(lantern-lane-load bench/load_main.cpp platform_data platform records load_tool)
+
 list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp
      ${PROJECT_SOURCE_DIR}/tests/fuzz/server_request_fuzz.cpp)
 add_layer(test_cases LEVEL -O0 HEADER test_headers PRIVATE PkgConfig::client_libraries FOLDERS tests)
@@ -18,7 +22,8 @@ add_executable(lantern-lane-tests)
 target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock_main)
 add_dependencies(lantern-lane-tests programs content)
 # These may reach every layer, so they see all of src.
-foreach(target driver benchmarks test_cases lantern-lane-play lantern-lane-bench)
+foreach(target driver benchmarks load_tool test_cases lantern-lane-play lantern-lane-bench
+        lantern-lane-load)
   target_include_directories(${target} PRIVATE src tests)
 endforeach()
 

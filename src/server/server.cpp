@@ -2,7 +2,9 @@
 #include "server/server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "server/api/calls.h"
 #include "server/api/client_address.h"
 #include "server/api/old_road.h"
+#include "server/log.h"
 #include "server/store/postgresql_engine.h"
 #include "server/store/sqlite_engine.h"
 #include "server/web/downloads.h"
@@ -21,6 +24,7 @@ namespace {
 using namespace backend;
 
 constexpr char kJsonType[] = "application/json";
+constexpr double kLongestHold = 60;
 // A call that keeps losing races to others is answered as busy rather than waited on for ever.
 // Between attempts it steps aside for a while that grows, so that a crowd around one row thins.
 constexpr int kMostAttempts = 20;
@@ -56,6 +60,17 @@ std::string_view TicketOf(const wire::Request& request) {
   return header == request.headers.end() ? std::string_view() : header->second;
 }
 
+// A call's name as a line of the log shows it: whatever a client sent, it stays one short line.
+std::string Printable(std::string_view name) {
+  constexpr std::size_t kLongest = 120;
+  std::string shown(name.substr(0, kLongest));
+  for (char& letter : shown) {
+    const bool plain = std::isalnum(static_cast<unsigned char>(letter)) != 0;
+    if (!plain && std::strchr("/_-. ", letter) == nullptr) letter = '?';
+  }
+  return shown;
+}
+
 std::optional<std::string> NameBelow(std::string_view folder, std::string_view path) {
   if (!path.starts_with(folder)) return std::nullopt;
   return std::string(path.substr(folder.size()));
@@ -88,33 +103,49 @@ Server::Server(ServerOptions options)
       tables_(options_.contentFolder),
       registry_(Registry::BuiltIn()) {}
 
+// A line for each post, once it is answered; downloads go by without one.
 wire::Response Server::Handle(const wire::Request& request) {
+  const auto started = std::chrono::steady_clock::now();
+  CallNote note;
+  wire::Response response = Answer(request, note);
+  if (!note.name.empty()) LogCall(note, started);
+  return response;
+}
+
+wire::Response Server::Answer(const wire::Request& request, CallNote& note) {
   try {
-    return Route(request);
+    return Route(request, note);
   } catch (const CallError& error) {
+    note.code = error.Code();
     return ErrorResponse(error.Code(), error.what());
   } catch (const std::exception& error) {
+    note.code = kInternalError;
     if (options_.onFault) options_.onFault(request.target, error.what());
     return ErrorResponse(kInternalError, "the server failed");
   }
 }
 
-wire::Response Server::Route(const wire::Request& request) {
+wire::Response Server::Route(const wire::Request& request, CallNote& note) {
   Require(request.body.size() <= wire::kMaxRequestBytes, kTooLarge, "the request is too large");
   const auto path = wire::Unescape(request.target.substr(0, request.target.find('?')));
   Require(path.has_value(), kInvalidRequest, "the address is not valid");
-  if (request.method == wire::Method::kGet) return ServeDownload(options_.contentFolder, *path);
-  return Post(*path, request);
+  const bool isHealth = *path == wire::kHealthPath;
+  if (request.method == wire::Method::kGet && !isHealth) {
+    return ServeDownload(options_.contentFolder, *path);
+  }
+  if (isHealth) return Health();
+  note.name = path->substr(1);
+  return Post(*path, request, note);
 }
 
-wire::Response Server::Post(std::string_view path, const wire::Request& request) {
+wire::Response Server::Post(std::string_view path, const wire::Request& request, CallNote& note) {
   if (const auto call = NameBelow(wire::kCallPath, path)) {
     CountTowardsFailure(*call);
     const json::Value params = ParseParams(request.body);
     const std::string_view ticket = TicketOf(request);
     const PlayerTurns::Turn turn = TurnOf(request, *call, ticket, params);
     json::Value answer;
-    Attempt(request, [&](Environment& environment) {
+    Attempt(request, note, [&](Environment& environment) {
       answer = AnswerCall(environment, registry_, *call, ticket, params);
     });
     return {wire::kOk, kJsonType, json::Print(answer)};
@@ -124,7 +155,7 @@ wire::Response Server::Post(std::string_view path, const wire::Request& request)
     const json::Value params = ReadOldRoadForm(request.body);
     const PlayerTurns::Turn turn = TurnOf(request, *command, TextOf(params, "token"), params);
     std::string answer;
-    Attempt(request, [&](Environment& environment) {
+    Attempt(request, note, [&](Environment& environment) {
       answer = AnswerOldRoad(environment, registry_, *command, params);
     });
     return {wire::kOk, "text/plain", std::move(answer)};
@@ -144,7 +175,8 @@ PlayerTurns::Turn Server::TurnOf(const wire::Request& request, std::string_view 
   }
   if (ticket.empty()) return turns_.Take("");
   std::optional<Login> login;
-  Attempt(request, [&](Environment& environment) {
+  CallNote unseen;
+  Attempt(request, unseen, [&](Environment& environment) {
     environment.database.Transact([&] { login = Accounts(environment.database).FindLogin(ticket); },
                                   Access::kRead);
   });
@@ -162,7 +194,8 @@ void Server::CountCall(const wire::Request& request, const std::string& playerId
   const DateTime now = DeviceClock::UtcNow() + ClockOffset();
   if (callLeases_.SpendLeased(playerId, now)) return;
   bool taken = false;
-  Attempt(request, [&](Environment& environment) {
+  CallNote unseen;
+  Attempt(request, unseen, [&](Environment& environment) {
     environment.database.Transact([&] {
       taken = callLeases_.TakeBatch(environment.database, options_.limits.calls, playerId,
                                     environment.now);
@@ -171,10 +204,11 @@ void Server::CountCall(const wire::Request& request, const std::string& playerId
   if (!taken) throw CallError(kUnavailable, "too many calls; try again in a moment");
 }
 
-void Server::Attempt(const wire::Request& request, const std::function<void(Environment&)>& call) {
+void Server::Attempt(const wire::Request& request, CallNote& note,
+                     const std::function<void(Environment&)>& call) {
   for (int attempt = 1;; ++attempt) {
     Database database(store_);
-    Environment environment = NewEnvironment(database, request);
+    Environment environment = NewEnvironment(database, request, note);
     try {
       return call(environment);
     } catch (const Conflict&) {
@@ -193,6 +227,10 @@ void Server::ApplyControl(std::string_view name, const json::Value& params) {
     failure_ = ReadParams<controls::FailCall>(params);
   } else if (name == controls::SetMaintenance::kName) {
     options_.maintenance = ReadParams<controls::SetMaintenance>(params).on;
+  } else if (name == controls::Hold::kName) {
+    const double seconds =
+        std::clamp(ReadParams<controls::Hold>(params).seconds, 0.0, kLongestHold);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   } else {
     throw CallError(kUnknownCall, "there is no such control");
   }
@@ -209,7 +247,8 @@ void Server::CountTowardsFailure(std::string_view name) {
   throw CallError(kUnavailable, "the call was made to fail");
 }
 
-Environment Server::NewEnvironment(Database& database, const wire::Request& request) {
+Environment Server::NewEnvironment(Database& database, const wire::Request& request,
+                                   CallNote& note) {
   const std::lock_guard lock(controlsMutex_);
   return {.database = database,
           .tables = tables_,
@@ -220,7 +259,8 @@ Environment Server::NewEnvironment(Database& database, const wire::Request& requ
           .limits = options_.limits,
           .callLeases = callLeases_,
           .address = ClientAddress(request, options_.limits.trustedProxies),
-          .notice = options_.onNotice};
+          .notice = options_.onNotice,
+          .note = note};
 }
 
 TimeSpan Server::ClockOffset() {
@@ -228,9 +268,30 @@ TimeSpan Server::ClockOffset() {
   return clockOffset_;
 }
 
+// A load balancer asks this to learn whether to send players here.
+wire::Response Server::Health() {
+  try {
+    Database database(store_);
+    database.Find("SELECT count(*) FROM counters");
+    return {wire::kOk, "text/plain", "ok\n"};
+  } catch (const std::exception& error) {
+    Log(LogLevel::kWarning, "the database does not answer: {}", error.what());
+    return {wire::kUnavailable, "text/plain", "the database does not answer\n"};
+  }
+}
+
+void Server::LogCall(const CallNote& note, std::chrono::steady_clock::time_point started) {
+  if (!Logs(LogLevel::kInfo)) return;
+  const std::chrono::duration<double, std::milli> spent =
+      std::chrono::steady_clock::now() - started;
+  Log(LogLevel::kInfo, "{} player {} result {} in {:.1f} ms", Printable(note.name),
+      note.player.empty() ? "-" : note.player, note.code, spent.count());
+}
+
 void Server::ActAs(const std::string& playerId, const std::function<void(Context&)>& work) {
   const PlayerTurns::Turn turn = turns_.Take("player " + playerId);
-  Attempt({}, [&](Environment& environment) {
+  CallNote unseen;
+  Attempt({}, unseen, [&](Environment& environment) {
     Context context(environment, Accounts(environment.database).LoginOf(playerId));
     environment.database.Transact([&] { work(context); });
   });

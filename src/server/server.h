@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,9 @@ class Server {
   explicit Server(ServerOptions options);
 
   wire::Response Handle(const wire::Request& request);
+  // Checks the database and copies it beside its file, for a clean end. Throws when either fails.
+  // Any thread may call it, while calls run.
+  void KeepCopy() { store_.KeepCopy(); }
 
   // For tests, between calls: fixture tables, fixture functions, and a look from the inside.
   Tables& AllTables() { return tables_; }
@@ -51,18 +55,22 @@ class Server {
   void ActAs(const std::string& playerId, const std::function<void(Context&)>& work);
 
  private:
-  wire::Response Route(const wire::Request& request);
-  wire::Response Post(std::string_view path, const wire::Request& request);
+  wire::Response Answer(const wire::Request& request, CallNote& note);
+  wire::Response Route(const wire::Request& request, CallNote& note);
+  wire::Response Post(std::string_view path, const wire::Request& request, CallNote& note);
+  wire::Response Health();
+  void LogCall(const CallNote& note, std::chrono::steady_clock::time_point started);
   // The turn of the player whom the ticket names, or of the device that signs in, and that
   // player's call counted.
   PlayerTurns::Turn TurnOf(const wire::Request& request, std::string_view call,
                            std::string_view ticket, const json::Value& params);
   void CountCall(const wire::Request& request, const std::string& playerId);
   // Makes the call again, on a fresh start, when its transaction lost a race.
-  void Attempt(const wire::Request& request, const std::function<void(Environment&)>& call);
+  void Attempt(const wire::Request& request, CallNote& note,
+               const std::function<void(Environment&)>& call);
   void ApplyControl(std::string_view name, const json::Value& params);
   void CountTowardsFailure(std::string_view name);
-  Environment NewEnvironment(Database& database, const wire::Request& request);
+  Environment NewEnvironment(Database& database, const wire::Request& request, CallNote& note);
   TimeSpan ClockOffset();
 
   ServerOptions options_;

@@ -7,7 +7,7 @@ build=$1
 journeys=$(cd "$(dirname "$0")/../journeys" && pwd)
 work=$(mktemp -d)
 server=
-trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
+trap '[ -z "$server" ] || { kill "$server"; wait "$server" || true; }; rm -rf "$work"' EXIT
 
 # Starts a server on a folder of its own, and sets `address`.
 serve() {
@@ -19,6 +19,7 @@ serve() {
 }
 stop() {
   kill "$server"
+  wait "$server" || true
   server=
 }
 

@@ -21,7 +21,7 @@ usage_error() {
   [[ ! -s $work/out ]] || say "$program $*: printed on standard output: $(head -n 1 "$work/out")"
   [[ $first == "$program: "*"$words"* ]] || say "$program $*: unclear: $first"
   grep -q "^Usage: $program \[OPTIONS\]" "$work/err" || say "$program $*: no usage"
-  grep -q -- "--data-dir" "$work/err" || say "$program $*: the usage lists no option"
+  grep -q -- "^  --[a-z]" "$work/err" || say "$program $*: the usage lists no option"
 }
 
 usage_error lantern-lane --colour --colour
@@ -32,12 +32,18 @@ usage_error lantern-lane http:// --server http://host:99999
 usage_error lantern-lane-server --colour --colour
 usage_error lantern-lane-server HOST:PORT --listen nowhere
 usage_error lantern-lane-server --seed --seed many
+usage_error lantern-lane-server "error, warning" --log-level loud
+usage_error lantern-lane-server --workers --workers 0
+usage_error lantern-lane-server --stop-deadline --stop-deadline soon
+usage_error lantern-lane-load loopback --server http://192.0.2.7:8640
+usage_error lantern-lane-load --server --players 5
+usage_error lantern-lane-load --clients --server http://127.0.0.1:8640 --clients 0
 usage_error lantern-lane-play --colour --colour
 usage_error lantern-lane-play +09:00 --zone 9
 usage_error lantern-lane-play WxH --size 1x1
 usage_error lantern-lane-play http:// --server 192.0.2.7:8640
 
-for program in lantern-lane lantern-lane-server lantern-lane-play lantern-lane-bench; do
+for program in lantern-lane lantern-lane-server lantern-lane-play lantern-lane-bench lantern-lane-load; do
   version=$("$build/$program" --version </dev/null) || say "$program --version failed"
   [[ $version =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || say "$program --version: $version"
   "$build/$program" --help </dev/null | grep -q "^Usage: $program" || say "$program --help"

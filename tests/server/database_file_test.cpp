@@ -86,6 +86,7 @@ TEST_F(DatabaseFile, AFolderInTheCopysPlaceIsSetAsideAndACopyKept) {
   Store store = Open();
   EXPECT_EQ(Players(store), 200);
   EXPECT_TRUE(TakeLosses().empty());
+  store.WaitForCopy();
   EXPECT_TRUE(fs::is_regular_file(copy));
   EXPECT_TRUE(fs::exists(KeptFile::SetAsideOf(copy) / "something"));
 }
@@ -105,6 +106,7 @@ TEST_F(DatabaseFile, ANewFileIsWholeAndTellsNothing) {
   Store store = Open();
   EXPECT_EQ(Players(store), 0);
   EXPECT_TRUE(TakeLosses().empty());
+  store.WaitForCopy();
   EXPECT_TRUE(fs::exists(KeptFile::CopyOf(file_)));
 }
 

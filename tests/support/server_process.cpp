@@ -2,11 +2,11 @@
 #include "support/server_process.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "platform/storage/install_folder.h"
@@ -17,13 +17,16 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder,
                                    dataFolder, "--listen", "127.0.0.1:0"});
   Start(std::move(options));
 
+  // What it logs on its way there stays part of its output.
   constexpr std::string_view kGreeting = "listening on ";
-  const std::string line = ReadLine();
-  if (!line.starts_with(kGreeting)) {
+  std::optional<std::string> line;
+  while ((line = ReadLine()) && !line->starts_with(kGreeting)) rest_ += *line + "\n";
+  if (!line) {
     Kill();
-    throw std::runtime_error("the server did not start: " + line);
+    throw std::runtime_error("the server did not start: " + rest_);
   }
-  url_ = line.substr(kGreeting.size());
+  url_ = line->substr(kGreeting.size());
+  KeepOutput();
 }
 
 ServerProcess::~ServerProcess() {
@@ -49,28 +52,58 @@ void ServerProcess::Start(std::vector<std::string> arguments) {
   output_ = ends[0];
 }
 
-std::string ServerProcess::ReadLine() const {
+// Nothing once the output has ended.
+std::optional<std::string> ServerProcess::ReadLine() const {
   std::string line;
   char letter = 0;
-  while (read(output_, &letter, 1) == 1 && letter != '\n') line += letter;
+  while (read(output_, &letter, 1) == 1) {
+    if (letter == '\n') return line;
+    line += letter;
+  }
+  if (line.empty()) return std::nullopt;
   return line;
 }
 
-std::string ServerProcess::TakeOutput() const {
-  std::string output;
-  pollfd waiting = {.fd = output_, .events = POLLIN};
-  char bytes[4096];
-  while (poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN)) {
-    const ssize_t count = read(output_, bytes, sizeof bytes);
-    if (count <= 0) break;
-    output.append(bytes, static_cast<std::size_t>(count));
-  }
-  return output;
+int ServerProcess::Signal(int signal) {
+  Send(signal);
+  int status = 0;
+  waitpid(std::exchange(process_, 0), &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void ServerProcess::Send(int signal) const {
+  kill(process_, signal);
+}
+
+// Read all along, so that a server that logs much never waits for the pipe.
+void ServerProcess::KeepOutput() {
+  reader_ = std::thread([this] {
+    char piece[4096];
+    ssize_t size = 0;
+    while ((size = read(output_, piece, sizeof piece)) > 0) {
+      const std::lock_guard lock(mutex_);
+      rest_.append(piece, size);
+    }
+  });
+}
+
+// The server writes a line before it answers the call that caused it; the reader needs a moment.
+std::string ServerProcess::TakeOutput() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::lock_guard lock(mutex_);
+  return std::exchange(rest_, {});
+}
+
+std::string ServerProcess::Output() {
+  if (reader_.joinable()) reader_.join();
+  return rest_;
 }
 
 void ServerProcess::Kill() {
-  if (process_ <= 0) return;
-  kill(process_, SIGKILL);
-  waitpid(std::exchange(process_, 0), nullptr, 0);
-  close(output_);
+  if (process_ > 0) {
+    kill(process_, SIGKILL);
+    waitpid(std::exchange(process_, 0), nullptr, 0);
+  }
+  if (reader_.joinable()) reader_.join();
+  if (output_ >= 0) close(std::exchange(output_, -1));
 }

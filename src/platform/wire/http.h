@@ -22,6 +22,8 @@ inline constexpr std::string_view kArchivePath =
     "/AssetBundle/android/Assets/ABResource/Resources/";
 inline constexpr std::string_view kWebPath = "/web/";
 inline constexpr std::string_view kControlPath = "/test/";
+// 200 while the server can answer calls, 503 otherwise.
+inline constexpr std::string_view kHealthPath = "/health";
 
 // The game's largest request, a write of its unit box, has about 6 KB.
 inline constexpr std::size_t kMaxRequestBytes = 256 << 10;

@@ -31,4 +31,11 @@ struct SetMaintenance {
 };
 BOOST_DESCRIBE_STRUCT(SetMaintenance, (), (on))
 
+// Answers after the given time, as a slow call would, holding the worker that took it.
+struct Hold {
+  static constexpr std::string_view kName = "hold";
+  double seconds = 0;
+};
+BOOST_DESCRIBE_STRUCT(Hold, (), (seconds))
+
 }  // namespace backend::controls

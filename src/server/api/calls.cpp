@@ -39,6 +39,7 @@ Session SignIn(Environment& environment, const calls::SignIn& call) {
   session.player_id = known ? *known : accounts.Create(call, environment.dice);
   CountCall(environment, session.player_id);
   session.ticket = accounts.OpenSession(session.player_id, call.device_id);
+  environment.note.player = session.player_id;
   if (call.with_user_data) {
     session.user_data = Player(environment.database, session.player_id).AllData();
   }
@@ -48,6 +49,7 @@ Session SignIn(Environment& environment, const calls::SignIn& call) {
 Context Authenticate(Environment& environment, std::string_view name, std::string_view ticket) {
   const std::optional<Login> login = Accounts(environment.database).FindLogin(ticket);
   Require(login.has_value(), kNotAuthenticated, "not signed in");
+  environment.note.player = login->playerId;
   // A device that has lost its account may still ask about that, and nothing else.
   Require(login->deviceLinked || name == calls::ReadAccountInfo::kName, kNotAuthorized,
           "the account has left this device");
@@ -57,6 +59,7 @@ Context Authenticate(Environment& environment, std::string_view name, std::strin
 json::Value ExecuteFunction(Environment& environment, const Registry& registry,
                             std::string_view ticket, const json::Value& params) {
   const auto call = ReadParams<calls::ExecuteFunction>(params);
+  environment.note.name += " " + call.function_name;
   json::Value answer;
   try {
     environment.kept.Transact([&] {
@@ -66,6 +69,7 @@ json::Value ExecuteFunction(Environment& environment, const Registry& registry,
       answer = function->second(context, ParseParams(call.parameter_json));
     });
   } catch (const Refusal& refusal) {
+    environment.note.code = refusal.code;
     answer = Envelope(refusal.code);
   }
   return json::ToValue(FunctionResult{call.function_name, json::Print(answer)});

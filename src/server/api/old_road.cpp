@@ -56,6 +56,7 @@ json::Value Run(Environment& environment, const Registry& registry, const std::s
     const std::string token = ReadParams<Credentials>(params).token;
     const std::optional<Login> login = Accounts(environment.database).FindLogin(token);
     if (!login || !login->deviceLinked) Refuse(kNotFoundToken);
+    environment.note.player = login->playerId;
     const auto found = registry.oldRoadCommands.find(command);
     Require(found != registry.oldRoadCommands.end(), backend::kUnknownCall, "no such command");
     Context context(environment, *login);
@@ -77,6 +78,7 @@ std::string AnswerOldRoad(Environment& environment, const Registry& registry,
   try {
     return EncodeBase64(json::Print(Run(environment, registry, command, params)));
   } catch (const Refusal& refusal) {
+    environment.note.code = refusal.code;
     return EncodeBase64(json::Print(AnswerOf(refusal)));
   }
 }

@@ -22,6 +22,14 @@
 
 namespace server {
 
+// What a call's line in the log tells of it, filled in as the call goes: its name, the player who
+// made it once known, and its result code.
+struct CallNote {
+  std::string name;
+  std::string player;
+  int code = 0;
+};
+
 // What is the same for every step of one call.
 struct Environment {
   Database& database;
@@ -34,6 +42,7 @@ struct Environment {
   CallLeases& callLeases;
   std::string address;  // the client's; empty within the game's process, which is not limited
   const std::function<void(std::string_view)>& notice;
+  CallNote& note;
 };
 
 // All that a signed-in call may touch, inside its one transaction. Nothing from it outlives the

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/store/database_file.h"
 
-#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -19,6 +18,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/kept_file.h"
 #include "platform/storage/losses.h"
+#include "server/store/database_copy.h"
 #include "server/store/schema.h"
 #include "server/store/sqlite_connection.h"
 
@@ -156,7 +156,7 @@ void PlaceNew(const fs::path& draft, const fs::path& file) {
 }
 
 void CreateWhole(const fs::path& file) {
-  const fs::path draft = Beside(file, fmt::format(".{}.new", getpid()));
+  const fs::path draft = DatabaseCopy::DraftOf(file);
   {
     SQLite::Database connection(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(connection);
@@ -232,19 +232,9 @@ void MakeSound(const fs::path& file, DamagedDatabase damaged) {
 }  // namespace
 
 void MakeReady(const fs::path& file, DamagedDatabase damaged) {
+  DatabaseCopy::SweepDrafts(file);
   MakeSound(file, damaged);
   Upgrade(file);
-}
-
-void KeepCopy(SQLite::Database& connection, const fs::path& file) {
-  const fs::path draft = Beside(KeptFile::CopyOf(file), fmt::format(".{}.new", getpid()));
-  {
-    SQLite::Database copy(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Backup(copy, connection).executeStep();
-    // A copy in one file, which a plain copy of its bytes restores.
-    copy.exec("PRAGMA journal_mode = DELETE");
-  }
-  fs::rename(draft, KeptFile::CopyOf(file));
 }
 
 }  // namespace server

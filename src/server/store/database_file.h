@@ -3,10 +3,6 @@
 
 #include <filesystem>
 
-namespace SQLite {
-class Database;
-}  // namespace SQLite
-
 namespace server {
 
 // What to do with a database file found damaged: empty, cut short, junk, or gone while its copy
@@ -20,9 +16,5 @@ enum class DamagedDatabase {
 // always damage. One of an earlier schema version is brought up to this one in one transaction.
 // Throws for one of a later version, which is left as it is.
 void MakeReady(const std::filesystem::path& file, DamagedDatabase damaged);
-
-// Copies the open database beside its file in one step; MakeReady goes back to it. Take a copy
-// only of a sound database.
-void KeepCopy(SQLite::Database& connection, const std::filesystem::path& file);
 
 }  // namespace server

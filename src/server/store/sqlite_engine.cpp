@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/store/sqlite_engine.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+
+#include "server/log.h"
+#include "server/store/database_copy.h"
 
 namespace server {
 
@@ -12,8 +14,8 @@ SqliteEngine::SqliteEngine(const std::filesystem::path& file, Durability durabil
   try {
     std::filesystem::create_directories(file.parent_path());
     MakeReady(file, damaged);
-    SqliteConnection first(file, durability);
-    KeepCopy(first.Handle(), file);
+    copy_ = std::make_unique<DatabaseCopy>(file);
+    copy_->StartInBackground();
   } catch (const std::exception& error) {
     throw std::runtime_error(
         fmt::format("cannot open the database {}: {}", file.string(), error.what()));
@@ -22,18 +24,25 @@ SqliteEngine::SqliteEngine(const std::filesystem::path& file, Durability durabil
 
 // A copy from the end of a run loses nothing, should the file be damaged before the next.
 SqliteEngine::~SqliteEngine() {
+  if (endCopyTried_) return;
   try {
-    SqliteConnection last(file_, durability_);
-    if (last.Handle().execAndGet("PRAGMA quick_check").getString() == "ok") {
-      KeepCopy(last.Handle(), file_);
-    }
-  } catch (const std::exception&) {
-    // The copy from the start stays.
+    KeepCopy();
+  } catch (const std::exception& error) {
+    Log(LogLevel::kWarning, "cannot keep a copy of the database at the end: {}", error.what());
   }
 }
 
 std::unique_ptr<Connection> SqliteEngine::Connect() {
   return std::make_unique<SqliteConnection>(file_, durability_);
+}
+
+void SqliteEngine::KeepCopy() {
+  endCopyTried_ = true;
+  copy_->MakeNow();
+}
+
+void SqliteEngine::WaitForCopy() {
+  copy_->WaitForBackground();
 }
 
 }  // namespace server

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "server/store/database_file.h"
 #include "server/store/store.h"
 
 namespace server {
 
+class DatabaseCopy;
+
 // The embedded engine: one SQLite file in write-ahead mode, for the server inside the game and for
-// a server on one machine. A sound file is copied beside itself at the start and at a clean end.
+// a server on one machine. A sound file is copied beside itself in the background after the start,
+// and at once at a clean end.
 class SqliteEngine : public Engine {
  public:
   // Creates a missing file. Throws for one that cannot be used; what a damaged one meets is chosen.
@@ -17,10 +21,14 @@ class SqliteEngine : public Engine {
   ~SqliteEngine() override;
 
   std::unique_ptr<Connection> Connect() override;
+  void KeepCopy() override;
+  void WaitForCopy() override;
 
  private:
   std::filesystem::path file_;
   Durability durability_;
+  std::unique_ptr<DatabaseCopy> copy_;
+  bool endCopyTried_ = false;
 };
 
 }  // namespace server

@@ -19,6 +19,11 @@ class Engine {
  public:
   virtual ~Engine() = default;
   virtual std::unique_ptr<Connection> Connect() = 0;
+  // Checks the database and keeps a copy of it, for a clean end, where the engine keeps one.
+  // Throws when either fails.
+  virtual void KeepCopy() {}
+  // Until the copy begun at the start is done.
+  virtual void WaitForCopy() {}
 };
 
 // The server's database and the connections to it, which threads take in turn: each call works on
@@ -40,6 +45,9 @@ class Store {
   // Waits while every connection is in use.
   std::unique_ptr<Connection> Take();
   void Give(std::unique_ptr<Connection> connection);
+
+  void KeepCopy() { engine_->KeepCopy(); }
+  void WaitForCopy() { engine_->WaitForCopy(); }
 
  private:
   std::unique_ptr<Engine> engine_;

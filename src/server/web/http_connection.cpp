@@ -2,6 +2,7 @@
 #include "server/web/http_connection.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/read.hpp>
@@ -44,8 +45,11 @@ std::string AddressOf(const asio::ip::tcp::socket& socket) {
 
 }  // namespace
 
-HttpConnection::HttpConnection(asio::ip::tcp::socket socket, Server& server)
-    : stream_(std::move(socket)), server_(server), peer_(AddressOf(stream_.socket())) {}
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, Server& server, CallWorkers& workers)
+    : stream_(std::move(socket)),
+      server_(server),
+      peer_(AddressOf(stream_.socket())),
+      workers_(workers) {}
 
 void HttpConnection::Start() {
   asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->AwaitRequest(); });
@@ -94,7 +98,24 @@ void HttpConnection::ReadBody() {
 void HttpConnection::OnRequest(ErrorCode error) {
   if (error) return Refuse(error);
   const bool keepAlive = parser_->get().keep_alive() && ++served_ < kKeepAliveRequests;
-  Send(Answer(server_, parser_->release(), peer_, keepAlive), keepAlive);
+  HttpRequest request = parser_->release();
+  if (!NeedsWorker(request))
+    return Send(Answer(server_, std::move(request), peer_, keepAlive), keepAlive);
+  if (!workers_.Take()) {
+    return Send(BareResponse(http::status::service_unavailable, false), false);
+  }
+  HandToWorkers(std::move(request), keepAlive);
+}
+
+// The answer is written back on the connection's own strand, as every other step of it is.
+void HttpConnection::HandToWorkers(HttpRequest request, bool keepAlive) {
+  workers_.Run([self = shared_from_this(), request = std::move(request), keepAlive]() mutable {
+    HttpResponse response = Answer(self->server_, std::move(request), self->peer_, keepAlive);
+    asio::post(self->stream_.get_executor(),
+               [self, response = std::move(response), keepAlive]() mutable {
+                 self->Send(std::move(response), keepAlive, true);
+               });
+  });
 }
 
 // A client that has gone or was too slow hears nothing.
@@ -105,11 +126,13 @@ void HttpConnection::Refuse(ErrorCode error) {
   if (IsMalformed(error)) Send(BareResponse(http::status::bad_request, false), false);
 }
 
-void HttpConnection::Send(HttpResponse response, bool keepAlive) {
+// A call counts as in flight until its answer has gone, or could not go.
+void HttpConnection::Send(HttpResponse response, bool keepAlive, bool isCall) {
   response_ = std::move(response);
   stream_.expires_after(kAnswerTime);
   http::async_write(stream_, response_,
-                    [self = shared_from_this(), keepAlive](ErrorCode error, std::size_t) {
+                    [self = shared_from_this(), keepAlive, isCall](ErrorCode error, std::size_t) {
+                      if (isCall) self->workers_.Done();
                       if (error) return;
                       self->response_ = {};
                       if (keepAlive) return self->AwaitRequest();

@@ -8,16 +8,18 @@
 #include <memory>
 #include <optional>
 
+#include "server/web/call_workers.h"
 #include "server/web/http_exchange.h"
 
 namespace server {
 
-// One client's connection. It reads one request at a time and hands it to the server once it has
-// arrived whole, then writes the answer. Nothing waits on a thread meanwhile: a client that sends
-// nothing, or sends its request too slowly, loses its connection without holding up any other.
+// One client's connection. It reads one request at a time and, once it has arrived whole, hands a
+// call to the workers and writes their answer when it comes; a download is answered at once.
+// Nothing waits on a thread meanwhile: a client that sends nothing, or sends its request too
+// slowly, loses its connection without holding up any other.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
-  HttpConnection(boost::asio::ip::tcp::socket socket, Server& server);
+  HttpConnection(boost::asio::ip::tcp::socket socket, Server& server, CallWorkers& workers);
 
   void Start();
 
@@ -29,8 +31,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void OnHead(ErrorCode error);
   void ReadBody();
   void OnRequest(ErrorCode error);
+  void HandToWorkers(HttpRequest request, bool keepAlive);
   void Refuse(ErrorCode error);
-  void Send(HttpResponse response, bool keepAlive);
+  void Send(HttpResponse response, bool keepAlive, bool isCall = false);
   void Close();
   void Drain();
 
@@ -40,6 +43,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   HttpResponse response_;
   Server& server_;
   std::string peer_;
+  CallWorkers& workers_;
   int served_ = 0;
 };
 

@@ -67,6 +67,10 @@ HttpResponse Answer(Server& server, HttpRequest request, const std::string& peer
   return ResponseOf(std::move(*answer), isHead, keepAlive);
 }
 
+bool NeedsWorker(const HttpRequest& request) {
+  return request.method() == http::verb::post || request.target() == wire::kHealthPath;
+}
+
 HttpResponse BareResponse(http::status status, bool keepAlive) {
   return ResponseOf({static_cast<int>(status), "", ""}, false, keepAlive);
 }

@@ -24,6 +24,10 @@ inline constexpr int kKeepAliveRequests = 5;
 // method that the server has no answer for gets an empty one. The peer is the address that sent it.
 HttpResponse Answer(Server& server, HttpRequest request, const std::string& peer, bool keepAlive);
 
+// Whether the request waits on the database, and so goes to the workers: a call, a command, a
+// control or the health check. A download is read at once.
+bool NeedsWorker(const HttpRequest& request);
+
 // An empty response of the status, for a request that never reached the server.
 HttpResponse BareResponse(boost::beast::http::status status, bool keepAlive);
 

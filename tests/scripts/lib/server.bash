@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that play players against one lantern-lane-server share. Sourced with the build
 # folder, it sets `build` and a fresh `work` folder, which goes when the script ends, with the
-# server if one was started.
+# server if one was started, once it has made its clean end.
 # usage: source lib/server.bash BUILD
 build=$1
 work=$(mktemp -d)
 server=
-trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
+trap '[ -z "$server" ] || { kill "$server"; wait "$server" || true; }; rm -rf "$work"' EXIT
 
 # Links the baked content into the folder `served`, all but the one file at PATH within it, which
 # the caller then writes: a server's content with one table of the script's own.

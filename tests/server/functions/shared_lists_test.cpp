@@ -214,7 +214,7 @@ TEST_F(FunctionsSharedLists, AnUnreadableRecordIsLeftOutOfOthersListsAndNoted) {
   Spoil(bad_, "level");
   Spoil(bad_, "current_team");
   OpenDatabase().exec(kOlderVersion);
-  const ServerProcess process(dataFolder_.Path());
+  ServerProcess process(dataFolder_.Path());
   RemotePlayer other(process.Url(), tickets_.at(other_));
   RemotePlayer me(process.Url(), tickets_.at(me_));
 
