@@ -42,7 +42,9 @@ bool KeptFile::ClearWay(const fs::path& path) {
 bool KeptFile::ClearFolder(const fs::path& path) {
   const fs::path folder = path.parent_path();
   std::error_code ignored;
-  const fs::file_status status = fs::symlink_status(folder, ignored);
+  // A link to a folder is that folder, since players link the game's folders to other disks; a
+  // link to nowhere may be a disk not yet mounted, whose files no new folder must hide.
+  const fs::file_status status = fs::status(folder, ignored);
   if (!fs::exists(status) || fs::is_directory(status)) return false;
   std::error_code failure;
   fs::rename(folder, SetAsideOf(folder), failure);

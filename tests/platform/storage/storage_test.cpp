@@ -81,4 +81,23 @@ TEST_F(Storage, AWriteThatCannotTakeTheFilesPlaceLeavesNoDraftBehind) {
   EXPECT_EQ(left, std::vector{file});
 }
 
+// A cached file clears its way, but a folder linked to another disk is that folder, not a file.
+TEST_F(Storage, ACachedFileClearsItsWayPastEverythingButALinkedFolder) {
+  namespace fs = std::filesystem;
+  const fs::path cache = folder_.Path() / "cache";
+  fs::create_directories(folder_.Path() / "elsewhere");
+  fs::create_directories(cache / "shown");
+  fs::create_symlink(folder_.Path() / "elsewhere", cache / "linked");
+  ReplaceFile(cache / "file", "in the way");
+  fs::create_symlink("nowhere", cache / "dangling");
+  fs::create_directories(cache / "shown" / "folder" / "below");
+  for (const char* name : {"linked/a", "file/b", "dangling/c", "shown/folder"}) {
+    SCOPED_TRACE(name);
+    ReplaceCachedFile(cache, cache / name, name);
+    EXPECT_EQ(ReadFile(cache / name), name);
+  }
+  EXPECT_TRUE(fs::is_symlink(cache / "linked"));
+  EXPECT_EQ(ReadFile(folder_.Path() / "elsewhere" / "a"), "linked/a");
+}
+
 }  // namespace
