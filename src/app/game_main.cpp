@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/host/backend_host.h"
-#include "app/host/old_data_folder.h"
+#include "app/host/player_folders.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/scene.h"
@@ -22,6 +22,8 @@ constexpr char kIcon[] = "resources/Desktop/Icon.png";
 constexpr char kTitle[] = "ランタンレーン";
 // The reason follows, for whoever helps the player.
 constexpr char kCannotStart[] = "ランタンレーンを始められなかったゾ…\n\n";
+constexpr char kAlreadyRunning[] =
+    "ランタンレーンはもう開いているゾ！\n\n開いているウィンドウで遊んでね。";
 
 struct Options {
   std::string dataDir;
@@ -47,27 +49,13 @@ void Declare(CLI::App& app, Options& options) {
       "the database and the sign-in in $XDG_DATA_HOME/lantern-lane. See lantern-lane(6).");
 }
 
-void PrepareFolder(const std::filesystem::path& folder) {
-  std::error_code failure;
-  create_directories(folder, failure);
-  if (failure || access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw std::runtime_error("cannot write to the data folder " + folder.string());
-  }
-}
-
-void PrepareDataFolders(const std::string& chosen) {
-  if (!chosen.empty()) SetDataFolder(chosen);
-  for (const auto& folder : {DataFolder(), SettingsFolder(), CacheFolder()}) PrepareFolder(folder);
-  MoveOldDataFolder();
-}
-
 void Run(const Options& options) {
   WindowOptions windowOptions{
       .title = kTitle,
       .fullscreen = options.fullscreen,
       .icon = Picture::FromPng(ReadFile(ContentFolder() / kIcon).value_or(""))};
   ParseWindowSize(options.size, windowOptions.width, windowOptions.height);
-  PrepareDataFolders(options.dataDir);
+  const PlayerFolders folders(options.dataDir);
 
   Window window(windowOptions);
   Engine engine({.seed = std::random_device()()});
@@ -75,6 +63,12 @@ void Run(const Options& options) {
   window.ReportSize(engine);
   options.scene.empty() ? Scene::Load(0) : Scene::Load(options.scene);
   window.Run(engine);
+}
+
+int Refuse(const std::exception& error, const std::string& toldThePlayer) {
+  fmt::print(stderr, "lantern-lane: {}\n", error.what());
+  ShowMessageBox(kTitle, toldThePlayer);
+  return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -86,9 +80,9 @@ int main(int argc, char** argv) {
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   try {
     Run(options);
+  } catch (const FolderLock::InUse& error) {
+    return Refuse(error, kAlreadyRunning);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "lantern-lane: {}\n", error.what());
-    ShowMessageBox(kTitle, kCannotStart + std::string(error.what()));
-    return EXIT_FAILURE;
+    return Refuse(error, kCannotStart + std::string(error.what()));
   }
 }
