@@ -119,3 +119,17 @@ tap DefaultOk/Ok
 until dialog IsNewUserDlg
 END
 [[ -f $work/data/device.damaged ]] || { echo "the file in the device folder's place was not kept" && exit 1; }
+
+# The drafts that a kill left while files were being written are swept at the next start.
+again
+drafts=("server.db.last-good.999999999.new" "server.db.last-good.999999999.new-journal"
+  "saves/ferms.json.999999999.new" "device/sign_in_id.999999999.new")
+for draft in "${drafts[@]}"; do head -c 4096 /dev/urandom >"$work/data/$draft"; done
+play <<'END'
+include tests/journeys/steps/title.play
+until tappable touchtoNextScene
+expect record nickname コンタロウ
+END
+for draft in "${drafts[@]}"; do
+  [[ ! -e $work/data/$draft ]] || { echo "a draft was left: $draft" && exit 1; }
+done

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/host/old_data_folder.h"
+#include "platform/storage/drafts.h"
 #include "platform/storage/folders.h"
 
 namespace {
@@ -22,8 +23,18 @@ std::filesystem::path Prepared(const std::filesystem::path& chosen) {
   return DataFolder();
 }
 
+// A kill leaves the draft of the file it was writing; the data folder is this run's alone, while
+// the others may be shared by copies on other data.
+void SweepAllDrafts() {
+  SweepDrafts(DataFolder(), true);
+  for (const auto& folder : {SettingsFolder(), CacheFolder()}) {
+    if (folder != DataFolder()) SweepDrafts(folder, false);
+  }
+}
+
 }  // namespace
 
 PlayerFolders::PlayerFolders(const std::filesystem::path& chosen) : lock_(Prepared(chosen)) {
+  SweepAllDrafts();
   MoveOldDataFolder();
 }
