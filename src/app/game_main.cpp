@@ -22,6 +22,9 @@ constexpr char kIcon[] = "resources/Desktop/Icon.png";
 constexpr char kTitle[] = "ランタンレーン";
 // The reason follows, for whoever helps the player.
 constexpr char kCannotStart[] = "ランタンレーンを始められなかったゾ…\n\n";
+constexpr char kUnwritable[] =
+    "ランタンレーンを始められなかったゾ…\n\nこのフォルダに書きこめないので、"
+    "遊んだきろくを保存できないゾ。\nディスクのあきと、フォルダの権限を見てね。\n\n{}";
 constexpr char kAlreadyRunning[] =
     "ランタンレーンはもう開いているゾ！\n\n開いているウィンドウで遊んでね。";
 
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
     Run(options);
   } catch (const FolderLock::InUse& error) {
     return Refuse(error, kAlreadyRunning);
+  } catch (const PlayerFolders::Unwritable& error) {
+    return Refuse(error, fmt::format(kUnwritable, error.Folder().string()));
   } catch (const std::exception& error) {
     return Refuse(error, kCannotStart + std::string(error.what()));
   }

@@ -1,6 +1,7 @@
 #include "platform/storage/kept_file.h"
 
 #include "platform/storage/files.h"
+#include "platform/storage/write_failures.h"
 
 namespace {
 
@@ -69,10 +70,13 @@ void KeptFile::Write(std::string_view bytes) const {
   ReplaceFile(CopyOf(path_), bytes);
 }
 
-// The copy goes first, so that a delete cut short leaves the file as it was.
+// The copy goes first, so that a delete cut short leaves the file as it was. A folder that takes no
+// writes keeps both, which the player hears of, and the game goes on.
 void KeptFile::Delete() const {
-  fs::remove(CopyOf(path_));
-  fs::remove(path_);
+  std::error_code failure;
+  fs::remove(CopyOf(path_), failure);
+  if (!failure) fs::remove(path_, failure);
+  if (failure) NoteWriteFailure(failure);
 }
 
 std::optional<std::string> KeptFile::Restore(bool wasBlocked) const {

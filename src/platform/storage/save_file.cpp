@@ -5,6 +5,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/kept_file.h"
+#include "platform/storage/write_failures.h"
 #include "platform/text/strings.h"
 
 namespace {
@@ -25,10 +26,17 @@ std::optional<SaveFile::Entries> ReadEntries(const std::filesystem::path& path) 
   return text ? json::TryRead<SaveFile::Entries>(*text) : std::nullopt;
 }
 
+// A save that fails is told to the player and the game goes on: the next one writes the whole file
+// again, so all is saved once there is room.
 void Merge(const std::filesystem::path& path, const SaveFile::Entries& entries) {
   SaveFile::Entries merged = ReadEntries(path).value_or(SaveFile::Entries());
   for (const auto& [key, value] : entries) merged[key] = value;
-  Kept(path).Write(json::Write(merged));
+  try {
+    Kept(path).Write(json::Write(merged));
+    NoteWriteSuccess();
+  } catch (const std::filesystem::filesystem_error& failure) {
+    NoteWriteFailure(failure.code());
+  }
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 // A named file of string values under string keys, in the data folder. A damaged file is restored
 // from its last good copy, and counts as absent when it cannot be. Every call sees the updates
-// asked for before it, even those still being made.
+// asked for before it, even those still being made. An update that the disk refuses is noted for
+// the player (write_failures.h), and the game goes on without it.
 class SaveFile {
  public:
   using Entries = OrderedMap<std::string, std::string>;
@@ -22,7 +23,7 @@ class SaveFile {
   // Sets these keys in one atomic step. The file's other keys stay.
   void Update(const Entries& entries) const;
   // The same update, made by the thread that writes in the background, for saves that come while
-  // the game plays. Throws what an earlier one failed with.
+  // the game plays.
   void UpdateSoon(Entries entries) const;
   void Delete() const;
 
