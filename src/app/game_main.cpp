@@ -25,6 +25,11 @@ constexpr char kCannotStart[] = "ランタンレーンを始められなかっ�
 constexpr char kUnwritable[] =
     "ランタンレーンを始められなかったゾ…\n\nこのフォルダに書きこめないので、"
     "遊んだきろくを保存できないゾ。\nディスクのあきと、フォルダの権限を見てね。\n\n{}";
+constexpr char kDiskFull[] =
+    "ディスクがいっぱいで、ランタンレーンを始められなかったゾ…\n\n"
+    "ディスクにあきを作ってから、もう一度始めてね。\n\n";
+// Below this much room on the data folder's disk, a start that failed is told as a full disk.
+constexpr std::uintmax_t kLeastRoom = 1 << 20;
 constexpr char kAlreadyRunning[] =
     "ランタンレーンはもう開いているゾ！\n\n開いているウィンドウで遊んでね。";
 
@@ -68,6 +73,12 @@ void Run(const Options& options) {
   window.Run(engine);
 }
 
+bool DiskIsFull() {
+  std::error_code unknown;
+  const std::filesystem::space_info space = std::filesystem::space(DataFolder(), unknown);
+  return !unknown && space.available < kLeastRoom;
+}
+
 int Refuse(const std::exception& error, const std::string& toldThePlayer) {
   fmt::print(stderr, "lantern-lane: {}\n", error.what());
   ShowMessageBox(kTitle, toldThePlayer);
@@ -88,6 +99,6 @@ int main(int argc, char** argv) {
   } catch (const PlayerFolders::Unwritable& error) {
     return Refuse(error, fmt::format(kUnwritable, error.Folder().string()));
   } catch (const std::exception& error) {
-    return Refuse(error, kCannotStart + std::string(error.what()));
+    return Refuse(error, (DiskIsFull() ? kDiskFull : kCannotStart) + std::string(error.what()));
   }
 }

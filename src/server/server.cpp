@@ -1,5 +1,8 @@
 #include "server/server.h"
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include <random>
 
 #include "platform/time/device_clock.h"
@@ -27,12 +30,18 @@ wire::Status StatusOf(ErrorCode code) {
     case kUnknownCall:
       return wire::kNotFound;
     case kInternalError:
+    case kDiskFull:
       return wire::kServerError;
     case kUnavailable:
       return wire::kUnavailable;
     default:
       return wire::kBadRequest;
   }
+}
+
+bool IsDiskFull(const std::exception& error) {
+  const auto* database = dynamic_cast<const SQLite::Exception*>(&error);
+  return database && database->getErrorCode() == SQLITE_FULL;
 }
 
 wire::Response ErrorResponse(ErrorCode code, std::string message) {
@@ -64,6 +73,8 @@ wire::Response Server::Handle(const wire::Request& request) {
   } catch (const CallError& error) {
     return ErrorResponse(error.Code(), error.what());
   } catch (const std::exception& error) {
+    // Not the server's fault, and the player can make room.
+    if (IsDiskFull(error)) return ErrorResponse(kDiskFull, "the disk is full");
     if (options_.onFault) options_.onFault(request.target, error.what());
     return ErrorResponse(kInternalError, "the server failed");
   }

@@ -10,6 +10,7 @@ struct Failures {
   std::mutex mutex;
   std::optional<WriteFailure> untold;
   bool told = false;  // since the last save that succeeded
+  bool requestFailedForRoom = false;
 };
 
 Failures& TheFailures() {
@@ -46,4 +47,16 @@ std::optional<WriteFailure> TakeWriteFailure() {
   const std::scoped_lock lock(failures.mutex);
   if (failures.untold) failures.told = true;
   return std::exchange(failures.untold, std::nullopt);
+}
+
+void NoteRequestFailedForRoom() {
+  Failures& failures = TheFailures();
+  const std::scoped_lock lock(failures.mutex);
+  failures.requestFailedForRoom = true;
+}
+
+bool TakeRequestFailedForRoom() {
+  Failures& failures = TheFailures();
+  const std::scoped_lock lock(failures.mutex);
+  return std::exchange(failures.requestFailedForRoom, false);
 }

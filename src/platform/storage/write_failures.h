@@ -18,3 +18,8 @@ void NoteWriteSuccess();
 std::optional<WriteFailure> TakeWriteFailure();
 
 WriteFailure FailureOf(const std::error_code& cause);
+
+// A request failed for want of room: on the server's disk, which for the server in the game is the
+// player's own, or where a download is kept. The offer to retry it says so, once.
+void NoteRequestFailedForRoom();
+bool TakeRequestFailedForRoom();

@@ -1,5 +1,7 @@
 #include "platform/web/cached_download.h"
 
+#include "platform/storage/write_failures.h"
+
 #include "platform/engine/archive.h"
 #include "platform/engine/engine.h"
 #include "platform/storage/files.h"
@@ -87,5 +89,6 @@ void CachedDownload::Keep(const std::string& bytes) {
     bytes_ = bytes;
   } catch (const fs::filesystem_error& failure) {
     error_ = failure.what();
+    if (FailureOf(failure.code()) == WriteFailure::kDiskFull) NoteRequestFailedForRoom();
   }
 }

@@ -18,10 +18,15 @@ Database::Database(const std::filesystem::path& file, Durability durability,
     connection_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE,
                                                      kBusyTimeoutMilliseconds);
     Prepare(durability);
-    KeepCopy(*connection_, file);
   } catch (const std::exception& error) {
     throw std::runtime_error(
         fmt::format("cannot open the database {}: {}", file.string(), error.what()));
+  }
+  // A start needs no room for a whole copy: on a full disk the copy of an earlier run stays.
+  try {
+    KeepCopy(*connection_, file);
+  } catch (const std::exception&) {
+    // The next start or the end of this run tries again.
   }
 }
 

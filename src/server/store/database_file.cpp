@@ -214,15 +214,24 @@ void MakeReady(const fs::path& file, DamagedDatabase damaged) {
   CreateWhole(file);
 }
 
+// A copy that fails, as on a full disk, leaves no draft as big as the database behind.
 void KeepCopy(SQLite::Database& connection, const fs::path& file) {
   const fs::path draft = Beside(KeptFile::CopyOf(file), fmt::format(".{}.new", getpid()));
-  {
-    SQLite::Database copy(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Backup(copy, connection).executeStep();
-    // A copy in one file, which a plain copy of its bytes restores.
-    copy.exec("PRAGMA journal_mode = DELETE");
+  try {
+    {
+      SQLite::Database copy(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+      SQLite::Backup(copy, connection).executeStep();
+      // A copy in one file, which a plain copy of its bytes restores.
+      copy.exec("PRAGMA journal_mode = DELETE");
+    }
+    fs::rename(draft, KeptFile::CopyOf(file));
+  } catch (...) {
+    for (const char* companion : {"", "-journal"}) {
+      std::error_code ignored;
+      fs::remove(Beside(draft, companion), ignored);
+    }
+    throw;
   }
-  fs::rename(draft, KeptFile::CopyOf(file));
 }
 
 }  // namespace server
