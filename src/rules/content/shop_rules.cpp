@@ -104,7 +104,7 @@ RuleTask ItemFunction::buy_item(APIItemBuyReq request, BackendService& service) 
   Purse coins = StoredCoins(*record);
   if (!coins.Spend(price)) co_return RefuseForCoins(price);
 
-  auto stock = Stored<PlayerItemModel>(*record);
+  auto stock = StoredRecord<PlayerItemModel>(*record);
   const int held = AddToStock(stock, request.item_id, request.count);
   UserData changes;
   coins.StoreIn(changes);

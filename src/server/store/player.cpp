@@ -1,6 +1,6 @@
 #include "server/store/player.h"
 
-#include "platform/text/numbers.h"
+#include "network/models/stored_data.h"
 #include "server/store/database.h"
 
 namespace server {
@@ -18,7 +18,7 @@ std::optional<std::string> Player::Find(std::string_view key) const {
 
 int Player::Int(std::string_view key) const {
   const std::string text = Text(key);
-  return text.empty() ? 0 : ParseInt(text);
+  return text.empty() ? 0 : IntIn(key, text);
 }
 
 backend::TextMap Player::AllData() const {
