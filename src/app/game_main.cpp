@@ -5,7 +5,9 @@
 #include <random>
 
 #include "app/host/backend_host.h"
+#include "app/host/log_file.h"
 #include "app/host/player_folders.h"
+#include "platform/engine/clog.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/scene.h"
@@ -54,7 +56,9 @@ void Declare(CLI::App& app, Options& options) {
   app.set_version_flag("--version", "lantern-lane " LANTERN_VERSION);
   app.footer(
       "Settings live in $XDG_CONFIG_HOME/lantern-lane, downloads in $XDG_CACHE_HOME/lantern-lane,\n"
-      "the database and the sign-in in $XDG_DATA_HOME/lantern-lane. See lantern-lane(6).");
+      "the database and the sign-in in $XDG_DATA_HOME/lantern-lane, the log and the running "
+      "battle\n"
+      "in $XDG_STATE_HOME/lantern-lane. See lantern-lane(6).");
 }
 
 void Run(const Options& options) {
@@ -67,6 +71,11 @@ void Run(const Options& options) {
 
   Window window(windowOptions);
   Engine engine({.seed = std::random_device()()});
+  LogFile log(StateFolder() / LogFile::kFileName);
+  CLog::Listen([&log](std::string_view line, CLog::LEVEL level) {
+    constexpr std::array kLevels = {"error", "warning", "info", "test"};
+    log.Write(kLevels.at(level), line);
+  });
   const BackendHost backend({.serverUrl = options.server});
   window.ReportSize(engine);
   options.scene.empty() ? Scene::Load(0) : Scene::Load(options.scene);

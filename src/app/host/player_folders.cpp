@@ -36,8 +36,8 @@ fs::path Prepared(const fs::path& chosen) {
 
 // Without these the game plays on, and the player hears that settings and saves are not kept.
 void CheckTheRest() {
-  for (const fs::path& folder :
-       {SettingsFolder(), SettingsFolder() / "saves", DataFolder() / "device"}) {
+  for (const fs::path& folder : {SettingsFolder(), SettingsFolder() / "saves", StateFolder(),
+                                 StateFolder() / "saves", DataFolder() / "device"}) {
     if (const auto fault = FaultOf(folder)) NoteWriteFailure(*fault);
   }
 }
@@ -46,7 +46,7 @@ void CheckTheRest() {
 // the others may be shared by copies on other data.
 void SweepAllDrafts() {
   SweepDrafts(DataFolder(), true);
-  for (const auto& folder : {SettingsFolder(), CacheFolder()}) {
+  for (const auto& folder : {SettingsFolder(), CacheFolder(), StateFolder()}) {
     if (folder != DataFolder()) SweepDrafts(folder, false);
   }
 }

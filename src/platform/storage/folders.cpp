@@ -37,6 +37,10 @@ fs::path DataFolder() {
   return ChosenOr(UserDataHome());
 }
 
+fs::path StateFolder() {
+  return ChosenOr(UserHome("XDG_STATE_HOME", ".local/state"));
+}
+
 void SetDataFolder(const fs::path& folder) {
   background_writes::Wait();
   chosenDataFolder = folder;

@@ -10,10 +10,6 @@
 
 namespace {
 
-std::string FileName(std::string_view name) {
-  return ReplaceAll(ReplaceAll(name, "%", "%25"), "/", "%2F") + ".json";
-}
-
 KeptFile Kept(const std::filesystem::path& path) {
   const auto isGood = [](std::string_view text) {
     return json::TryRead<SaveFile::Entries>(text).has_value();
@@ -41,7 +37,15 @@ void Merge(const std::filesystem::path& path, const SaveFile::Entries& entries) 
 
 }  // namespace
 
-SaveFile::SaveFile(std::string_view name) : path_(SettingsFolder() / "saves" / FileName(name)) {}
+SaveFile::SaveFile(std::string_view name, Kind kind) : path_(FolderOf(kind) / FileName(name)) {}
+
+std::filesystem::path SaveFile::FolderOf(Kind kind) {
+  return (kind == Kind::kState ? StateFolder() : SettingsFolder()) / "saves";
+}
+
+std::string SaveFile::FileName(std::string_view name) {
+  return ReplaceAll(ReplaceAll(name, "%", "%25"), "/", "%2F") + ".json";
+}
 
 std::optional<SaveFile::Entries> SaveFile::Read() const {
   background_writes::Wait();

@@ -15,8 +15,14 @@ class SaveFile {
  public:
   using Entries = OrderedMap<std::string, std::string>;
 
+  // Settings live in the settings folder; what a run leaves for the next, in the state folder.
+  enum class Kind { kSettings, kState };
+
   // Any name is safe: it cannot reach outside the folder.
-  explicit SaveFile(std::string_view name);
+  explicit SaveFile(std::string_view name, Kind kind = Kind::kSettings);
+  // The folder that holds the files of that kind.
+  static std::filesystem::path FolderOf(Kind kind);
+  static std::string FileName(std::string_view name);
 
   bool Exists() const { return Read().has_value(); }
   std::optional<Entries> Read() const;

@@ -25,6 +25,8 @@ const Files kOldFolder = {
     {"preferences.json", "{\"play_step\":1}"},
     {"saves/setup.json", "{\"bgm\":\"1\"}"},
     {"saves/battlelog_0.json", "{\"time\":\"12\"}"},
+    {"saves/battle_control_data.json", "{\"current_battle_index\":\"0\"}"},
+    {"saves/NewFlag.json.last-good", "{\"UNIT\":\"[]\"}"},
     {"archives/_Assets%2Fa/7.zip", std::string(300000, 'z')},
     {"UnitPhotos/up1.png", "face"},
     {"UnitBody/ub1.png", "body"},
@@ -33,14 +35,16 @@ const Files kOldFolder = {
     {"notes.txt", "a file of the player's own"},
 };
 
-// Where each of them belongs now: under the settings (s), cache (c) or data (d) home.
+// Where each of them belongs now: under the settings (s), cache (c), data (d) or state (t) home.
 const std::map<fs::path, char> kHome = {
     {"server.db", 'd'},
     {"device/sign_in_id", 'd'},
     {"device/unique_identifier", 'd'},
     {"preferences.json", 's'},
     {"saves/setup.json", 's'},
-    {"saves/battlelog_0.json", 's'},
+    {"saves/battlelog_0.json", 't'},
+    {"saves/battle_control_data.json", 't'},
+    {"saves/NewFlag.json.last-good", 't'},
     {"archives/_Assets%2Fa/7.zip", 'c'},
     {"UnitPhotos/up1.png", 'c'},
     {"UnitBody/ub1.png", 'c'},
@@ -70,16 +74,18 @@ class OldDataFolder : public testing::Test {
     setenv("XDG_CONFIG_HOME", (homes_.Path() / "config").c_str(), 1);
     setenv("XDG_CACHE_HOME", cacheHome.c_str(), 1);
     setenv("XDG_DATA_HOME", (homes_.Path() / "data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (homes_.Path() / "state").c_str(), 1);
   }
 
   void ExpectEachFileInItsHome() const {
-    Files expected[3];
+    Files expected[4];
     for (const auto& [path, bytes] : kOldFolder) {
-      expected[std::string("scd").find(kHome.at(path))][path] = bytes;
+      expected[std::string("scdt").find(kHome.at(path))][path] = bytes;
     }
     EXPECT_EQ(Read(SettingsFolder()), expected[0]);
     EXPECT_EQ(Read(CacheFolder()), expected[1]);
     EXPECT_EQ(Read(DataFolder()), expected[2]);
+    EXPECT_EQ(Read(StateFolder()), expected[3]);
   }
 
   TemporaryFolder homes_;
