@@ -25,10 +25,10 @@ constexpr char kTitle[] = "ランタンレーン";
 // The reason follows, for whoever helps the player.
 constexpr char kCannotStart[] = "ランタンレーンを始められなかったゾ…\n\n";
 constexpr char kUnwritable[] =
-    "ランタンレーンを始められなかったゾ…\n\nこのフォルダに書きこめないので、"
-    "遊んだきろくを保存できないゾ。\nディスクのあきと、フォルダの権限を見てね。\n\n{}";
+    "ランタンレーンを始められなかったゾ…\n\nこのフォルダに書きこめないので、\n"
+    "遊んだきろくを保存できないゾ。\nフォルダの権限を見てね。\n\n{}";
 constexpr char kDiskFull[] =
-    "ディスクがいっぱいで、ランタンレーンを始められなかったゾ…\n\n"
+    "ディスクがいっぱいで、\nランタンレーンを始められなかったゾ…\n\n"
     "ディスクにあきを作ってから、もう一度始めてね。\n\n";
 // Below this much room on the data folder's disk, a start that failed is told as a full disk.
 constexpr std::uintmax_t kLeastRoom = 1 << 20;
@@ -56,9 +56,8 @@ void Declare(CLI::App& app, Options& options) {
   app.set_version_flag("--version", "lantern-lane " LANTERN_VERSION);
   app.footer(
       "Settings live in $XDG_CONFIG_HOME/lantern-lane, downloads in $XDG_CACHE_HOME/lantern-lane,\n"
-      "the database and the sign-in in $XDG_DATA_HOME/lantern-lane, the log and the running "
-      "battle\n"
-      "in $XDG_STATE_HOME/lantern-lane. See lantern-lane(6).");
+      "the database and the sign-in in $XDG_DATA_HOME/lantern-lane, the log and the running\n"
+      "battle in $XDG_STATE_HOME/lantern-lane. See lantern-lane(6).");
 }
 
 void Run(const Options& options) {
@@ -70,8 +69,8 @@ void Run(const Options& options) {
   const PlayerFolders folders(options.dataDir);
 
   Window window(windowOptions);
+  LogFile log(StateFolder() / LogFile::kFileName);  // outlives the engine, which may log to the end
   Engine engine({.seed = std::random_device()()});
-  LogFile log(StateFolder() / LogFile::kFileName);
   CLog::Listen([&log](std::string_view line, CLog::LEVEL level) {
     constexpr std::array kLevels = {"error", "warning", "info", "test"};
     log.Write(kLevels.at(level), line);

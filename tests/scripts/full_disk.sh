@@ -12,7 +12,12 @@ mkdir "$disk"
 if ! mount -t tmpfs -o size=8m tmpfs "$disk" 2>/dev/null; then
   echo "skipped: no small file system can be mounted here" && exit 0
 fi
-trap 'kill "${driver:-}" 2>/dev/null; wait 2>/dev/null; umount "$disk"; rm -rf "$work"' EXIT
+stop() {
+  [[ -z ${driver:-} ]] || kill "$driver" 2>/dev/null || true
+  wait 2>/dev/null || true
+  umount "$disk" && rm -rf "$work"
+}
+trap stop EXIT
 play() { "$build/lantern-lane-play" --data-dir "$disk/data" "$@"; }
 fill() { dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true; }
 shot() { [[ -z $shots ]] || echo "shot $shots/$1.png"; }
