@@ -120,6 +120,18 @@ TEST_F(OldDataFolder, AMoveToAnotherFileSystemThatWasCutOffIsFinished) {
   ExpectEachFileInItsHome();
 }
 
+// A relative link would point elsewhere from its new place, so it moves pointing where it did.
+TEST(FolderMove, ALinkedFolderMovesAsALinkToTheSameFolder) {
+  TemporaryFolder folder;
+  Write(folder.Path(), {{"disk/saves/a.json", "a"}});
+  fs::create_directories(folder.Path() / "old");
+  fs::create_directory_symlink("../disk/saves", folder.Path() / "old/saves");
+  MoveEntry(folder.Path() / "old/saves", folder.Path() / "new/deeper/saves");
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "new/deeper/saves"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "old/saves")));
+  EXPECT_EQ(ReadFile(folder.Path() / "new/deeper/saves/a.json"), "a");
+}
+
 TEST(FolderMove, AFileAlreadyThereWithOtherBytesKeepsBoth) {
   TemporaryFolder folder;
   Write(folder.Path(),
