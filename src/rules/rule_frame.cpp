@@ -3,8 +3,23 @@
 
 #include "framework/player/user_info_manager.h"
 #include "platform/engine/clog.h"
+#include "platform/engine/hook.h"
 #include "platform/text/format.h"
 #include "platform/text/numbers.h"
+
+namespace {
+
+// Some of what the record held, for whoever reads the log; the record holds no secret.
+constexpr size_t kLoggedBytes = 40;
+
+INSTALL_HOOKS(UnreadableRecord) {
+  ListenForUnreadable([](std::string_view key, std::string_view text) {
+    CLog::Warning(fmt::format("the record's {} cannot be read as it stands: {}", key,
+                              text.substr(0, kLoggedBytes)));
+  });
+}
+
+}  // namespace
 
 namespace rule {
 
@@ -14,8 +29,10 @@ const std::string& StoredText(const StoredData& data, const std::string& key) {
   return found->second;
 }
 
+// What cannot be read is taken as the record's other reads take it, so that the player gets on.
 int StoredInt(const StoredData& data, const std::string& key) {
-  return ParseInt(StoredText(data, key));
+  StoredText(data, key);
+  return ReadInt(data, key);
 }
 
 void RequireKeys(const StoredData& data, std::initializer_list<const char*> keys) {

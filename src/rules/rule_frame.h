@@ -21,9 +21,17 @@ namespace rule {
 const std::string& StoredText(const StoredData& data, const std::string& key);
 int StoredInt(const StoredData& data, const std::string& key);
 void RequireKeys(const StoredData& data, std::initializer_list<const char*> keys);
+// A table of the title data, which its operator mends, and which fails the rule until then.
 template <class Model>
 Model Stored(const StoredData& data, const std::string& key = Model::kKey) {
   return json::Read<Model>(StoredText(data, key));
+}
+// A value of the player's record, which may hold what the game cannot read from before the server
+// refused it: that is taken as ReadModel takes it, so that the player gets on.
+template <class Model>
+Model StoredRecord(const UserData& record, const std::string& key = Model::kKey) {
+  StoredText(record, key);
+  return ReadModel<Model>(record, key);
 }
 
 // Throws unless the record holds both balances.
@@ -49,6 +57,12 @@ template <class Model>
 std::vector<typename Model::Field> StoredRows(const StoredData& data,
                                               const std::string& key = Model::kKey) {
   return RowsOf(Stored<Model>(data, key));
+}
+
+template <class Model>
+std::vector<typename Model::Field> StoredRecordRows(const UserData& record,
+                                                    const std::string& key = Model::kKey) {
+  return RowsOf(StoredRecord<Model>(record, key));
 }
 
 // Answers every entry, cut down to the members of Row.
@@ -83,7 +97,7 @@ template <class Model, class Row = Model::Field>
 RuleTask ListUserData() {
   const auto record = co_await backend::ReadUserData({Model::kKey});
   if (!record) co_return BackendService::Fail(TemplateText::NOT_FOUND_MASTER_DATA);
-  co_return RowsAs<Row>(StoredRows<Model>(*record));
+  co_return RowsAs<Row>(StoredRecordRows<Model>(*record));
 }
 
 // Logs the backend's report when the write fails.

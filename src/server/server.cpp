@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/server.h"
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
+
 #include <random>
 #include <thread>
 
@@ -43,12 +46,18 @@ wire::Status StatusOf(ErrorCode code) {
     case kUnknownCall:
       return wire::kNotFound;
     case kInternalError:
+    case kDiskFull:
       return wire::kServerError;
     case kUnavailable:
       return wire::kUnavailable;
     default:
       return wire::kBadRequest;
   }
+}
+
+bool IsDiskFull(const std::exception& error) {
+  const auto* database = dynamic_cast<const SQLite::Exception*>(&error);
+  return database && database->getErrorCode() == SQLITE_FULL;
 }
 
 wire::Response ErrorResponse(ErrorCode code, std::string message) {
@@ -119,6 +128,11 @@ wire::Response Server::Answer(const wire::Request& request, CallNote& note) {
     note.code = error.Code();
     return ErrorResponse(error.Code(), error.what());
   } catch (const std::exception& error) {
+    // Not the server's fault, and the player can make room.
+    if (IsDiskFull(error)) {
+      note.code = kDiskFull;
+      return ErrorResponse(kDiskFull, "the disk is full");
+    }
     note.code = kInternalError;
     if (options_.onFault) options_.onFault(request.target, error.what());
     return ErrorResponse(kInternalError, "the server failed");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/host/backend_host.h"
+#include "app/host/player_folders.h"
 #include "driver/commands/driver.h"
 #include "platform/engine/clog.h"
 #include "platform/engine/engine.h"
@@ -138,7 +139,7 @@ void Run(const Options& options) {
   ParseWindowSize(options.size, engineOptions.width, engineOptions.height);
   DeviceClock::SetVirtual(DateTime::Parse(options.now).WithKind(DateTimeKind::Utc));
   DeviceClock::SetZone(ParseZone(options.zone));
-  SetDataFolder(options.dataDir);
+  const PlayerFolders folders(options.dataDir);
 
   Engine engine(engineOptions);
   BackendHost backend({.serverUrl = options.server, .seed = options.seed});

@@ -87,3 +87,50 @@ include tests/journeys/steps/title.play
 until tappable touchtoNextScene
 expect not dialog DefaultOk
 END
+
+# Folders linked to another disk are those folders: with the data folder, the device's keys and the
+# saves each a link, the same player signs in, the terms are not asked again, nothing is set aside.
+again
+mv "$work/data" "$work/disk"
+ln -s "$work/disk" "$work/data"
+for folder in device saves; do
+  mv "$work/disk/$folder" "$work/$folder"
+  ln -s "$work/$folder" "$work/disk/$folder"
+done
+play <<'END'
+include tests/journeys/steps/title.play
+until tappable touchtoNextScene
+expect not dialog ConfirmTermsDlg
+expect not dialog DefaultOk
+expect record nickname コンタロウ
+END
+aside=$(find -L "$work/data" -name '*.damaged')
+[[ -z $aside && -L $work/data/device ]] || { echo "a linked folder was set aside: $aside" && exit 1; }
+rm "$work/data"
+
+# A file in the place of the device's folder, which held the key: the player hears of the key
+# before anything new is made, and the file is kept.
+again
+rm -r "$work/data/device"
+echo junk >"$work/data/device"
+play <<'END'
+include tests/journeys/steps/title.play
+until text "アカウント情報がこわれていて"
+tap DefaultOk/Ok
+until dialog IsNewUserDlg
+END
+[[ -f $work/data/device.damaged ]] || { echo "the file in the device folder's place was not kept" && exit 1; }
+
+# The drafts that a kill left while files were being written are swept at the next start.
+again
+drafts=("server.db.last-good.999999999.new" "server.db.last-good.999999999.new-journal"
+  "saves/ferms.json.999999999.new" "device/sign_in_id.999999999.new")
+for draft in "${drafts[@]}"; do head -c 4096 /dev/urandom >"$work/data/$draft"; done
+play <<'END'
+include tests/journeys/steps/title.play
+until tappable touchtoNextScene
+expect record nickname コンタロウ
+END
+for draft in "${drafts[@]}"; do
+  [[ ! -e $work/data/$draft ]] || { echo "a draft was left: $draft" && exit 1; }
+done

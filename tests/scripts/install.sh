@@ -88,9 +88,9 @@ fi
 work=$3
 trap 'kill "${running:-}" 2>/dev/null || true' EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=none SDL_VIDEODRIVER=x11
+export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state SDL_AUDIODRIVER=none SDL_VIDEODRIVER=x11
 settings=$XDG_CONFIG_HOME/lantern-lane cache=$XDG_CACHE_HOME/lantern-lane
-data=$XDG_DATA_HOME/lantern-lane
+data=$XDG_DATA_HOME/lantern-lane state=$XDG_STATE_HOME/lantern-lane
 mkdir -p "$HOME" "$data/saves" "$data/UnitPhotos"
 echo '{"kept":"1"}' >"$data/saves/kept.json"
 echo 'kept' >"$data/UnitPhotos/kept.png"
@@ -138,6 +138,9 @@ compgen -G "$cache/UnitPhotos/up*.png" >/dev/null || say "the cache folder has n
 [[ -f $cache/UnitPhotos/kept.png ]] || say "the old unit picture did not move to the cache"
 for file in server.db device/sign_in_id; do
   [[ -f $data/$file ]] || say "the data folder has no $file"
+done
+for file in lantern-lane.log saves/NewFlag.json; do
+  [[ -f $state/$file ]] || say "the state folder has no $file"
 done
 for kind in saves preferences.json archives UnitPhotos; do
   [[ ! -e $data/$kind ]] || say "$kind is still in the data folder"

@@ -47,3 +47,13 @@ running=$!
 await_colour ff0000
 xdotool mousemove 568 320 sleep 0.5 mousedown 1 sleep 0.2 mouseup 1
 await_colour 00ff00
+
+# The windowed game keeps its log, in the data folder when one was chosen for all.
+kill "$running" && wait "$running" 2>/dev/null || true
+SDL_VIDEODRIVER=x11 "$game" --data-dir logged &
+running=$!
+for _ in {1..240}; do
+  grep -q "Change Scene : TITLE_SCENE" logged/lantern-lane.log 2>/dev/null && exit 0
+  sleep 0.5
+done
+echo "the game wrote no log" && exit 1

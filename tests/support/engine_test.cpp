@@ -6,10 +6,13 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/losses.h"
+#include "platform/storage/write_failures.h"
 #include "platform/time/device_clock.h"
 
 EngineTest::EngineTest() {
   TakeLosses();  // those of an earlier test's folder
+  TakeWriteFailure();
+  NoteWriteSuccess();
   DeviceClock::SetVirtual(DateTime::Parse("2026-04-15T03:00:00Z"));
   DeviceClock::SetZone(std::chrono::hours(9));
   engine_.emplace(EngineOptions{.headless = true});

@@ -8,11 +8,13 @@
 #include "platform/engine/report.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/template.h"
+#include "platform/storage/folder_lock.h"
 #include "support/folders.h"
 #include "support/scoped_state.h"
 
-// A test with a headless engine, a fresh data folder and a virtual clock that starts at noon on
-// 2026-04-15 in the zone +09:00. An engine report that the test does not take fails it.
+// A test with a headless engine, a fresh data folder that it holds as the game does, and a virtual
+// clock that starts at noon on 2026-04-15 in the zone +09:00. An engine report that the test does
+// not take fails it.
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr double kFrameSeconds = 1.0 / 60;
@@ -36,5 +38,6 @@ class EngineTest : public ::testing::Test {
 
   TemporaryFolder dataFolder_;
   ScopedDataFolder chosenFolder_{dataFolder_.Path()};
+  FolderLock folderLock_{dataFolder_.Path()};  // as the game holds its own
   std::optional<Engine> engine_;
 };

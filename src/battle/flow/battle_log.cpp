@@ -23,6 +23,10 @@ constexpr char kComplete[] = "battle_complete";
 constexpr char kStarted[] = "battle_log_start_time_utc";
 constexpr char kStage[] = "stage";
 constexpr char kEnded[] = "battle_log_end_time_utc";
+// A stage battle's end while it is being reported: a cancel or a kill leaves it unreported.
+constexpr char kEndResult[] = "end_result";
+constexpr char kEndPlaytime[] = "end_playtime";
+constexpr char kEndReported[] = "end_reported";
 
 std::int64_t NowTicks() {
   return DeviceClock::UtcNow().Ticks();
@@ -129,6 +133,28 @@ std::vector<int> BattleLog::GetUsedItemList() const {
     if (const auto index = TryParseInt(key)) items.push_back(*index);
   }
   return items;
+}
+
+void BattleLog::NoteEnd(int result, int playtime) {
+  cds_->AddData(kEndResult, result);
+  cds_->AddData(kEndPlaytime, playtime);
+  cds_->AddData(kEndReported, false);
+  cds_->Save();
+}
+
+void BattleLog::NoteEndReported() {
+  if (!cds_ || cds_->GetData(kEndReported, true)) return;
+  cds_->AddData(kEndReported, true);
+  cds_->Save();
+}
+
+// A file written before ends were noted counts as reported.
+std::optional<BattleLog::UnreportedEnd> BattleLog::EndToReport() const {
+  if (!cds_ || cds_->GetData(kEndReported, true)) return std::nullopt;
+  return UnreportedEnd{.battleToken = battleToken,
+                       .result = cds_->GetData(kEndResult, 0),
+                       .playtime = cds_->GetData(kEndPlaytime, 0),
+                       .usedItems = GetUsedItemList()};
 }
 
 bool BattleLog::IsBattleComplete() const {

@@ -27,6 +27,18 @@ class BattleLog : public Component {
   // In order of use.
   std::vector<int> GetUsedItemList() const;
   bool IsBattleComplete() const;
+
+  // A stage battle's end, kept until the server has taken it, so that one lost to a cancel or a
+  // kill is reported at the next start.
+  struct UnreportedEnd {
+    std::string battleToken;
+    int result = 0;
+    int playtime = 0;
+    std::vector<int> usedItems;
+  };
+  void NoteEnd(int result, int playtime);
+  void NoteEndReported();
+  std::optional<UnreportedEnd> EndToReport() const;
   const std::string& GetBattleToken() const { return battleToken; }
   // The file in words, for diagnosis.
   std::string LogString() const;

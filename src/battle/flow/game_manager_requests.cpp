@@ -74,6 +74,10 @@ Request GameManager::EndRequest() const {
 void GameManager::SendBattleResult(Define::BattleResult result) {
   resultSent_ = true;
   battleResult_ = result;
+  if (BattleDataController::Instance().GetBattleType() == Define::BattleType::STAGE) {
+    BattleDataController::Instance().GetCurrentBattleLog()->NoteEnd(static_cast<int>(result),
+                                                                    static_cast<int>(playTime_));
+  }
   TimeScaleController::RestoreTimeScale(TimeScaleController::kBattleLose);
   SendEndRequest();
   BattleDataController::Instance().BattleLogEnd();
@@ -148,6 +152,7 @@ void GameManager::CountMissions(bool cleared) const {
 void GameManager::ResponseStageBattleEnd(const Answer& answer) {
   const auto row = FirstRow<APIStageBattleEndRes>(answer);
   if (!row) return;
+  BattleDataController::Instance().GetCurrentBattleLog()->NoteEndReported();
   if (UserInfoManager::Instance().IsTutorialOver()) {
     CountMissions(Is(*row, Define::BattleResult::WIN));
   }

@@ -4,6 +4,16 @@
 #include "platform/engine/clog.h"
 #include "platform/storage/save_file.h"
 
+bool CDS::IsState(std::string_view fileName) {
+  return fileName.starts_with(kBattleLogPrefix) || fileName == kBattleControl ||
+         fileName == kNewMarks;
+}
+
+SaveFile CDS::File() const {
+  return SaveFile(fileName_,
+                  IsState(fileName_) ? SaveFile::Kind::kState : SaveFile::Kind::kSettings);
+}
+
 CDS::CDS(std::string fileName) : fileName_(std::move(fileName)) {
   CLog::Log("CDS SetFileName: " + fileName_);
 }
@@ -22,16 +32,16 @@ const std::string* CDS::FindText(const std::string& key, std::string_view missLi
 
 void CDS::Save() {
   if (saveData_.empty()) saveData_["exist"] = "on";
-  SaveFile(fileName_).Update(saveData_);
+  File().Update(saveData_);
 }
 
 void CDS::SaveSoon() {
   if (saveData_.empty()) saveData_["exist"] = "on";
-  SaveFile(fileName_).UpdateSoon(saveData_);
+  File().UpdateSoon(saveData_);
 }
 
 bool CDS::Load() {
-  const auto stored = SaveFile(fileName_).Read();
+  const auto stored = File().Read();
   if (!stored) return false;
   for (const auto& [key, text] : *stored) {
     if (!saveData_.contains(key)) saveData_[key] = text;
@@ -40,9 +50,9 @@ bool CDS::Load() {
 }
 
 bool CDS::CheckDataFileExists() const {
-  return SaveFile(fileName_).Exists();
+  return File().Exists();
 }
 
 void CDS::DeleteDataFile() const {
-  SaveFile(fileName_).Delete();
+  File().Delete();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/json/json.h"
+#include "platform/storage/save_file.h"
 #include "platform/text/ordered_map.h"
 
 // A local save file of keys and JSON values. Nothing reaches the device before Save. A file or a
@@ -44,7 +45,16 @@ class CDS {
   bool CheckDataFileExists() const;
   void DeleteDataFile() const;
 
+  // The running battle, its ring of logs and the new marks are what a run leaves for the next,
+  // and live apart from the settings.
+  static bool IsState(std::string_view fileName);
+
  private:
+  static constexpr char kBattleLogPrefix[] = "battlelog_";
+  static constexpr char kBattleControl[] = "battle_control_data";
+  static constexpr char kNewMarks[] = "NewFlag";
+
+  SaveFile File() const;
   static constexpr char kMiss[] = "CDS GetData Fail : not found key";
   static constexpr char kListMiss[] = "CDS DataSaveManager GetListTypeData Fail : not found key";
 

@@ -7,6 +7,8 @@
 #include "network/shared/define.h"
 #include "network/shared/string_message.h"
 #include "platform/engine/binder.h"
+#include "platform/storage/write_failures.h"
+#include "platform/ui/ui_label.h"
 
 namespace {
 
@@ -37,9 +39,18 @@ bool NetworkErrorDlg::IsOpen() {
                              [](const auto& dialog) { return !dialog->IsDoomed(); });
 }
 
+// A full disk is no trouble of the network's, and only the player can mend it.
 void NetworkErrorDlg::Start() {
+  namespace Message = Define::StringMessage;
   DialogBase::Start();
-  SetComment(Define::StringMessage::NETWORK_ERROR);
+  if (!TakeRequestFailedForRoom()) return SetComment(Message::NETWORK_ERROR);
+  SetComment(Message::DISK_FULL);
+  for (const auto& [name, text] : {std::pair{"BasePanel", Message::DISK_FULL_RETRY},
+                                   std::pair{"Title", Message::DISK_FULL_TITLE}}) {
+    if (const Ref<SceneObject> label = Owner().FindDescendant(name)) {
+      label->Get<UILabel>()->SetText(text);
+    }
+  }
 }
 
 void NetworkErrorDlg::SetRetryInfo(RetryCallback callback, const std::string& networkApi,

@@ -32,11 +32,11 @@ void Add(UserData& record, const char* key, int amount) {
 
 void AddStamina(UserData& record, const StaminaKind& kind, int amount) {
   Add(record, kind.countKey, amount);
-  if (ReadInt(record, kind.countKey) >= kind.fullCount) WriteInt(record, kind.referenceKey, 0);
+  if (ReadCount(record, kind.countKey) >= kind.fullCount) WriteInt(record, kind.referenceKey, 0);
 }
 
 Recovery Recover(UserData& record, const StaminaKind& kind, DateTime now) {
-  const int before = ReadInt(record, kind.countKey);
+  const int before = ReadCount(record, kind.countKey);
   if (before >= kind.fullCount) return {before, 0};
 
   const std::int64_t elapsed = now.UnixSeconds() - ReadInt64(record, kind.referenceKey);

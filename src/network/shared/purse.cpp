@@ -10,8 +10,8 @@
 Purse::Purse(const UserData& record, const char* paidKey, const char* freeKey)
     : paidKey_(paidKey),
       freeKey_(freeKey),
-      paid_(ReadInt(record, paidKey)),
-      free_(ReadInt(record, freeKey)) {}
+      paid_(ReadCount(record, paidKey)),
+      free_(ReadCount(record, freeKey)) {}
 
 Purse Purse::Coins(const UserData& record) {
   return Purse(record, UserKey::kCoin, UserKey::kCoinFree);
@@ -41,10 +41,10 @@ void Purse::StoreIn(UserData& record) const {
 }
 
 rows::Balances BalancesOf(const UserData& record) {
-  return {.ios_seal = ReadInt(record, UserKey::kIosSeal),
-          .ios_seal_free = ReadInt(record, UserKey::kIosSealFree),
-          .android_seal = ReadInt(record, UserKey::kAndroidSeal),
-          .android_seal_free = ReadInt(record, UserKey::kAndroidSealFree),
-          .coin = ReadInt(record, UserKey::kCoin),
-          .coin_free = ReadInt(record, UserKey::kCoinFree)};
+  return {.ios_seal = ReadCount(record, UserKey::kIosSeal),
+          .ios_seal_free = ReadCount(record, UserKey::kIosSealFree),
+          .android_seal = ReadCount(record, UserKey::kAndroidSeal),
+          .android_seal_free = ReadCount(record, UserKey::kAndroidSealFree),
+          .coin = ReadCount(record, UserKey::kCoin),
+          .coin_free = ReadCount(record, UserKey::kCoinFree)};
 }

@@ -6,6 +6,9 @@ namespace Define::StringMessage {
 
 inline constexpr char TOUCH_TO_START[] = "タッチしてスタート";
 inline constexpr char NETWORK_ERROR[] = "ネットの状態が不安定です。";
+inline constexpr char DISK_FULL[] = "ディスクがいっぱいで保存できません。";
+inline constexpr char DISK_FULL_RETRY[] = "ディスクにあきを作ってから\nリトライしてね。";
+inline constexpr char DISK_FULL_TITLE[] = "ディスクがいっぱい";
 inline constexpr char NOT_CONNECT_INTERNET[] =
     "ネットの状態が不安定だゾ\n通信環境の良い所で試してみれば？";
 inline constexpr char REGIST_PLAYER_FAIL[] = "登録に失敗したゾ";

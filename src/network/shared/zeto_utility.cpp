@@ -104,15 +104,15 @@ int check_max_seal(const UserData& record, int amount) {
 }
 
 int check_max_heart(const UserData& record, int amount) {
-  return Fitting(ReadInt(record, UserKey::kHeart), amount, caps::MAX_HEART);
+  return Fitting(ReadCount(record, UserKey::kHeart), amount, caps::MAX_HEART);
 }
 
 int check_max_raid_heart(const UserData& record, int amount) {
-  return Fitting(ReadInt(record, UserKey::kRaidHeart), amount, caps::MAX_RAID_HEART);
+  return Fitting(ReadCount(record, UserKey::kRaidHeart), amount, caps::MAX_RAID_HEART);
 }
 
 int check_clear_ticket(const UserData& record, int amount) {
-  return Fitting(ReadInt(record, UserKey::kClearTicket), amount, caps::MAX_CLEAR_TICKET);
+  return Fitting(ReadCount(record, UserKey::kClearTicket), amount, caps::MAX_CLEAR_TICKET);
 }
 
 int check_max_item(const UserData& record, int itemId, int amount) {

@@ -3,6 +3,7 @@
 
 #include "platform/backend/codec.h"
 #include "platform/engine/engine.h"
+#include "platform/storage/write_failures.h"
 #include "platform/web/network.h"
 
 namespace backend {
@@ -24,6 +25,7 @@ Call<T> SendAs(const CallRecord& record, Convert convert) {
   const Call<T> call;
   Network::Get().Send(Encode(record, SessionTicket()), [call, convert](const Transfer& transfer) {
     const auto answer = Decode<typename CallRecord::Answer>(transfer);
+    if (!answer && answer.Failure().code == kDiskFull) NoteRequestFailedForRoom();
     call.Complete(answer ? Result<T>(convert(*answer)) : Result<T>(answer.Failure()));
   });
   return call;

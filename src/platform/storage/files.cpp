@@ -56,9 +56,11 @@ void ReplaceCachedFile(const fs::path& cache, const fs::path& path, std::string_
   for (const fs::path& part : path.lexically_relative(cache)) {
     place /= part;
     std::error_code ignored;
-    const fs::file_status status = fs::symlink_status(place, ignored);
-    const bool inTheWay =
-        place == path ? fs::is_directory(status) : fs::exists(status) && !fs::is_directory(status);
+    const fs::file_status entry = fs::symlink_status(place, ignored);
+    // A link to a folder is that folder; a link in the file's place is replaced with the file.
+    const bool inTheWay = place == path
+                              ? fs::is_directory(entry)
+                              : fs::exists(entry) && !fs::is_directory(fs::status(place, ignored));
     if (inTheWay) fs::remove_all(place, ignored);
   }
   ReplaceFile(path, bytes);

@@ -43,10 +43,21 @@ void DropIfCopied(const fs::path& from, const fs::path& to) {
   if (fs::is_regular_file(to) && ReadFile(from) == ReadFile(to)) fs::remove(from);
 }
 
+// A link moves as a link, to where it pointed from its old place: players link the game's folders
+// to other disks, and a relative link would point elsewhere from a new place.
+void MoveLink(const fs::path& from, const fs::path& to) {
+  if (Exists(to)) return;
+  const fs::path target = (from.parent_path() / fs::read_symlink(from)).lexically_normal();
+  fs::create_directories(to.parent_path());
+  fs::create_symlink(target, to);
+  fs::remove(from);
+}
+
 }  // namespace
 
 void MoveEntry(const fs::path& from, const fs::path& to) {
   if (!Exists(from) || (Exists(to) && fs::equivalent(from, to))) return;
+  if (fs::is_symlink(fs::symlink_status(from))) return MoveLink(from, to);
   const bool isFolder = fs::is_directory(fs::symlink_status(from));
   if (isFolder && fs::is_directory(to)) return MoveChildren(from, to);
   if (Exists(to)) return DropIfCopied(from, to);

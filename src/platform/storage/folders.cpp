@@ -52,6 +52,10 @@ fs::path DataFolder() {
   return ChosenOr("XDG_DATA_HOME", ".local/share");
 }
 
+fs::path StateFolder() {
+  return ChosenOr("XDG_STATE_HOME", ".local/state");
+}
+
 void SetDataFolder(const fs::path& folder) {
   background_writes::Wait();
   chosenDataFolder = folder;

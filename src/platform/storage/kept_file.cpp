@@ -2,6 +2,7 @@
 #include "platform/storage/kept_file.h"
 
 #include "platform/storage/files.h"
+#include "platform/storage/write_failures.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ bool KeptFile::ClearWay(const fs::path& path) {
 bool KeptFile::ClearFolder(const fs::path& path) {
   const fs::path folder = path.parent_path();
   std::error_code ignored;
-  const fs::file_status status = fs::symlink_status(folder, ignored);
+  // A link to a folder is that folder, since players link the game's folders to other disks; a
+  // link to nowhere may be a disk not yet mounted, whose files no new folder must hide.
+  const fs::file_status status = fs::status(folder, ignored);
   if (!fs::exists(status) || fs::is_directory(status)) return false;
   std::error_code failure;
   fs::rename(folder, SetAsideOf(folder), failure);
@@ -68,10 +71,13 @@ void KeptFile::Write(std::string_view bytes) const {
   ReplaceFile(CopyOf(path_), bytes);
 }
 
-// The copy goes first, so that a delete cut short leaves the file as it was.
+// The copy goes first, so that a delete cut short leaves the file as it was. A folder that takes no
+// writes keeps both, which the player hears of, and the game goes on.
 void KeptFile::Delete() const {
-  fs::remove(CopyOf(path_));
-  fs::remove(path_);
+  std::error_code failure;
+  fs::remove(CopyOf(path_), failure);
+  if (!failure) fs::remove(path_, failure);
+  if (failure) NoteWriteFailure(failure);
 }
 
 std::optional<std::string> KeptFile::Restore(bool wasBlocked) const {

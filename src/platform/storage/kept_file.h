@@ -26,6 +26,7 @@ class KeptFile {
   std::optional<std::string> Read() const;
   // Throws std::filesystem::filesystem_error when it cannot be written.
   void Write(std::string_view bytes) const;
+  // A failure is noted for the player (write_failures.h).
   void Delete() const;
 
   const std::filesystem::path& Path() const { return path_; }

@@ -7,6 +7,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/kept_file.h"
+#include "platform/storage/write_failures.h"
 
 namespace {
 
@@ -29,11 +30,21 @@ json::Value Get(std::string_view key) {
   return Load()[key];
 }
 
+// As a save file's, a failed write is told to the player, and the next one writes all again.
+void Save(const json::Value& all) {
+  try {
+    PreferencesFile().Write(json::Print(all));
+    NoteWriteSuccess();
+  } catch (const std::filesystem::filesystem_error& failure) {
+    NoteWriteFailure(failure.code());
+  }
+}
+
 void Set(std::string_view key, json::Value value) {
   json::Value all = Load();
   if (all[key] == value) return;
   all[key] = std::move(value);
-  PreferencesFile().Write(json::Print(all));
+  Save(all);
 }
 
 }  // namespace
@@ -71,7 +82,7 @@ bool Preferences::HasKey(std::string_view key) {
 
 void Preferences::DeleteKey(std::string_view key) {
   json::Value all = Load();
-  if (all.Erase(key)) PreferencesFile().Write(json::Print(all));
+  if (all.Erase(key)) Save(all);
 }
 
 void Preferences::DeleteAll() {

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Small typed settings of this device. Each change is on disk when the call returns. Reading a key
+// Small typed settings of this device. Each change is on disk when the call returns, or else noted
+// for the player (write_failures.h). Reading a key
 // that is missing, or that holds another type, gives the fallback.
 class Preferences {
  public:

@@ -6,13 +6,10 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/kept_file.h"
+#include "platform/storage/write_failures.h"
 #include "platform/text/strings.h"
 
 namespace {
-
-std::string FileName(std::string_view name) {
-  return ReplaceAll(ReplaceAll(name, "%", "%25"), "/", "%2F") + ".json";
-}
 
 KeptFile Kept(const std::filesystem::path& path) {
   const auto isGood = [](std::string_view text) {
@@ -26,15 +23,30 @@ std::optional<SaveFile::Entries> ReadEntries(const std::filesystem::path& path) 
   return text ? json::TryRead<SaveFile::Entries>(*text) : std::nullopt;
 }
 
+// A save that fails is told to the player and the game goes on: the next one writes the whole file
+// again, so all is saved once there is room.
 void Merge(const std::filesystem::path& path, const SaveFile::Entries& entries) {
   SaveFile::Entries merged = ReadEntries(path).value_or(SaveFile::Entries());
   for (const auto& [key, value] : entries) merged[key] = value;
-  Kept(path).Write(json::Write(merged));
+  try {
+    Kept(path).Write(json::Write(merged));
+    NoteWriteSuccess();
+  } catch (const std::filesystem::filesystem_error& failure) {
+    NoteWriteFailure(failure.code());
+  }
 }
 
 }  // namespace
 
-SaveFile::SaveFile(std::string_view name) : path_(SettingsFolder() / "saves" / FileName(name)) {}
+SaveFile::SaveFile(std::string_view name, Kind kind) : path_(FolderOf(kind) / FileName(name)) {}
+
+std::filesystem::path SaveFile::FolderOf(Kind kind) {
+  return (kind == Kind::kState ? StateFolder() : SettingsFolder()) / "saves";
+}
+
+std::string SaveFile::FileName(std::string_view name) {
+  return ReplaceAll(ReplaceAll(name, "%", "%25"), "/", "%2F") + ".json";
+}
 
 std::optional<SaveFile::Entries> SaveFile::Read() const {
   background_writes::Wait();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/cached_download.h"
 
+#include "platform/storage/write_failures.h"
+
 #include "platform/engine/archive.h"
 #include "platform/engine/engine.h"
 #include "platform/storage/files.h"
@@ -88,5 +90,6 @@ void CachedDownload::Keep(const std::string& bytes) {
     bytes_ = bytes;
   } catch (const fs::filesystem_error& failure) {
     error_ = failure.what();
+    if (FailureOf(failure.code()) == WriteFailure::kDiskFull) NoteRequestFailedForRoom();
   }
 }

@@ -38,6 +38,7 @@ enum ErrorCode {
   kNotAuthorized = 1089,  // the ticket's device no longer belongs to the account
   kInternalError = 1110,
   kUnavailable = 1123,
+  kDiskFull = 1124,  // the server's disk, which is the player's own for a server in the game
 };
 
 struct Error {

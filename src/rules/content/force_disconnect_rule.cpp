@@ -31,7 +31,7 @@ RuleTask ConsumeFromInventory(std::vector<int> usedItems) {
 }
 
 PlayerItemModel StockAfterUsing(const UserData& record, std::span<const int> usedItems) {
-  auto stock = Stored<PlayerItemModel>(record);
+  auto stock = StoredRecord<PlayerItemModel>(record);
   for (const int itemId : usedItems) {
     rows::OwnedItem* item = FindRow(stock.field, &rows::OwnedItem::item_id, itemId);
     if (item && item->count > 0) --item->count;
@@ -44,7 +44,7 @@ PlayerItemModel StockAfterUsing(const UserData& record, std::span<const int> use
 RuleTask StageFunction::force_disconnect(APIForceDisconnectReq request, BackendService& service) {
   const auto record = co_await backend::ReadUserData({UserKey::kStageBattleLog, UserKey::kItem});
   if (!record) co_return service.Fail(SOURCE_ERROR);
-  auto log = Stored<PlayerStageBattleLog>(*record);
+  auto log = StoredRecord<PlayerStageBattleLog>(*record);
   const std::string& token = request.battle_token;
   rows::LoggedBattle* battle = FindRow(log.field, &rows::LoggedBattle::battle_token, token);
   if (!battle) co_return Refuse(WRONG_PARAMETER, "{0} not found battle log: {1}", token);

@@ -60,7 +60,7 @@ RuleTask ItemFunction::gain_minigame_coin(APIGainMinigameCoinReq request, Backen
       {UserKey::kPvpExpiryAt, UserKey::kCoinFree, UserKey::kCoin, UserKey::kMinigame});
   const auto now = co_await clock;
   if (!record || !now) co_return service.Fail(SOURCE_ERROR);
-  const auto payouts = StoredRows<Minigame>(*record);
+  const auto payouts = StoredRecordRows<Minigame>(*record);
   const auto* payout = FindRow(payouts, &rows::MinigamePayout::minigame, MINI_GAME1);
   if (!payout) co_return service.Succeed();
 

@@ -107,7 +107,7 @@ json::Value BeginnerRow(const rows::MissionProgress& mission) {
 template <class Snapshot>
 TaskOf<rows::MissionSnapshot> Baseline(UserData record, MissionPeriod period, DateTime now) {
   if (record.contains(Snapshot::kKey)) {
-    const rows::MissionSnapshot stored = StoredRows<Snapshot>(record).at(0);
+    const rows::MissionSnapshot stored = StoredRecordRows<Snapshot>(record).at(0);
     if (period.Contains(DateTime::Parse(stored.created_at))) co_return stored;
   }
   rows::MissionSnapshot snapshot = CountersOf(record);

@@ -106,7 +106,7 @@ RuleTask ItemFunction::buy_item(APIItemBuyReq request, BackendService& service) 
       {UserKey::kCoin, UserKey::kCoinFree, UserKey::kItem, UserKey::kPlatform});
   if (!record) co_return service.Fail(SOURCE_ERROR);
   const std::string& platform = StoredText(*record, UserKey::kPlatform);
-  auto stock = Stored<PlayerItemModel>(*record);
+  auto stock = StoredRecord<PlayerItemModel>(*record);
   // Items that would not fit under the cap would be paid for and lost, so the purchase is refused
   // before anything is charged.
   if (std::int64_t{HeldOf(stock, request.item_id)} + request.count > GAME_VALUE::MAX_ITEM)

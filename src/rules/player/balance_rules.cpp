@@ -70,7 +70,7 @@ RuleTask PlayerFunction::player_active_booster(APIPlayerActiveBoosterReq, Backen
   const auto record = co_await backend::ReadUserData({kBooster});
   if (!record) co_return service.Fail(TemplateText::NOT_FOUND_MASTER_DATA);
 
-  auto boosters = StoredRows<PlayerActiveBooster>(*record);
+  auto boosters = StoredRecordRows<PlayerActiveBooster>(*record);
   for (rows::TimedBooster& booster : boosters) {
     UserInfoManager::Instance().boosterExpiry_at_ = booster.expiry_at;
     const int seconds = WholeSeconds(booster.expiry_at - now);

@@ -94,7 +94,7 @@ RuleTask PlayerFunction::player_daily_bonus(APIPlayerDailyBonusReq, BackendServi
   Week week = CurrentWeek(weeks.field.front(), *now);
   if (!IsBeforeToday(week.last_reward_at, *now)) co_return service.Fail(ALREADY_DAILY_BONUS);
 
-  auto box = Stored<Gift>(record);
+  auto box = StoredRecord<Gift>(record);
   if (const auto slot = FirstOpenSlot(week)) {
     AddGift(box, set->RewardOf(*slot), GiftTitle(*titles), *now);
     week.last_reward_at = *now;

@@ -42,7 +42,7 @@ RuleTask PlayerFunction::player_upgrade(APIPlayerUpgradeReq request, BackendServ
       {UserKey::kUpgrade, UserKey::kLevel, UserKey::kCoin, UserKey::kCoinFree, UserKey::kPlayerId});
   if (!record) co_return service.Fail(NOT_FOUND_PLAYER);
   const std::string kind = UpgradeKind(request.upgrade_type);
-  auto upgrades = Stored<PlayerUpgrade>(*record);
+  auto upgrades = StoredRecord<PlayerUpgrade>(*record);
   rows::UpgradeLevel* upgrade = FindRow(upgrades.field, &rows::UpgradeLevel::type, kind);
   if (!upgrade)
     co_return Abort(NOT_FOUND_MASTER_DATA, "{0} not find upgrade sigen-speed data {1}", kind);

@@ -18,7 +18,7 @@ constexpr float kBoosterRate = 0.5f;
 constexpr int kSaleLevel = 1;
 
 bool IsBoosted(const UserData& record, DateTime now) {
-  for (const rows::StoredBooster& booster : StoredRows<PlayerBoosterModel>(record)) {
+  for (const rows::StoredBooster& booster : StoredRecordRows<PlayerBoosterModel>(record)) {
     if (ToUpper(booster.category) != BOOSTER::PLAYER_UNIT_EXP) continue;
     return DateTime::Parse(booster.expiry_at) > now;
   }
@@ -66,7 +66,7 @@ RuleTask PlayerFunction::player_unit_composition(APIPlayerUnitCompositionReq req
   const auto record = co_await recordRead;
   const auto now = co_await clock;
 
-  const auto owned = StoredRows<PlayerUnitModel>(*record);
+  const auto owned = StoredRecordRows<PlayerUnitModel>(*record);
   const rows::OwnedUnit* unit = FindRow(owned, &rows::OwnedUnit::id, request.base_unit);
   if (!unit) co_return service.Fail(NOT_FOUND_PLAYER_UNIT);
   Purse coins = StoredCoins(*record);

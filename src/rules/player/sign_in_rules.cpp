@@ -20,11 +20,11 @@ using namespace UserKey;
 namespace {
 
 // The sign-in row carries these under their own names, as the texts that they are stored as.
-constexpr const char* kStatusKeys[] = {kPlayerId,    kLevel,         kExp,
-                                       kCoin,        kCoinFree,      kIosSeal,
-                                       kIosSealFree, kAndroidSeal,   kAndroidSealFree,
-                                       kStageId,     kProfileUnitId, kMonthlyTicketExpiryAt,
-                                       kClearTicket, kTutorialStep,  kBooster};
+constexpr const char* kStatusTexts[] = {kPlayerId, kMonthlyTicketExpiryAt, kBooster};
+// None of these is ever below 0.
+constexpr const char* kStatusNumbers[] = {kLevel,   kExp,           kCoin,        kCoinFree,
+                                          kIosSeal, kIosSealFree,   kAndroidSeal, kAndroidSealFree,
+                                          kStageId, kProfileUnitId, kClearTicket, kTutorialStep};
 
 // A text that is no date has expired.
 int SecondsLeft(std::string_view expiryText, DateTime now) {
@@ -68,7 +68,11 @@ OrderedUserData FillInDefaults(UserData& record, const ItemAll& items) {
 
 json::Value StatusRow(const UserData& record, int boosterSeconds, DateTime now) {
   json::Value row;
-  for (const char* key : kStatusKeys) row[key] = StoredText(record, key);
+  for (const char* key : kStatusTexts) row[key] = StoredText(record, key);
+  for (const char* key : kStatusNumbers) {
+    StoredText(record, key);  // a missing one fails the sign-in, as it always has
+    row[key] = ReadCount(record, key);
+  }
   row["nick"] = StoredText(record, kNickname);
   row["monthly_ticket_remaining_time"] = SecondsLeft(record.at(kMonthlyTicketExpiryAt), now);
   row["booster_remaining_time"] = boosterSeconds;

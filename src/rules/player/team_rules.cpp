@@ -31,7 +31,7 @@ bool IsWellFormed(const APIPlayerTeamEditReq& edit) {
 // Gives a result code. A team holds owned units, no two of one kind.
 int CheckMembers(const APIPlayerTeamEditReq& edit, const UserData& record,
                  const TitleData& titles) {
-  const auto owned = StoredRows<PlayerUnitModel>(record);
+  const auto owned = StoredRecordRows<PlayerUnitModel>(record);
   const auto masters = StoredRows<TitleDataUnitModel>(titles);
   std::vector<int> kinds;
   for (const std::int64_t id : MembersOf(edit)) {
@@ -56,7 +56,7 @@ RuleTask PlayerFunction::player_team_edit(APIPlayerTeamEditReq request, BackendS
 
   UserData changes;
   Purse coins = StoredCoins(*record);
-  auto teams = Stored<PlayerTeamModel>(*record);
+  auto teams = StoredRecord<PlayerTeamModel>(*record);
   rows::Team* team = FindRow(teams.field, &rows::Team::team_id, request.team_id);
   if (!team) {
     if (!coins.Spend(PRICE::NEW_TEAM)) co_return service.Fail(NO_COIN);
@@ -74,7 +74,7 @@ RuleTask PlayerFunction::player_team_all(APIPlayerTeamAllReq, BackendService& se
   if (!record) co_return service.Fail(NOT_FOUND_MASTER_DATA);
 
   BackendResult answer;
-  for (const auto& [slot, teamId, leaderSlot] : StoredRows<TeamModel>(*record)) {
+  for (const auto& [slot, teamId, leaderSlot] : StoredRecordRows<TeamModel>(*record)) {
     answer.AddRow(rows::TeamSlots{teamId, slot.at(0), slot.at(1), slot.at(2), slot.at(3),
                                   slot.at(4), leaderSlot});
   }

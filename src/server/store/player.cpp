@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/store/player.h"
 
+#include "network/models/stored_data.h"
 #include "platform/text/numbers.h"
 #include "server/api/call_error.h"
 #include "server/store/database.h"
@@ -23,7 +24,7 @@ std::optional<std::string> Player::Find(std::string_view key) const {
 
 int Player::Int(std::string_view key) const {
   const std::string text = Text(key);
-  return text.empty() ? 0 : ParseInt(text);
+  return text.empty() ? 0 : IntIn(key, text);
 }
 
 backend::TextMap Player::AllData() const {

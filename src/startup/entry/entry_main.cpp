@@ -185,10 +185,27 @@ void EntryMain::InitMiniGame(int remainCoins) {
   }
 }
 
-// Reports the items used in a battle that was cut off, at most once. A battle that the backend
-// does not know as running is refused for good, so that answer ends the step too.
+// Reports the end of a stage battle that a cancel or a kill kept from the server, and otherwise the
+// items used in a battle that was cut off, at most once. A battle that the backend does not know
+// as running, or that a kill kept it from telling as ended, is refused for good, so that answer
+// ends the step too.
 Task EntryMain::RequestForceDisconnectProc() {
   const Ref<BattleLog> log = BattleDataController::Instance().GetCurrentBattleLog();
+  if (const auto end = log ? log->EndToReport() : std::nullopt) {
+    APIStageBattleEndReq request;
+    request.battle_result = end->result;
+    request.battle_token = end->battleToken;
+    request.use_item_list = end->usedItems;
+    request.playtime = end->playtime;
+    const auto report = co_await NetworkProcesser::Request<APIStageBattleEndRes>(
+        APICommand::STAGE_BATTLE_END, request, StageFunction::stage_battle_end,
+        {.showLoading = false,
+         .handledCodes = {ResponseCode::WRONG_PARAMETER, ResponseCode::NO_BATTLE_STATUS_PLAYING}});
+    if (!report) co_return;
+    log->NoteEndReported();
+    log->BattleLogEnd();
+    co_return FinishStep(REQUEST_FORCE_DISCONNECT_PROC);
+  }
   if (log && !log->IsBattleComplete() && !log->GetUsedItemList().empty()) {
     APIForceDisconnectReq request;
     request.battle_token = log->GetBattleToken();

@@ -27,6 +27,8 @@ const Files kOldFolder = {
     {"preferences.json", "{\"play_step\":1}"},
     {"saves/setup.json", "{\"bgm\":\"1\"}"},
     {"saves/battlelog_0.json", "{\"time\":\"12\"}"},
+    {"saves/battle_control_data.json", "{\"current_battle_index\":\"0\"}"},
+    {"saves/NewFlag.json.last-good", "{\"UNIT\":\"[]\"}"},
     {"archives/_Assets%2Fa/7.zip", std::string(300000, 'z')},
     {"UnitPhotos/up1.png", "face"},
     {"UnitBody/ub1.png", "body"},
@@ -35,14 +37,16 @@ const Files kOldFolder = {
     {"notes.txt", "a file of the player's own"},
 };
 
-// Where each of them belongs now: under the settings (s), cache (c) or data (d) home.
+// Where each of them belongs now: under the settings (s), cache (c), data (d) or state (t) home.
 const std::map<fs::path, char> kHome = {
     {"server.db", 'd'},
     {"device/sign_in_id", 'd'},
     {"device/unique_identifier", 'd'},
     {"preferences.json", 's'},
     {"saves/setup.json", 's'},
-    {"saves/battlelog_0.json", 's'},
+    {"saves/battlelog_0.json", 't'},
+    {"saves/battle_control_data.json", 't'},
+    {"saves/NewFlag.json.last-good", 't'},
     {"archives/_Assets%2Fa/7.zip", 'c'},
     {"UnitPhotos/up1.png", 'c'},
     {"UnitBody/ub1.png", 'c'},
@@ -72,16 +76,18 @@ class OldDataFolder : public testing::Test {
     config_.Set(homes_.Path() / "config");
     cache_.Set(cacheHome);
     data_.Set(homes_.Path() / "data");
+    state_.Set(homes_.Path() / "state");
   }
 
   void ExpectEachFileInItsHome() const {
-    Files expected[3];
+    Files expected[4];
     for (const auto& [path, bytes] : kOldFolder) {
-      expected[std::string("scd").find(kHome.at(path))][path] = bytes;
+      expected[std::string("scdt").find(kHome.at(path))][path] = bytes;
     }
     EXPECT_EQ(Read(SettingsFolder()), expected[0]);
     EXPECT_EQ(Read(CacheFolder()), expected[1]);
     EXPECT_EQ(Read(DataFolder()), expected[2]);
+    EXPECT_EQ(Read(StateFolder()), expected[3]);
   }
 
   TemporaryFolder homes_;
@@ -89,6 +95,7 @@ class OldDataFolder : public testing::Test {
   const ScopedVariable config_{"XDG_CONFIG_HOME", std::nullopt};
   const ScopedVariable cache_{"XDG_CACHE_HOME", std::nullopt};
   const ScopedVariable data_{"XDG_DATA_HOME", std::nullopt};
+  const ScopedVariable state_{"XDG_STATE_HOME", std::nullopt};
 };
 
 TEST_F(OldDataFolder, EveryKindMovesToItsHomeAndTheSignInAndDatabaseStay) {
@@ -118,6 +125,18 @@ TEST_F(OldDataFolder, AMoveToAnotherFileSystemThatWasCutOffIsFinished) {
   fs::remove(DataFolder() / "UnitBody/ub1.png");
   MoveOldDataFolder();
   ExpectEachFileInItsHome();
+}
+
+// A relative link would point elsewhere from its new place, so it moves pointing where it did.
+TEST(FolderMove, ALinkedFolderMovesAsALinkToTheSameFolder) {
+  TemporaryFolder folder;
+  Write(folder.Path(), {{"disk/saves/a.json", "a"}});
+  fs::create_directories(folder.Path() / "old");
+  fs::create_directory_symlink("../disk/saves", folder.Path() / "old/saves");
+  MoveEntry(folder.Path() / "old/saves", folder.Path() / "new/deeper/saves");
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "new/deeper/saves"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "old/saves")));
+  EXPECT_EQ(ReadFile(folder.Path() / "new/deeper/saves/a.json"), "a");
 }
 
 TEST(FolderMove, AFileAlreadyThereWithOtherBytesKeepsBoth) {

@@ -135,4 +135,47 @@ TEST(Models, OnlyChangedEntriesAreWrittenBack) {
             (UserData{{"b", "1"}, {"c", "3"}}));
 }
 
+// What the record held before the server refused it: each read takes what it can and tells it.
+TEST(Models, AStoredNumberThatCannotBeReadIsTakenAsFarAsItCanAndTold) {
+  struct Case {
+    const char* text;
+    std::int64_t asInt64;
+    int asInt;
+    int asCount;
+    bool told;
+  };
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr std::int64_t kMost64 = std::numeric_limits<std::int64_t>::max();
+  const Case cases[] = {
+      {"42", 42, 42, 42, false},
+      {" 7 ", 7, 7, 7, false},
+      {"abc", 0, 0, 0, true},
+      {"", 0, 0, 0, true},
+      {"{\"field\":{}}", 0, 0, 0, true},
+      {"3.9", 3, 3, 3, true},
+      {"1e20", kMost64, kMost, kMostCount, true},
+      {"12345678901234567890", kMost64, kMost, kMostCount, true},
+      {"-200", -200, -200, 0, false},
+      {"-1e30", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<int>::min(), 0, true},
+  };
+  static std::vector<std::string> told;
+  ListenForUnreadable([](std::string_view key, std::string_view) { told.emplace_back(key); });
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    const UserData record = {{"coin", each.text}};
+    told.clear();
+    EXPECT_EQ(ReadInt64(record, "coin"), each.asInt64);
+    EXPECT_EQ(ReadInt(record, "coin"), each.asInt);
+    EXPECT_EQ(told.empty(), !each.told);
+    told.clear();
+    EXPECT_EQ(ReadCount(record, "coin"), each.asCount);
+    EXPECT_EQ(told.empty(), !each.told && each.asCount == each.asInt);
+  }
+  EXPECT_EQ(ReadCount({}, "coin"), 0);
+  told.clear();
+  EXPECT_TRUE(ReadModel<PlayerTeamModel>({{"team", "{\"field\":{}}"}}).field.empty());
+  EXPECT_EQ(told, std::vector<std::string>{"team"});
+  ListenForUnreadable(nullptr);
+}
+
 }  // namespace

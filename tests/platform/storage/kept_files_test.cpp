@@ -155,6 +155,14 @@ const Unrestorable kUnrestorable[] = {
      AsideOfFolder, kJunk},
 };
 
+// The device's folder may have held the account's key, whichever of its files finds it gone.
+std::vector<Loss> Told(const Kept& kept, const Unrestorable& damage) {
+  const bool deviceFolder =
+      damage.aside == AsideOfFolder && kept.path().parent_path() == DataFolder() / "device";
+  if (deviceFolder) return {Loss::kSignIn};
+  return kept.loss ? std::vector{*kept.loss} : std::vector<Loss>();
+}
+
 TEST_F(KeptFiles, WithoutACopyTheBytesAreSetAsideAndThePlayerHearsOfAllButCaches) {
   for (const Kept& kept : kKeptFiles) {
     for (const Unrestorable& damage : kUnrestorable) {
@@ -166,13 +174,36 @@ TEST_F(KeptFiles, WithoutACopyTheBytesAreSetAsideAndThePlayerHearsOfAllButCaches
       const fs::path aside = damage.aside(kept.path());
       EXPECT_EQ(ReadFile(aside), damage.setAside);
       EXPECT_TRUE(fs::exists(aside));
-      const std::vector<Loss> told = kept.loss ? std::vector{*kept.loss} : std::vector<Loss>();
-      EXPECT_EQ(TakeLosses(), told);
+      EXPECT_EQ(TakeLosses(), Told(kept, damage));
       // Made again or back to its default, and kept from now on.
       const std::string again = kept.read();
       EXPECT_EQ(kept.read(), again);
       const std::string rewritten = kept.write();
       EXPECT_EQ(kept.read(), rewritten);
+      EXPECT_TRUE(TakeLosses().empty());
+    }
+  }
+}
+
+// Players link the game's folders to other disks: a link to a folder is that folder.
+TEST_F(KeptFiles, ALinkedFolderIsThatFolder) {
+  const std::pair<const char*, fs::path (*)(const fs::path& file)> kLinked[] = {
+      {"its folder", [](const fs::path& file) { return file.parent_path(); }},
+      {"the data folder", [](const fs::path&) { return DataFolder(); }},
+  };
+  for (const Kept& kept : kKeptFiles) {
+    for (const auto& [where, folderOf] : kLinked) {
+      SCOPED_TRACE(fmt::format("the {} with {} linked", kept.name, where));
+      StartOver(fmt::format("{} {} linked", kept.name, where));
+      const std::string written = kept.write();
+      const fs::path folder = folderOf(kept.path());
+      const fs::path elsewhere =
+          dataFolder_.Path() / fmt::format("{} {} elsewhere", kept.name, where);
+      fs::rename(folder, elsewhere);
+      fs::create_symlink(elsewhere, folder);
+      EXPECT_EQ(kept.read(), written);
+      EXPECT_TRUE(fs::is_symlink(folder));
+      EXPECT_FALSE(fs::exists(KeptFile::SetAsideOf(folder)));
       EXPECT_TRUE(TakeLosses().empty());
     }
   }

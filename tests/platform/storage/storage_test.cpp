@@ -8,6 +8,7 @@
 #include "platform/storage/kept_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
+#include "platform/storage/write_failures.h"
 #include "support/folders.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(Storage, SaveFileMergesKeysAndReadsDamageAsAbsent) {
   EXPECT_EQ(file.Read(), SaveFile::Entries({{"se", "0"}}));
 }
 
-TEST_F(Storage, UpdatesMadeSoonAreReadInOrderAndTheirFailureIsThrownOnce) {
+TEST_F(Storage, UpdatesMadeSoonAreReadInOrderAndAFailureIsNotedAndSkipped) {
   const SaveFile file("battle");
   for (int i = 0; i < 50; ++i)
     file.UpdateSoon({{"time", std::to_string(i)}, {std::to_string(i), "x"}});
@@ -48,10 +49,49 @@ TEST_F(Storage, UpdatesMadeSoonAreReadInOrderAndTheirFailureIsThrownOnce) {
   std::filesystem::create_directories(fmt::format("{}.{}.new", stuck.Path().string(), getpid()));
   stuck.UpdateSoon({{"a", "1"}});
   EXPECT_FALSE(stuck.Exists());
-  EXPECT_THROW(file.UpdateSoon({{"time", "50"}}), std::filesystem::filesystem_error);
+  EXPECT_EQ(TakeWriteFailure(), WriteFailure::kOther);
   file.UpdateSoon({{"time", "51"}});
   EXPECT_NO_THROW(file.Update({{"end", "1"}}));
   EXPECT_EQ(file.Read()->at("time"), "51");
+}
+
+// A full disk stands in a draft's place: /dev/full takes no byte, and the failed write removes it.
+// A failure is told once, the game goes on, and once there is room the next save writes all.
+TEST_F(Storage, AFullDiskIsToldOnceAndTheNextSaveWithRoomKeepsAll) {
+  namespace fs = std::filesystem;
+  const SaveFile file("NewFlag");
+  const fs::path preferences = folder_.Path() / "preferences.json";
+  const auto fill = [&] {
+    for (const fs::path& place : {file.Path(), preferences}) {
+      fs::create_directories(place.parent_path());
+      const fs::path draft = fmt::format("{}.{}.new", place.string(), getpid());
+      if (!fs::is_symlink(draft)) fs::create_symlink("/dev/full", draft);
+    }
+  };
+  const auto makeRoom = [&] {
+    for (const fs::path& place : {file.Path(), preferences}) {
+      fs::remove(fmt::format("{}.{}.new", place.string(), getpid()));
+    }
+  };
+  TakeWriteFailure();
+  fill();
+  file.Update({{"a", "1"}});
+  EXPECT_EQ(TakeWriteFailure(), WriteFailure::kDiskFull);
+  fill();
+  file.UpdateSoon({{"b", "2"}});
+  fill();
+  Preferences::SetInt("speed", 2);
+  EXPECT_FALSE(file.Exists());
+  EXPECT_EQ(TakeWriteFailure(), std::nullopt);  // told already
+  makeRoom();
+  file.Update({{"c", "3"}});
+  EXPECT_EQ(file.Read(), SaveFile::Entries({{"c", "3"}}));
+  fill();
+  Preferences::SetInt("speed", 3);
+  EXPECT_EQ(TakeWriteFailure(), WriteFailure::kDiskFull);  // full again after a save succeeded
+  makeRoom();
+  Preferences::SetInt("speed", 3);
+  EXPECT_EQ(Preferences::GetInt("speed"), 3);
 }
 
 TEST_F(Storage, PreferenceOfAnotherTypeGivesTheFallback) {
@@ -80,6 +120,25 @@ TEST_F(Storage, AWriteThatCannotTakeTheFilesPlaceLeavesNoDraftBehind) {
     left.push_back(entry.path());
   }
   EXPECT_EQ(left, std::vector{file});
+}
+
+// A cached file clears its way, but a folder linked to another disk is that folder, not a file.
+TEST_F(Storage, ACachedFileClearsItsWayPastEverythingButALinkedFolder) {
+  namespace fs = std::filesystem;
+  const fs::path cache = folder_.Path() / "cache";
+  fs::create_directories(folder_.Path() / "elsewhere");
+  fs::create_directories(cache / "shown");
+  fs::create_symlink(folder_.Path() / "elsewhere", cache / "linked");
+  ReplaceFile(cache / "file", "in the way");
+  fs::create_symlink("nowhere", cache / "dangling");
+  fs::create_directories(cache / "shown" / "folder" / "below");
+  for (const char* name : {"linked/a", "file/b", "dangling/c", "shown/folder"}) {
+    SCOPED_TRACE(name);
+    ReplaceCachedFile(cache, cache / name, name);
+    EXPECT_EQ(ReadFile(cache / name), name);
+  }
+  EXPECT_TRUE(fs::is_symlink(cache / "linked"));
+  EXPECT_EQ(ReadFile(folder_.Path() / "elsewhere" / "a"), "linked/a");
 }
 
 }  // namespace

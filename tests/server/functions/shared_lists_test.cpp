@@ -232,9 +232,8 @@ TEST_F(FunctionsSharedLists, AnUnreadableRecordIsLeftOutOfOthersListsAndNoted) {
   EXPECT_EQ(First(me.Function<APIRaidAllRes>("raid_all")).raid_uuid, uuid_);
   const auto record = me.Function<APIRaidRecordRes>("raid_record", {{"raid_uuid", uuid_}});
   EXPECT_EQ(Ids(record.field), std::vector{me_});
-  EXPECT_EQ(
-      me.Function<APIResponse>("current_team_unit", {{"target_player_id", bad_}}, 1201).result,
-      1201);
+  // His team's number reads as a missing one, and so as his first team.
+  EXPECT_EQ(me.Function<APIResponse>("current_team_unit", {{"target_player_id", bad_}}).result, 0);
 
   EXPECT_THAT(process.TakeOutput(), HasSubstr("player " + bad_));
 }

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+// Keeps other processes off the files of a folder while this one uses them: two copies of the game
+// on one folder would each run a backend on the same database. The lock is the kernel's, on a file
+// in the folder, so it ends with the process however that ends, and is let go across an exec.
+class FolderLock {
+ public:
+  // Another process holds the folder.
+  class InUse : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  // Throws InUse, or std::system_error when the folder takes no lock file.
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  static constexpr char kFileName[] = "lantern-lane.lock";
+
+ private:
+  int fd_ = -1;
+};

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "platform/storage/save_file.h"
+#include "support/game_test.h"
+
+namespace {
+
+using SaveFailureNoticeTest = GameTest;
+
+// The terms' acceptance cannot be saved on a full disk (/dev/full in the draft's place): the
+// player is told so in the game's words, and signs in all the same.
+TEST_F(SaveFailureNoticeTest, AFullDiskIsToldAndTheGameGoesOn) {
+  const std::filesystem::path terms = SaveFile("ferms").Path();
+  std::filesystem::create_directories(terms.parent_path());
+  std::filesystem::create_symlink("/dev/full", fmt::format("{}.{}.new", terms.string(), getpid()));
+  StartGame();
+  Play(
+      "keep-tapping Skip until dialog ConfirmTermsDlg\n"
+      "tap ConfirmTermsDlg/YES\n"
+      "until text \"ディスクがいっぱいで\"\n"
+      "tap DefaultOk/Ok\n"
+      "until dialog IsNewUserDlg");
+  EXPECT_FALSE(SaveFile("ferms").Exists());
+}
+
+}  // namespace
