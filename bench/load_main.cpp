@@ -49,24 +49,24 @@ void ReadSessionKind(const std::string& name) {
     throw std::invalid_argument("it must be full or sign-in");
 }
 
+// An option of at least 1 and at most `most`, whose default is shown.
+template <class Value>
+void AddBounded(CLI::App& app, const char* name, Value& value, const char* what, Value most) {
+  app.add_option(name, value, what)->capture_default_str()->check(CLI::Range(Value{1}, most));
+}
+
 void Declare(CLI::App& app, Settings& settings) {
   app.set_version_flag("--version", fmt::format("{} {}", kProgram, LANTERN_VERSION));
   app.add_option("--server", settings.server, "The server, on a loopback address")
       ->required()
       ->type_name("URL")
       ->check(ReadableBy(ReadLoopbackUrl));
-  app.add_option("--players", settings.players, "Players registered before the run, K")
-      ->capture_default_str()
-      ->check(CLI::Range(1, kMostPlayers));
-  app.add_option("--clients", settings.clients, "Clients that play at once, N")
-      ->capture_default_str()
-      ->check(CLI::Range(1, kMostClients));
-  app.add_option("--seconds", settings.seconds, "How long the clients play")
-      ->capture_default_str()
-      ->check(CLI::Range(1.0, kLongestSeconds));
-  app.add_option("--sessions", settings.sessions, "The most sessions that each client plays")
-      ->capture_default_str()
-      ->check(CLI::Range(1, kMostSessions));
+  AddBounded(app, "--players", settings.players, "Players registered before the run, K",
+             kMostPlayers);
+  AddBounded(app, "--clients", settings.clients, "Clients that play at once, N", kMostClients);
+  AddBounded(app, "--seconds", settings.seconds, "How long the clients play", kLongestSeconds);
+  AddBounded(app, "--sessions", settings.sessions, "The most sessions that each client plays",
+             kMostSessions);
   app.add_option("--session", settings.session,
                  "full (sign in, data, friends, helpers, 3 battles, a draw, a gift, writes) or "
                  "sign-in")

@@ -3,38 +3,16 @@
 # Plays the endless mode and a friend battle against a server in another process, and then a
 # friend battle between two players of one server.
 set -euo pipefail
-build=$1
+source "$(dirname "$0")/lib/server.bash" "$1"
 journeys=$(cd "$(dirname "$0")/../journeys" && pwd)
-work=$(mktemp -d)
-server=
-trap '[ -z "$server" ] || { kill "$server"; wait "$server" || true; }; rm -rf "$work"' EXIT
-
-# Starts a server on a folder of its own, and sets `address`.
-serve() {
-  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/$1" \
-    --listen 127.0.0.1:0 --test-controls --seed 1)
-  server=$!
-  read -r -t 30 -u "$output" greeting
-  address=${greeting##* }
-}
-stop() {
-  kill "$server"
-  wait "$server" || true
-  server=
-}
 
 for journey in endless friend_battle; do
-  serve "$journey"
+  serve "$journey" --test-controls
   "$build/lantern-lane-play" --server "$address" "$journeys/$journey.play"
   stop
 done
 
-# Plays the script on standard input, on the named device.
-play() { "$build/lantern-lane-play" --server "$address" --data-dir "$work/$1"; }
-# The text of the named label in the output of `tree`.
-label() { sed -n "s/^ *text \"\(.*\)\" $1 at .*/\1/p" | head -n 1; }
-
-serve rivals
+serve rivals --test-controls
 # The friend's team: unit 25 leads from the first slot; the cheapest, unit 12, is in the third. The
 # friend's endless run enters the player's rankings.
 play friend >"$work/friend.txt" <<END

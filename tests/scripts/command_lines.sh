@@ -3,12 +3,7 @@
 # Each program ends with 2 on a usage error, with what was wrong and how it is used on standard
 # error, and prints its version. Every program and tool prints its help on standard output.
 set -euo pipefail
-build=$(realpath "$1")
-root=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-problems=0
-say() { echo "$*" && problems=$((problems + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.bash" "$1"
 
 # usage_error PROGRAM WORDS OPTION...: WORDS are in the first line of the complaint.
 usage_error() {
@@ -90,4 +85,4 @@ for command in "${commands[@]}"; do
   answers "$command" --help 0
   answers "$command" --bogus 2
 done
-((problems == 0))
+finish

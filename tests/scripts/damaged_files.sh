@@ -18,6 +18,15 @@ again() {
   rm -rf "$work/data"
   cp -a "$work/registered" "$work/data"
 }
+# The title tells of the lost key before the sign-in, and then offers a new player.
+expect_lost_key() {
+  play <<'END'
+include tests/journeys/steps/title.play
+until text "アカウント情報がこわれていて"
+tap DefaultOk/Ok
+until dialog IsNewUserDlg
+END
+}
 
 # Junk in the key, whose copy is still good: the player signs in as before, and hears nothing.
 head -c 40 /dev/urandom >"$work/data/device/sign_in_id"
@@ -45,12 +54,7 @@ END
 again
 rm "$work/data/device/sign_in_id" "$work/data/device/sign_in_id.last-good"
 mkdir -p "$work/data/device/sign_in_id/x" "$work/data/device/sign_in_id.last-good/x"
-play <<'END'
-include tests/journeys/steps/title.play
-until text "アカウント情報がこわれていて"
-tap DefaultOk/Ok
-until dialog IsNewUserDlg
-END
+expect_lost_key
 [[ -d $work/data/device/sign_in_id.damaged/x ]] || { echo "the folder in the key's place was not kept" && exit 1; }
 
 # An empty database goes back to its copy, and the player hears what that cost.
@@ -113,12 +117,7 @@ rm "$work/data"
 again
 rm -r "$work/data/device"
 echo junk >"$work/data/device"
-play <<'END'
-include tests/journeys/steps/title.play
-until text "アカウント情報がこわれていて"
-tap DefaultOk/Ok
-until dialog IsNewUserDlg
-END
+expect_lost_key
 [[ -f $work/data/device.damaged ]] || { echo "the file in the device folder's place was not kept" && exit 1; }
 
 # The drafts that a kill left while files were being written are swept at the next start.

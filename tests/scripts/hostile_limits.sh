@@ -8,21 +8,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib/server.bash" "$1"
 flood=$(dirname "$0")/lib/hostile_limits.py
 
-# Starts the server on a folder of its own, without the test controls.
-serve() {
-  local output greeting
-  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/$1" \
-    --listen 127.0.0.1:0 --seed 1)
-  server=$!
-  read -r -t 30 -u "$output" greeting
-  address=${greeting##* }
-}
-stop() {
-  kill "$server"
-  wait "$server" || true
-  server=
-}
-
 for case in accounts burst event_logs gifts; do
   serve "$case"
   /usr/bin/python3 "$flood" "$case" "${address##*:}" "$work/$case"

@@ -5,18 +5,13 @@
 # holds what an install holds, below /usr, and its service starts the packaged server. The built
 # programs carry no path of the source or the build folder, so that two builds agree.
 set -euo pipefail
-build=$(realpath "$1")
-source=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-problems=0
-say() { echo "$*" && problems=$((problems + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.bash" "$1"
 
 # The sanitizers keep the full paths of the sources that they report on; such builds are never
 # shipped.
 grep -qx 'LANTERN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" ||
   for program in lantern-lane lantern-lane-server; do
-    found=$(strings -a "$build/$program" | grep -F -e "$source/" -e "$build/" | head -n 3 || true)
+    found=$(strings -a "$build/$program" | grep -F -e "$root/" -e "$build/" | head -n 3 || true)
     [[ -z $found ]] || say "$program names the folders it was built in: $found"
   done
 
@@ -43,4 +38,4 @@ done
 grep -qx 'ExecStart=/usr/bin/lantern-lane-server .*' \
   "$work/root/usr/lib/systemd/system/lantern-lane-server.service" ||
   say "the packaged service starts another server"
-((problems == 0))
+finish

@@ -39,6 +39,24 @@ start_server() {
   address=${greeting##* }
 }
 
+# Starts the server on the folder `$work/FOLDER`, with the options given beside the seed, and sets
+# `server` and `address`; `stop` ends it.
+# usage: serve FOLDER [OPTION...]
+serve() {
+  local output greeting folder=$1
+  shift
+  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/$folder" \
+    --listen 127.0.0.1:0 --seed 1 "$@")
+  server=$!
+  read -r -t 30 -u "$output" greeting
+  address=${greeting##* }
+}
+stop() {
+  kill "$server"
+  wait "$server" || true
+  server=
+}
+
 # Plays the script on standard input, on the named device.
 play() { "$build/lantern-lane-play" --server "$address" --data-dir "$work/$1"; }
 # The text of the named label in the output of `tree`.
