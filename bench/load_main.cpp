@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <numeric>
+#include <random>
 #include <regex>
 #include <thread>
 
@@ -33,7 +35,9 @@ struct Settings {
   int sessions = 10'000;  // for each client
   std::string session = "full";
   std::string devicePrefix = "load-player-";
-  int pauseMilliseconds = 0;
+  // Less than a player's game ever leaves between two screens' calls: a scene's fade out and in
+  // takes 0.6 s, a battle minutes. 0 makes a closed loop, which measures what the server can do.
+  int pauseMilliseconds = 180;
 };
 
 // Load goes only to this machine.
@@ -74,7 +78,7 @@ void Declare(CLI::App& app, Settings& settings) {
       ->check(ReadableBy(ReadSessionKind));
   app.add_option("--pause", settings.pauseMilliseconds,
                  "Milliseconds that each client waits before each call of a session, as a "
-                 "player's game does between calls")
+                 "player's game does between calls; 0 sends each call as the last one is answered")
       ->type_name("MS")
       ->capture_default_str()
       ->check(CLI::Range(0, kLongestPause));
@@ -116,7 +120,7 @@ std::string DeviceOf(const Settings& settings, int player) {
   return settings.devicePrefix + std::to_string(player);
 }
 
-// Players that a run before registered are only signed in.
+// Players that a run before registered are only signed in, and given what their records lack.
 bool Register(const Settings& settings) {
   CallFigures figures;
   const std::optional<ItemAll> items =
@@ -138,15 +142,26 @@ bool Register(const Settings& settings) {
   return registered.Errors() == 0;
 }
 
+// Those who play at one moment are any of the community, not players who registered one after
+// the other, whose rows lie side by side in the database. The order is the same in every run.
+std::vector<int> PlayingOrder(int players) {
+  constexpr std::uint32_t kOrderSeed = 42;
+  std::vector<int> order(players);
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), std::mt19937(kOrderSeed));
+  return order;
+}
+
 CallFigures Play(const Settings& settings, double& seconds) {
   const SessionKind kind = settings.session == "full" ? SessionKind::kFull : SessionKind::kSignIn;
   const Clock::time_point start = Clock::now();
   const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(settings.seconds));
   const std::chrono::milliseconds pause(settings.pauseMilliseconds);
+  const std::vector<int> order = PlayingOrder(settings.players);
   CallFigures figures = OnClients(settings, pause, [&](int clientNumber, LoadClient& client) {
     for (int session = 0; session < settings.sessions && Clock::now() < deadline; ++session) {
-      const int player = (clientNumber + session * settings.clients) % settings.players;
+      const int player = order[(clientNumber + session * settings.clients) % settings.players];
       client.PlaySession(DeviceOf(settings, player), kind);
     }
   });

@@ -100,17 +100,25 @@ std::optional<ItemAll> LoadClient::ReadItems(const std::string& deviceId) {
   return json::TryRead<ItemAll>(titles->at(TitleKey::kItem));
 }
 
+// A player whose registration a run before began is given the keys that his record still lacks,
+// so that a registration cut by a failed write is finished and his sessions can be played.
 bool LoadClient::Register(const std::string& deviceId, const ItemAll& items) {
-  const auto session = Call(calls::SignIn{
-      .device_id = deviceId, .device_model = "load", .os = "Linux", .create_account = true});
+  const auto session = Call(calls::SignIn{.device_id = deviceId,
+                                          .device_model = "load",
+                                          .os = "Linux",
+                                          .create_account = true,
+                                          .with_user_data = true});
   if (!session) return false;
-  if (!session->newly_created) return true;  // registered by an earlier run
   ticket_ = session->ticket;
   const Registration who{
       .playerId = session->player_id, .nickname = kNickname, .platform = "ANDROID"};
   OrderedUserData record = DefaultPlayerRecord(who, items, PlayerIdentifiers::Draw());
   record[UserKey::kTutorialStep] = kTutorialDone;
-  for (const TextMap& batch : Batches(record)) {
+  OrderedUserData missing;
+  for (const auto& [key, value] : record) {
+    if (!session->user_data.contains(key)) missing[key] = value;
+  }
+  for (const TextMap& batch : Batches(missing)) {
     if (!Call(calls::WriteUserData{batch})) return false;
   }
   return true;

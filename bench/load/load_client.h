@@ -29,8 +29,8 @@ class LoadClient {
   // The items that every new player's record lists, from the server's title data, signed in on a
   // device of its own.
   std::optional<ItemAll> ReadItems(const std::string& deviceId);
-  // A new account on that device, with the record that registration writes. False when a call
-  // failed.
+  // A new account on that device, with the record that registration writes, or the keys of it
+  // that an account made before lacks. False when a call failed.
   bool Register(const std::string& deviceId, const ItemAll& items);
   void PlaySession(const std::string& deviceId, SessionKind kind);
 

@@ -188,22 +188,31 @@ PlayerTurns::Turn Server::TurnOf(const wire::Request& request, std::string_view 
     return turns_.Take(device.empty() ? "" : "device " + wire::Digest(device));
   }
   if (ticket.empty()) return turns_.Take("");
+  const std::optional<std::string> playerId = PlayerOf(request, ticket);
+  if (!playerId) return turns_.Take("");
+  PlayerTurns::Turn turn = turns_.Take("player " + *playerId);
+  CountCall(request, *playerId);
+  return turn;
+}
+
+std::optional<std::string> Server::PlayerOf(const wire::Request& request, std::string_view ticket) {
+  if (std::optional<std::string> known = ticketPlayers_.Find(ticket)) return known;
   std::optional<Login> login;
   CallNote unseen;
   Attempt(request, unseen, [&](Environment& environment) {
     environment.database.Transact([&] { login = Accounts(environment.database).FindLogin(ticket); },
                                   Access::kRead);
   });
-  if (!login) return turns_.Take("");
-  PlayerTurns::Turn turn = turns_.Take("player " + login->playerId);
-  CountCall(request, login->playerId);
-  return turn;
+  if (!login) return std::nullopt;
+  ticketPlayers_.Remember(ticket, login->playerId);
+  return login->playerId;
 }
 
 // Counted on its own before the call, so that a call that is refused later counts too, and a
 // call that only reads writes nothing but, now and then, a batch of tokens for this process.
 // Calls from within the game's own process name no address and are not limited.
 void Server::CountCall(const wire::Request& request, const std::string& playerId) {
+  if (options_.limits.calls.burst <= 0) return;  // no limit, so nothing to count
   if (ClientAddress(request, options_.limits.trustedProxies).empty()) return;
   const DateTime now = DeviceClock::UtcNow() + ClockOffset();
   if (callLeases_.SpendLeased(playerId, now)) return;
@@ -218,9 +227,12 @@ void Server::CountCall(const wire::Request& request, const std::string& playerId
   if (!taken) throw CallError(kUnavailable, "too many calls; try again in a moment");
 }
 
+// Each attempt notes the call afresh, so that its line in the log names the function once.
 void Server::Attempt(const wire::Request& request, CallNote& note,
                      const std::function<void(Environment&)>& call) {
+  const CallNote before = note;
   for (int attempt = 1;; ++attempt) {
+    note = before;
     Database database(store_);
     Environment environment = NewEnvironment(database, request, note);
     try {
@@ -286,7 +298,7 @@ TimeSpan Server::ClockOffset() {
 wire::Response Server::Health() {
   try {
     Database database(store_);
-    database.Find("SELECT count(*) FROM counters");
+    database.Find("SELECT 1 FROM counters LIMIT 1");
     return {wire::kOk, "text/plain", "ok\n"};
   } catch (const std::exception& error) {
     Log(LogLevel::kWarning, "the database does not answer: {}", error.what());

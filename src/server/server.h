@@ -14,6 +14,7 @@
 #include "server/limits.h"
 #include "server/player_turns.h"
 #include "server/store/database.h"
+#include "server/store/ticket_players.h"
 
 namespace server {
 
@@ -64,6 +65,7 @@ class Server {
   // player's call counted.
   PlayerTurns::Turn TurnOf(const wire::Request& request, std::string_view call,
                            std::string_view ticket, const json::Value& params);
+  std::optional<std::string> PlayerOf(const wire::Request& request, std::string_view ticket);
   void CountCall(const wire::Request& request, const std::string& playerId);
   // Makes the call again, on a fresh start, when its transaction lost a race.
   void Attempt(const wire::Request& request, CallNote& note,
@@ -80,6 +82,7 @@ class Server {
   Registry registry_;
   PlayerTurns turns_;
   CallLeases callLeases_;
+  TicketPlayers ticketPlayers_;
   // The test controls, which any call may change.
   std::mutex controlsMutex_;
   TimeSpan clockOffset_;

@@ -282,10 +282,11 @@ TEST_F(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
                                       server::Durability::kProcessEnd);
     for (const char* drop :
          {"DROP TABLE try_limits", "DROP TABLE rate_buckets", "DROP TABLE rematches",
-          "DROP TABLE event_log_days", "DROP TABLE gifts", "DROP TABLE gift_boxes"}) {
+          "DROP TABLE event_log_days", "DROP TABLE gifts", "DROP TABLE gift_boxes",
+          "DROP INDEX shared_records_by_owner"}) {
       database.Execute(drop);
     }
-    database.Execute(fmt::format("PRAGMA user_version = {}", server::LatestSchemaVersion() - 1));
+    database.Execute(fmt::format("PRAGMA user_version = {}", server::LatestSchemaVersion() - 2));
     database.Run("INSERT INTO user_data VALUES (?, 'gift', ?)", {playerId, oldBox});
   }
   Client player(Start());

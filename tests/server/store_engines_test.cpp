@@ -10,6 +10,7 @@
 #include "server/server.h"
 #include "server/store/postgresql_address.h"
 #include "server/store/postgresql_connection.h"
+#include "server/store/postgresql_engine.h"
 #include "server/store/schema.h"
 #include "support/folders.h"
 #include "support/server_process.h"
@@ -101,6 +102,38 @@ TEST_F(PostgresqlSchema, ADatabaseOfALaterVersionIsLeftAlone) {
   EXPECT_THAT([&] { server::Server server(Options()); },
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("version is 99")));
   EXPECT_EQ(Find("SELECT value FROM counters WHERE name = 'kept'"), "7");
+}
+
+// Calls of different players take numbers of one counter, as registrations do for their profiles,
+// and neither loses a race for it, whichever commits first.
+TEST_F(PostgresqlSchema, CallsThatTakeASharedNumberAtOnceBothCommit) {
+  server::Store store(std::make_unique<server::PostgresqlEngine>(Address()));
+  server::Database first(store);
+  server::Database second(store);
+  std::int64_t firstNumber = 0;
+  std::int64_t secondNumber = 0;
+  EXPECT_NO_THROW(first.Transact([&] {
+    first.Find("SELECT count(*) FROM profiles");  // its snapshot begins before the other's commit
+    second.Transact([&] { secondNumber = second.NextShared("profiles"); });
+    firstNumber = first.NextShared("profiles");
+  }));
+  EXPECT_EQ(secondNumber, 1);
+  EXPECT_EQ(firstNumber, 2);
+  EXPECT_EQ(server::Database(store).LastShared("profiles"), 2);
+}
+
+// A database that kept the counter in its row goes on from the numbers that the row gave.
+TEST_F(PostgresqlSchema, ASharedCounterGoesOnFromItsOlderRow) {
+  {
+    server::Server made(Options());
+  }
+  const server::PostgresqlAddress address(Address());
+  server::PostgresqlConnection(address).Execute(
+      "DROP SEQUENCE counter_profiles; UPDATE counters SET value = 41 WHERE name = 'profiles'");
+  server::Store store(std::make_unique<server::PostgresqlEngine>(Address()));
+  server::Database database(store);
+  EXPECT_EQ(database.LastShared("profiles"), 41);
+  EXPECT_EQ(database.NextShared("profiles"), 42);
 }
 
 // As when the database restarted or an operator ended the server's sessions.

@@ -28,6 +28,12 @@ std::vector<std::string> TextCollection::All(std::string_view keyPrefix) const {
       {name_, CharactersIn(keyPrefix), keyPrefix});
 }
 
+std::vector<std::string> TextCollection::Owned(std::string_view ownerId) const {
+  return database_->Column(
+      "SELECT value FROM shared_records WHERE owner = ? AND collection = ? ORDER BY number",
+      {ownerId, name_});
+}
+
 void TextCollection::Put(std::string_view key, std::string_view text,
                          std::string_view ownerId) const {
   database_->Run(

@@ -20,6 +20,7 @@ class TextCollection {
 
   std::optional<std::string> Find(std::string_view key) const;
   std::vector<std::string> All(std::string_view keyPrefix) const;
+  std::vector<std::string> Owned(std::string_view ownerId) const;
   void Put(std::string_view key, std::string_view text, std::string_view ownerId) const;
   void Remove(std::string_view key) const;
 
@@ -44,6 +45,16 @@ class Collection {
   std::vector<Record> All(std::string_view keyPrefix = "") const {
     std::vector<Record> records;
     for (const std::string& text : texts_.All(keyPrefix)) {
+      records.push_back(json::Read<Record>(text));
+    }
+    return records;
+  }
+
+  // Those of one owner, in the same order. An index finds them, where the prefix of All is
+  // compared with every key of the collection.
+  std::vector<Record> Owned(std::string_view ownerId) const {
+    std::vector<Record> records;
+    for (const std::string& text : texts_.Owned(ownerId)) {
       records.push_back(json::Read<Record>(text));
     }
     return records;

@@ -43,8 +43,9 @@ class Connection {
   // Statements without values, such as the schema's, several in one text.
   virtual void Execute(const std::string& statements) = 0;
 
-  // Whether the database has the sequence "draws", which hands out numbers outside transactions.
-  virtual bool HasDraws() const { return false; }
+  // Whether the database has sequences, the draws' and the shared counters', which hand out
+  // numbers outside transactions.
+  virtual bool HasSequences() const { return false; }
 
   // Whether a statement of the open transaction lost a race, even when whoever ran it went on.
   bool Conflicted() const { return conflicted_; }

@@ -56,8 +56,22 @@ std::int64_t Database::NextNumber(std::string_view counter) {
   return std::stoll(number.value());
 }
 
+std::int64_t Database::NextShared(std::string_view counter) {
+  if (!connection_->HasSequences()) return NextNumber(counter);
+  const std::string sequence = std::string(kSharedCounterPrefix) + std::string(counter);
+  return std::stoll(Find("SELECT nextval(?)", {sequence}).value());
+}
+
+std::int64_t Database::LastShared(std::string_view counter) {
+  if (!connection_->HasSequences()) {
+    return std::stoll(Find("SELECT value FROM counters WHERE name = ?", {counter}).value_or("0"));
+  }
+  const std::string sequence = std::string(kSharedCounterPrefix) + std::string(counter);
+  return std::stoll(Find("SELECT coalesce(pg_sequence_last_value(?), 0)", {sequence}).value());
+}
+
 std::int64_t Database::NextDraw() {
-  if (!connection_->HasDraws()) return NextNumber("dice");
+  if (!connection_->HasSequences()) return NextNumber("dice");
   return std::stoll(Find("SELECT nextval('draws')").value());
 }
 

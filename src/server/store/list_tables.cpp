@@ -171,7 +171,7 @@ void ListTables::Reflect(std::string_view playerId, std::string_view key,
         "coalesce((SELECT value FROM user_data WHERE player = ?1 AND key = 'stage_id'), ''), "
         "coalesce((SELECT value FROM user_data WHERE player = ?1 AND key = 'profile_unit_id'), "
         "''))",
-        {playerId, database_.NextNumber(kPlayerCounter), value});
+        {playerId, database_.NextShared(kPlayerCounter), value});
   }
 }
 
@@ -185,8 +185,7 @@ std::optional<StoredProfile> ListTables::ProfileOf(std::string_view playerId) co
 }
 
 std::int64_t ListTables::LastPlayerNumber() const {
-  const auto last = database_.Find("SELECT value FROM counters WHERE name = ?", {kPlayerCounter});
-  return last ? std::stoll(*last) : 0;
+  return database_.LastShared(kPlayerCounter);
 }
 
 std::optional<std::string> ListTables::PlayerNumbered(std::int64_t number) const {
@@ -206,7 +205,7 @@ void ListTables::KeepBestRun(std::string_view playerId, int score) const {
     return;
   }
   database_.Run("INSERT INTO endless_best (player, score, number) VALUES (?, ?, ?)",
-                {playerId, score, database_.NextNumber(kBestRunCounter)});
+                {playerId, score, database_.NextShared(kBestRunCounter)});
 }
 
 namespace {
@@ -273,7 +272,7 @@ void ListTables::LinkSocialId(std::string_view playerId, std::string_view social
   database_.Run(
       "INSERT INTO social_links (player, social_id, number) VALUES (?1, ?2, ?3) "
       "ON CONFLICT (player) DO UPDATE SET social_id = ?2",
-      {playerId, socialId, database_.NextNumber(kSocialLinkCounter)});
+      {playerId, socialId, database_.NextShared(kSocialLinkCounter)});
 }
 
 std::vector<OrderedId> ListTables::PlayersLinkedTo(std::string_view socialId) const {

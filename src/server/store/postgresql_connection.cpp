@@ -131,11 +131,13 @@ void PostgresqlConnection::Execute(const std::string& sql) {
 }
 
 // libpq finds a lost connection only when it next sends on it, and nothing was done yet, so the
-// transaction begins again on a new one.
+// transaction begins again on a new one. A reader sees one snapshot of what was committed before
+// it began, which is all that serializable would give it, and takes no predicate locks: those of
+// the readers made writers of other players lose races on the index pages that they shared.
 void PostgresqlConnection::Begin(Access access) {
   ClearConflict();
   const char* begin = access == Access::kWrite ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
-                                               : "BEGIN ISOLATION LEVEL SERIALIZABLE READ ONLY";
+                                               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
   try {
     Execute(begin);
   } catch (const std::runtime_error&) {

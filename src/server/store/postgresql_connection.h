@@ -27,7 +27,7 @@ class PostgresqlConnection : public Connection {
   void Rollback() override;
   int Run(const char* sql, SqlValues values) override;
   std::vector<SqlRow> Rows(const char* sql, SqlValues values) override;
-  bool HasDraws() const override { return true; }
+  bool HasSequences() const override { return true; }
 
   void Execute(const std::string& sql) override;
 

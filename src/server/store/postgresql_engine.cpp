@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "server/store/database.h"
 #include "server/store/postgresql_connection.h"
 #include "server/store/schema.h"
 
@@ -18,6 +19,19 @@ constexpr char kVersion[] = "SELECT coalesce(max(version), 0) FROM schema_versio
 // calls that draw never race for a counter.
 constexpr char kDraws[] = "CREATE SEQUENCE IF NOT EXISTS draws";
 
+// Each counter that all calls share is a sequence, which starts after the numbers that the
+// counter's row gave, where an older database kept it there.
+void MakeSharedCounters(PostgresqlConnection& connection) {
+  for (const std::string_view counter : kSharedCounters) {
+    const std::string sequence = std::string(kSharedCounterPrefix) + std::string(counter);
+    connection.Execute(fmt::format("CREATE SEQUENCE IF NOT EXISTS {}", sequence));
+    connection.Run(
+        "SELECT setval(?1, c.value) FROM counters AS c "
+        "WHERE c.name = ?2 AND c.value > coalesce(pg_sequence_last_value(?1), 0)",
+        {sequence, counter});
+  }
+}
+
 // Each statement sees what was committed before it, so a server that waited for the lock finds the
 // schema that the other made.
 void MakeSchema(PostgresqlConnection& connection) {
@@ -32,6 +46,7 @@ void MakeSchema(PostgresqlConnection& connection) {
     }
     ApplyUpgradeSteps(connection, kPostgresqlDialect, version);
     connection.Execute(kDraws);
+    MakeSharedCounters(connection);
     connection.Run("DELETE FROM schema_version", {});
     connection.Run("INSERT INTO schema_version VALUES (?)", {LatestSchemaVersion()});
     connection.Execute("COMMIT");

@@ -40,6 +40,11 @@ CREATE TABLE shared_records (
 CREATE TABLE counters (name TEXT PRIMARY KEY, value {int64} NOT NULL);
 )";
 
+// A player's own records, such as the battles of his log, and those that go with him.
+constexpr char kOwnerIndex[] = R"(
+CREATE INDEX shared_records_by_owner ON shared_records (owner, collection, number);
+)";
+
 // What brings the schema from the version before it to the next: the statements, and what fills
 // the tables that they add from the rows of an older database, which plain SQL cannot.
 struct SchemaStep {
@@ -53,6 +58,7 @@ const std::array kSteps = {
     SchemaStep{kFirstTables},
     SchemaStep{kListTables, FillListTables},
     SchemaStep{kLimitTables},
+    SchemaStep{kOwnerIndex},
 };
 
 std::string Spelt(const char* sql, const Dialect& dialect) {

@@ -4,6 +4,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <utility>
+
+#include "server/store/sqlite_checkpoints.h"
+#include "server/store/sqlite_writes.h"
+
 namespace server {
 namespace {
 
@@ -25,12 +30,18 @@ void OctetLength(sqlite3_context* context, int, sqlite3_value** values) {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file, Durability durability)
+// A connection of a store commits without waiting for the disk, since its call waits for the sync
+// that the writers share. SQLite's NORMAL keeps the file whole whatever the moment of a crash.
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Durability durability,
+                                   std::optional<SqliteShares> shares)
     : connection_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE,
-                                                     kBusyTimeoutMilliseconds)) {
-  connection_->exec(durability == Durability::kPowerLoss ? "PRAGMA synchronous = FULL"
-                                                         : "PRAGMA synchronous = NORMAL");
+                                                     kBusyTimeoutMilliseconds)),
+      durability_(durability),
+      shares_(shares) {
+  const bool syncsItself = durability == Durability::kPowerLoss && !shares;
+  connection_->exec(syncsItself ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
   connection_->exec("PRAGMA journal_mode = WAL");
+  if (shares) shares->checkpoints.Watch(connection_->getHandle());
   sqlite3_create_function(connection_->getHandle(), "octet_length", 1,
                           SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, OctetLength, nullptr,
                           nullptr);
@@ -57,15 +68,39 @@ void SqliteConnection::Execute(const std::string& statements) {
 
 void SqliteConnection::Begin(Access access) {
   ClearConflict();
-  Guarded([&] { connection_->exec(access == Access::kWrite ? "BEGIN IMMEDIATE" : "BEGIN"); });
+  if (access == Access::kRead) return Guarded([&] { connection_->exec("BEGIN"); });
+  if (shares_) {
+    shares_->writes.TakeTurn();
+    inTurn_ = true;
+  }
+  try {
+    Guarded([&] { connection_->exec("BEGIN IMMEDIATE"); });
+    changesAtBegin_ = sqlite3_total_changes64(connection_->getHandle());
+  } catch (...) {
+    EndTurn();
+    throw;
+  }
 }
 
+// A transaction that wrote nothing has nothing to wait for.
 void SqliteConnection::Commit() {
+  sqlite3* handle = connection_->getHandle();
+  const bool wrote = inTurn_ && sqlite3_total_changes64(handle) != changesAtBegin_;
   Guarded([&] { connection_->exec("COMMIT"); });
+  if (!inTurn_) return;
+  const std::uint64_t commit = shares_->writes.Committed();
+  EndTurn();
+  if (wrote && durability_ == Durability::kPowerLoss) shares_->writes.Sync(handle, commit);
 }
 
 void SqliteConnection::Rollback() {
   connection_->tryExec("ROLLBACK");
+  EndTurn();
+}
+
+void SqliteConnection::EndTurn() {
+  if (!std::exchange(inTurn_, false)) return;
+  shares_->writes.EndTurn();
 }
 
 SQLite::Statement& SqliteConnection::Bound(const char* sql, SqlValues values) {

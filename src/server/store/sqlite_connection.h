@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "server/store/connection.h"
 
@@ -20,12 +22,24 @@ enum class Durability {
   kPowerLoss,
 };
 
+class SqliteWrites;
+class SqliteCheckpoints;
+
+// What the connections of one store share: the turns of their writers, the syncs of what those
+// commit, and the checkpoints.
+struct SqliteShares {
+  SqliteWrites& writes;
+  SqliteCheckpoints& checkpoints;
+};
+
 // A connection to the SQLite file. Writers take turns: a writing transaction takes the file's one
-// write lock as it begins, waiting a while for it, and readers go on beside it in the write-ahead
-// log.
+// write lock as it begins, and readers go on beside it in the write-ahead log. The connections of
+// a store take their turns through what they share, and make no checkpoints; a lone connection
+// waits a while for the lock, and syncs its own commits.
 class SqliteConnection : public Connection {
  public:
-  SqliteConnection(const std::filesystem::path& file, Durability durability);
+  SqliteConnection(const std::filesystem::path& file, Durability durability,
+                   std::optional<SqliteShares> shares = std::nullopt);
   ~SqliteConnection() override;
 
   void Begin(Access access) override;
@@ -43,7 +57,13 @@ class SqliteConnection : public Connection {
   template <class Work>
   auto Guarded(Work work);
 
+  void EndTurn();
+
   std::unique_ptr<SQLite::Database> connection_;
+  Durability durability_;
+  std::optional<SqliteShares> shares_;
+  bool inTurn_ = false;
+  std::int64_t changesAtBegin_ = 0;
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
 };
 

@@ -5,6 +5,8 @@
 
 #include "server/log.h"
 #include "server/store/database_copy.h"
+#include "server/store/sqlite_checkpoints.h"
+#include "server/store/sqlite_writes.h"
 
 namespace server {
 
@@ -14,6 +16,8 @@ SqliteEngine::SqliteEngine(const std::filesystem::path& file, Durability durabil
   try {
     std::filesystem::create_directories(file.parent_path());
     MakeReady(file, damaged);
+    writes_ = std::make_unique<SqliteWrites>();
+    checkpoints_ = std::make_unique<SqliteCheckpoints>(file, *writes_);
     copy_ = std::make_unique<DatabaseCopy>(file);
     copy_->StartInBackground();
   } catch (const std::exception& error) {
@@ -33,7 +37,8 @@ SqliteEngine::~SqliteEngine() {
 }
 
 std::unique_ptr<Connection> SqliteEngine::Connect() {
-  return std::make_unique<SqliteConnection>(file_, durability_);
+  return std::make_unique<SqliteConnection>(file_, durability_,
+                                            SqliteShares{*writes_, *checkpoints_});
 }
 
 void SqliteEngine::KeepCopy() {

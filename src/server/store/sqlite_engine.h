@@ -10,6 +10,8 @@
 namespace server {
 
 class DatabaseCopy;
+class SqliteCheckpoints;
+class SqliteWrites;
 
 // The embedded engine: one SQLite file in write-ahead mode, for the server inside the game and for
 // a server on one machine. A sound file is copied beside itself in the background after the start,
@@ -27,6 +29,8 @@ class SqliteEngine : public Engine {
  private:
   std::filesystem::path file_;
   Durability durability_;
+  std::unique_ptr<SqliteWrites> writes_;
+  std::unique_ptr<SqliteCheckpoints> checkpoints_;
   std::unique_ptr<DatabaseCopy> copy_;
   bool endCopyTried_ = false;
 };

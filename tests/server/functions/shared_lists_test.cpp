@@ -76,8 +76,9 @@ std::vector<std::string> RaidIds(const APIRaidAllRes& raids) {
 }
 
 // The tables and records of a file from before the lists had tables of their own, and so from
-// before the limits' tables too.
+// before the limits' tables and the index of the records' owners too.
 constexpr char kOlderVersion[] = R"(
+DROP INDEX shared_records_by_owner;
 DROP TABLE try_limits;
 DROP TABLE rate_buckets;
 DROP TABLE rematches;

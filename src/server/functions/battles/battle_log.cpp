@@ -77,7 +77,7 @@ void BattleLog::EditRow(const Battle& battle,
 
 // By the server's own count, since the client may write its log short.
 void BattleLog::ForgetOldBattles() const {
-  const std::vector<Battle> kept = battles_.All(KeyOf(player_, ""));
+  const std::vector<Battle> kept = battles_.Owned(player_.Id());
   for (std::size_t i = 0; i + kLoggedBattles < kept.size(); ++i) {
     battles_.Remove(KeyOf(player_, kept[i].token));
   }

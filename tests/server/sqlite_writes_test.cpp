@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "server/store/database.h"
+#include "server/store/sqlite_checkpoints.h"
+#include "support/folders.h"
+
+namespace {
+
+using server::Access;
+using server::Database;
+
+class SqliteWrites : public testing::Test {
+ protected:
+  std::uintmax_t LogBytes() const {
+    const auto log = std::filesystem::path(file_.string() + "-wal");
+    return std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
+  }
+
+  TemporaryFolder folder_;
+  const std::filesystem::path file_ = folder_.Path() / "server.db";
+  server::Store store_{file_, server::Durability::kProcessEnd};
+};
+
+// Readers that never pause leave the log no moment in which to start again from its beginning,
+// so without checkpoints that wait for them it grows with every write.
+TEST_F(SqliteWrites, TheLogStaysSmallWhileCallsReadAndWriteWithoutAPause) {
+  constexpr int kWrites = 3000;
+  constexpr std::size_t kValueBytes = 4000;
+  constexpr std::uintmax_t kLargestLog =
+      3 * server::SqliteCheckpoints::kPagesBeforeCheckpoint * 4096;
+  std::atomic<bool> writing = true;
+  std::vector<std::jthread> readers;
+  for (int i = 0; i < 3; ++i) {
+    readers.emplace_back([&] {
+      while (writing) {
+        Database database(store_);
+        database.Transact([&] { database.Find("SELECT count(*) FROM user_data"); }, Access::kRead);
+      }
+    });
+  }
+  const std::string value(kValueBytes, 'x');
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < kWrites; ++i) {
+    Database database(store_);
+    database.Transact([&] {
+      database.Run("INSERT INTO user_data VALUES ('p', ?, ?)", {std::to_string(i), value});
+    });
+    largest = std::max(largest, LogBytes());
+  }
+  writing = false;
+  EXPECT_LT(largest, kLargestLog);
+  EXPECT_EQ(Database(store_).Find("SELECT count(*) FROM user_data"), std::to_string(kWrites));
+}
+
+}  // namespace
