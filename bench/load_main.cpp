@@ -38,6 +38,7 @@ struct Settings {
   // Less than a player's game ever leaves between two screens' calls: a scene's fade out and in
   // takes 0.6 s, a battle minutes. 0 makes a closed loop, which measures what the server can do.
   int pauseMilliseconds = 180;
+  bool registered = false;
 };
 
 // Load goes only to this machine.
@@ -82,6 +83,9 @@ void Declare(CLI::App& app, Settings& settings) {
       ->type_name("MS")
       ->capture_default_str()
       ->check(CLI::Range(0, kLongestPause));
+  app.add_flag("--registered", settings.registered,
+               "The players are registered already, by an earlier run on this database: play at "
+               "once");
   app.add_option("--device-prefix", settings.devicePrefix,
                  "Names the players' devices, so that a later run finds them registered")
       ->capture_default_str();
@@ -179,7 +183,7 @@ int main(int argc, char** argv) {
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
 
   fmt::print("load before: {}\n", LoadAverage());
-  if (!Register(settings)) return 1;
+  if (!settings.registered && !Register(settings)) return 1;
   double seconds = 0;
   const CallFigures figures = Play(settings, seconds);
   fmt::print("{} clients played {} sessions for {:.1f} s, pausing {} ms before each call\n",

@@ -31,6 +31,7 @@ constexpr double kLongestHold = 60;
 // A call that keeps losing races to others is answered as busy rather than waited on for ever.
 // Between attempts it steps aside for a while that grows, so that a crowd around one row thins.
 constexpr int kMostAttempts = 20;
+constexpr int kAttemptsBeforeTurns = 3;
 constexpr std::chrono::microseconds kLongestStepAside{50'000};
 
 std::uint64_t FreshSeed() {
@@ -227,18 +228,25 @@ void Server::CountCall(const wire::Request& request, const std::string& playerId
   if (!taken) throw CallError(kUnavailable, "too many calls; try again in a moment");
 }
 
-// Each attempt notes the call afresh, so that its line in the log names the function once.
+// Each attempt notes the call afresh, so that its line in the log names the function once. The
+// attempts after the first few take turns with those of the other calls that keep losing, which
+// otherwise kept meeting each other: on PostgreSQL, calls of players whose rows share index pages
+// lose races to each other now and then, and a burst of them lost twenty in a row.
 void Server::Attempt(const wire::Request& request, CallNote& note,
                      const std::function<void(Environment&)>& call) {
   const CallNote before = note;
   for (int attempt = 1;; ++attempt) {
-    note = before;
-    Database database(store_);
-    Environment environment = NewEnvironment(database, request, note);
-    try {
-      return call(environment);
-    } catch (const Conflict&) {
-      if (attempt == kMostAttempts) throw CallError(kUnavailable, "the server is too busy");
+    {
+      std::unique_lock retrying(retryTurn_, std::defer_lock);
+      if (attempt > kAttemptsBeforeTurns) retrying.lock();
+      note = before;
+      Database database(store_);
+      Environment environment = NewEnvironment(database, request, note);
+      try {
+        return call(environment);
+      } catch (const Conflict&) {
+        if (attempt == kMostAttempts) throw CallError(kUnavailable, "the server is too busy");
+      }
     }
     StepAside(attempt);
   }

@@ -83,6 +83,8 @@ class Server {
   PlayerTurns turns_;
   CallLeases callLeases_;
   TicketPlayers ticketPlayers_;
+  // Taken by the attempts of calls that lost a few races in a row.
+  std::mutex retryTurn_;
   // The test controls, which any call may change.
   std::mutex controlsMutex_;
   TimeSpan clockOffset_;
