@@ -2,6 +2,7 @@
 #include "server/store/sqlite_connection.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <utility>
@@ -15,6 +16,10 @@ namespace {
 // Long enough for every writer in a queue of busy players, short enough to answer within the
 // client's patience.
 constexpr int kBusyTimeoutMilliseconds = 5000;
+// The pages that a connection keeps between its transactions while no other connection writes:
+// the indexes that the lists of a community of 50,000 players walk, and more than the game's own
+// file holds. SQLite's 2 MB held too few of them, and a list cost more for more players.
+constexpr int kCachedKibibytes = 16 * 1024;
 
 bool IsBusy(const SQLite::Exception& failure) {
   const int code = failure.getErrorCode() & 0xff;
@@ -41,6 +46,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Durability
   const bool syncsItself = durability == Durability::kPowerLoss && !shares;
   connection_->exec(syncsItself ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
   connection_->exec("PRAGMA journal_mode = WAL");
+  connection_->exec(fmt::format("PRAGMA cache_size = -{}", kCachedKibibytes));
   if (shares) shares->checkpoints.Watch(connection_->getHandle());
   sqlite3_create_function(connection_->getHandle(), "octet_length", 1,
                           SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, OctetLength, nullptr,
