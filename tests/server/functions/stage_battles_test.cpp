@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <future>
+
 #include "network/models/stage_models.h"
+#include "network/records/backend_function.h"
+#include "network/records/function_records.h"
 #include "network/records/stage_records.h"
+#include "platform/backend/codec.h"
+#include "platform/storage/install_folder.h"
+#include "platform/web/in_process_transport.h"
 #include "rules/content/event_function.h"
 #include "server/functions/function_test.h"
 #include "server/server.h"
@@ -61,6 +68,33 @@ TEST_P(FunctionsStages, AWinPaysOnceAndOpensTheNextStage) {
   EXPECT_EQ(EndStage(TokenOf(start), kLose).json_string, answer.json_string);
   EXPECT_EQ(WholeRecord(), paid);
   EXPECT_EQ(StartStage(2).result, 0) << "the normal form asks for no level";
+}
+
+// Two servers on one database, as a community runs them behind a load balancer: an end sent
+// through both at once, as a client that resends it after a lost answer may, pays once, and both
+// answer what the first paid.
+TEST_P(FunctionsStages, AnEndSentThroughTwoServersAtOncePaysOnce) {
+  if (store_.Address().empty()) GTEST_SKIP() << "only servers on PostgreSQL share a database";
+  server::Server second({.database = store_.Address(), .contentFolder = ContentFolder()});
+  const std::string token = TokenOf(StartStage(1));
+  const int coins = Number("coin_free");
+  const std::string ticket = backend::SessionTicket();
+  const auto end = [&](server::Server& through) {
+    InProcessTransport transport(
+        [&](const wire::Request& request) { return through.Handle(request); });
+    const parameters::BattleEnd call{.battle_result = kWin, .battle_token = token};
+    return backend::CallAndWait(transport, ticket,
+                                backend::calls::ExecuteFunction{BackendFunction::STAGE_BATTLE_END,
+                                                                json::Print(json::ToValue(call))})
+        ->json;
+  };
+  auto first = std::async(std::launch::async, [&] { return end(host_->LocalServer()); });
+  auto other = std::async(std::launch::async, [&] { return end(second); });
+  const std::string answer = first.get();
+  EXPECT_EQ(other.get(), answer);
+  const auto paid = json::Read<APIStageBattleEndRes>(answer);
+  ASSERT_EQ(paid.result, 0);
+  EXPECT_EQ(Number("coin_free"), coins + First(paid).reward.at(1).coin_free);
 }
 
 TEST_P(FunctionsStages, ARefusedStartChangesNothing) {
