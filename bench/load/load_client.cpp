@@ -57,7 +57,16 @@ std::string BoxWithDailyBonus() {
 
 template <class CallRecord>
 std::optional<typename CallRecord::Answer> LoadClient::Call(const CallRecord& call) {
+  Pause();
+  return Send(call);
+}
+
+void LoadClient::Pause() const {
   if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
+}
+
+template <class CallRecord>
+std::optional<typename CallRecord::Answer> LoadClient::Send(const CallRecord& call) {
   const Clock::time_point started = Clock::now();
   const auto transfer = transport_.Exchange(Encode(call, ticket_));
   Result<typename CallRecord::Answer> answer = Decode<typename CallRecord::Answer>(*transfer);
@@ -76,19 +85,22 @@ std::optional<typename CallRecord::Answer> LoadClient::Call(const CallRecord& ca
   return *answer;
 }
 
-// A function's refusal counts as a failure of its call.
+// A function's refusal counts as a failure of its call. Its time starts after the pause, as a plain
+// call's does.
 template <class Row>
 std::optional<FunctionAnswer<Row>> LoadClient::Run(const std::string& function,
                                                    json::Value parameters) {
+  Pause();
   const Clock::time_point started = Clock::now();
   if (parameters.IsNull()) parameters = json::Object();
-  const auto result = Call(calls::ExecuteFunction{function, json::Print(parameters)});
+  const auto result = Send(calls::ExecuteFunction{function, json::Print(parameters)});
+  const Clock::duration spent = Clock::now() - started;  // not the tool's reading of the rows
   if (!result) return std::nullopt;
   const auto answer = json::TryRead<FunctionAnswer<Row>>(result->json);
   const std::optional<int> failure =
       !answer ? std::optional<int>(kInternalError)
               : (answer->result != 0 ? std::optional<int>(answer->result) : std::nullopt);
-  figures_.Add(function, Clock::now() - started, failure);
+  figures_.Add(function, spent, failure);
   if (failure) return std::nullopt;
   return answer;
 }

@@ -35,9 +35,13 @@ class LoadClient {
   void PlaySession(const std::string& deviceId, SessionKind kind);
 
  private:
-  // The answer, or nothing when the call failed, which the figures then count.
+  // After the pause: the answer, or nothing when the call failed, which the figures then count.
   template <class CallRecord>
   std::optional<typename CallRecord::Answer> Call(const CallRecord& call);
+  // The same without the pause.
+  template <class CallRecord>
+  std::optional<typename CallRecord::Answer> Send(const CallRecord& call);
+  void Pause() const;
   template <class Row = json::Value>
   std::optional<FunctionAnswer<Row>> Run(const std::string& function, json::Value parameters = {});
 
