@@ -28,8 +28,8 @@ class SqliteWrites : public testing::Test {
   server::Store store_{file_, server::Durability::kProcessEnd};
 };
 
-// Readers that never pause leave the log no moment in which to start again from its beginning,
-// so without checkpoints that wait for them it grows with every write.
+// Readers that never pause leave the log few moments in which to start again from its beginning;
+// checkpoints that waited for none of them let it grow with every write.
 TEST_F(SqliteWrites, TheLogStaysSmallWhileCallsReadAndWriteWithoutAPause) {
   constexpr int kWrites = 3000;
   constexpr std::size_t kValueBytes = 4000;

@@ -14,11 +14,11 @@ class SqliteWrites;
 
 // Moves the pages of the write-ahead log back into the SQLite file on a thread of its own. SQLite
 // would do it within the commit that fills the log past a thousand pages, which then waits for
-// the disk twice more, and the call that made it with it. Nor would the log ever start again from
-// its beginning while calls read and write without a pause, since that waits for a moment when no
-// reader uses it and all of it is in the file: the log grew by 9 MB a second, and every read
-// looked through more of it. So a checkpoint takes the writers' turn, moves the pages, waits a
-// moment for the readers of the log and starts it again.
+// the disk twice more, and the call that made it with it. A checkpoint beside the writers that
+// waits for no reader lets the log grow without end while calls read and write without a pause
+// (9 MB a second), since the log starts again from its beginning only at a moment when no reader
+// uses it, and every read then looks through more of it. So a checkpoint takes the writers' turn,
+// moves the pages, waits a moment for the readers of the log and starts it again.
 class SqliteCheckpoints {
  public:
   static constexpr int kPagesBeforeCheckpoint = 1000;
