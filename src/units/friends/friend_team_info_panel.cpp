@@ -76,7 +76,7 @@ void FriendTeamInfoPanel::InitFriendUnitList(const std::vector<rows::TeamUnit>& 
 
 void FriendTeamInfoPanel::OnRequestFriend() {
   DialogManager& dialogs = DialogManager::Instance();
-  if (CountFriends() >= ScCommValuse::maxLimitFriendCount) {
+  if (CountFriends() >= ScCommValuse::Get().maxLimitFriendCount) {
     dialogs.AddDialog("DefaultOk", Message::FRIEND_OVER_REQUEST);
     return;
   }

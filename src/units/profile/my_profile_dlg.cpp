@@ -62,9 +62,10 @@ void MyProfileDlg::ShowHoldings() {
   const auto friends = std::ranges::count(user.GetFriendList(), Define::PlayerType::PLAYER,
                                           &FriendInfo::playerType_);
   unitCountLabel->SetText(std::to_string(user.GetAllUnitList().size()));
-  friendCountLabel->SetText(FormatText("{0}/{1}", friends, ScCommValuse::maxLimitFriendCount));
+  friendCountLabel->SetText(
+      FormatText("{0}/{1}", friends, ScCommValuse::Get().maxLimitFriendCount));
   clearPassLabel->SetText(
-      FormatText("\t{0}/{1}", user.ClearTicket, ScCommValuse::maxLimitclearTicketCount));
+      FormatText("\t{0}/{1}", user.ClearTicket, ScCommValuse::Get().maxLimitclearTicketCount));
 }
 
 void MyProfileDlg::ShowMonthlyPass(int seconds) {

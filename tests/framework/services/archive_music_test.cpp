@@ -10,7 +10,7 @@ namespace {
 
 class ArchiveMusicTest : public GameTest {
  protected:
-  ArchiveMusicTest() { ScCommValuse::baseUrl = wire::kOwnOrigin; }
+  ArchiveMusicTest() { ScCommValuse::Get().baseUrl = wire::kOwnOrigin; }
 
   static void List(int bgmId) {
     AssetBundleManager::AddBundleInfo(
