@@ -19,7 +19,7 @@ list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp
      ${PROJECT_SOURCE_DIR}/tests/fuzz/server_request_fuzz.cpp)
 add_layer(test_cases LEVEL -O0 HEADER test_headers PRIVATE PkgConfig::client_libraries FOLDERS tests)
 add_executable(lantern-lane-tests)
-target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock_main)
+target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock)
 add_dependencies(lantern-lane-tests programs content)
 # These may reach every layer, so they see all of src.
 foreach(target driver benchmarks load_tool test_cases lantern-lane-play lantern-lane-bench

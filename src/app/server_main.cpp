@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "network/shared/game_names.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/install_folder.h"
 #include "platform/text/command_line.h"
@@ -234,6 +235,7 @@ void StartLog(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ProgramNames::Set(GameNames());
   server::ServerOptions options{
       .contentFolder = ContentFolder(),
       .onFault = [](std::string_view where,

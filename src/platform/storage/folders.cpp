@@ -7,12 +7,11 @@
 #include <stdexcept>
 
 #include "platform/storage/background_writes.h"
+#include "platform/storage/program_names.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kName[] = "lantern-lane";
 
 fs::path chosenDataFolder;
 
@@ -35,7 +34,8 @@ fs::path UserHome(const char* variable, const char* usual) {
 }
 
 fs::path ChosenOr(const char* variable, const char* usual) {
-  return chosenDataFolder.empty() ? UserHome(variable, usual) / kName : chosenDataFolder;
+  return chosenDataFolder.empty() ? UserHome(variable, usual) / ProgramNames::Get().name
+                                  : chosenDataFolder;
 }
 
 }  // namespace

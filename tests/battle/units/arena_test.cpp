@@ -50,7 +50,7 @@ std::vector<UnitInfo> PlainUnits(const std::vector<int>& ids, int hp, int power)
 }  // namespace
 
 ArenaTest::ArenaTest() {
-  ScCommValuse::Get().baseUrl = wire::kOwnOrigin;
+  ScCommValuse::Get().baseUrl = wire::OwnOrigin();
 }
 
 void ArenaTest::OpenArena(std::vector<int> unitIds) {
