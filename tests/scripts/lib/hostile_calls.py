@@ -191,8 +191,14 @@ def bad_requests():
     assert SERVER.record(ticket) == {"nickname": "ほたる"}, "a refused request changed it"
 
 
+failed = 0
 for case in (racing_purchases, replayed_battle_ends, forged_and_stale_tickets, cross_player_calls,
              traversal, bad_requests):
-    case()
-    still_answers()
-    print(f"held: {case.__name__}")
+    try:
+        case()
+        still_answers()
+        print(f"held: {case.__name__}")
+    except AssertionError as error:
+        print(f"FAILED: {case.__name__}: {error}")
+        failed += 1
+sys.exit(1 if failed else 0)

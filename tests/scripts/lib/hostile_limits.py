@@ -17,6 +17,7 @@ from outsider import BUSY, INVALID_REQUEST, PERMISSION_DENIED, TOO_LARGE, Server
 
 CASE, SERVER, STORE = sys.argv[1], Server(sys.argv[2]), Store(sys.argv[3])
 GLOBAL_RANKING, FRIENDS_RANKING = 2, 1
+EVENT_LOG_BYTES = 100_000
 
 
 def shared_lists(ticket):
@@ -88,7 +89,8 @@ def burst():
 
 
 def event_logs():
-    """Event logs once grew the database by 241 MB in 21 seconds."""
+    """Event logs once grew the database by 241 MB in 21 seconds. The server is given a day's
+    quota of EVENT_LOG_BYTES, below what the entries that a player keeps would hold."""
     ticket = SERVER.registered("logger")
     before = STORE.size()
     entry = "x" * 4000
@@ -98,6 +100,9 @@ def event_logs():
         assert code == 0, code
     grown = STORE.size() - before
     assert grown < 8 << 20, f"the database grew by {grown} bytes for 96 MB of logs"
+    kept = STORE.rows("SELECT count(*) FROM shared_records WHERE collection = 'event_log'")
+    most = EVENT_LOG_BYTES // (len(entry) + len("movie_log"))
+    assert int(kept[0][0]) <= most, f"{kept[0][0]} entries were kept, beyond the day's {most}"
 
 
 def gifts():
