@@ -247,6 +247,7 @@ TEST_P(FunctionsStages, AContinueTakesPaidStonesFirst) {
 }
 
 TEST_P(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
+  MoveTo(DateTime::Utc(2026, 7, 15));  // the summer festival runs
   SetTable("event_stage_step", "{'field':[{'event_id':1,'step_id':1},{'event_id':1,'step_id':2}]}");
   SetServerTable("event_drop",
                  "{'event_id':1,'step_id':2,'reward_type':'UNIT','reward_id':7,'reward_count':1,'"
@@ -273,7 +274,7 @@ TEST_P(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
   EXPECT_EQ(Get("event_stage_step_clear"),
             "{'field':[{'event_id':1,'step_id':2,'clear_count':3}]}");
 
-  MoveTo(DateTime::Utc(2100, 1, 2));
+  MoveTo(DateTime::Utc(2026, 8, 31, 15));  // the first of September in Japan, when it has closed
   ExpectRefusal(1301, [&] { return start(1).result; });
 }
 
