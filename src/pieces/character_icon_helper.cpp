@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "units/panels/character_icon_helper.h"
+#include "pieces/character_icon_helper.h"
 
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/units/unit.h"
