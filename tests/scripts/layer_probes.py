@@ -20,12 +20,12 @@ source_root = os.path.realpath(os.path.join(build, 'source', 'src'))
 
 
 def read_maps():
+    # The layers of the table, which each configuring writes anew; a map of a layer that is no
+    # more stays behind in the folder.
     owned, uses = {}, {}
-    for name in sorted(os.listdir(layers_folder)):
-        if not name.endswith('.modulemap'):
-            continue
-        layer = name[:-len('.modulemap')]
-        text = open(os.path.join(layers_folder, name)).read()
+    for line in open(os.path.join(layers_folder, 'table.txt')):
+        layer = line.split(':')[0]
+        text = open(os.path.join(layers_folder, f'{layer}.modulemap')).read()
         owned[layer] = [os.path.normpath(os.path.join(layers_folder, header))
                         for header in re.findall(r'textual header "([^"]+)"', text)]
         uses[layer] = set(re.findall(r'use "([^"]+)"', text))
