@@ -268,12 +268,14 @@ class AccountTest : public LobbyTest {
 
   void PressRemove() { Play("tap OptionDlg/Remove\n tap RemoveCheck\n tap RemoveButton"); }
   static bool HasAcceptedTerms() { return CDS("ferms").CheckDataFileExists(); }
+  static bool HasBeginnerMissions() { return CDS("beginner_mission").CheckDataFileExists(); }
 };
 
 TEST_F(AccountTest, RemovalCompletesEvenWhenTheUnlinkFails) {
   CDS chosenTeam("TeamIndex");
   chosenTeam.AddData("teamIndex", 1);
   chosenTeam.Save();
+  CDS("beginner_mission").Save();
   failOn_ = "unlink";
   PressRemove();
   Play("until dialog RemovedDlg");
@@ -282,6 +284,7 @@ TEST_F(AccountTest, RemovalCompletesEvenWhenTheUnlinkFails) {
 
   Play("keep-tapping RemovedDlg/Ok Skip until dialog ConfirmTermsDlg");
   EXPECT_FALSE(HasAcceptedTerms());
+  EXPECT_FALSE(HasBeginnerMissions());
   EXPECT_EQ(User().currentEquipTeamIndex, 0);
   EXPECT_TRUE(SetupFile().IsOn("bgm"));
   EXPECT_EQ(User().PlayerId, "");
