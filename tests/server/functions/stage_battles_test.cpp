@@ -8,6 +8,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 
 // Stages 1 and 2 pay round numbers, and nothing drops unless a test says so.
@@ -237,8 +238,7 @@ TEST_P(FunctionsStages, TicketsWinAClearedStageAgain) {
 TEST_P(FunctionsStages, AContinueTakesPaidStonesFirst) {
   Set({{"android_seal", "2"}, {"android_seal_free", "7"}});
   const std::string token = TokenOf(StartStage(1));
-  const rows::Balances left =
-      First(Ask<APIStageContinueRes>(StageFunction::stage_continue, {{}, token}));
+  const auto left = First(Ask<APIStageContinueRes>(StageFunction::stage_continue, {{}, token}));
   EXPECT_EQ(left.android_seal, 0);
   EXPECT_EQ(left.android_seal_free, 4);
   EXPECT_EQ(Await(backend::ReadInventory())->currencies.at("SE"), 4);
@@ -263,7 +263,10 @@ TEST_P(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
   EXPECT_EQ(Rows(EventFunction::event_stage_reward, {{}, 1, 2}), "[{'reward_id':7}]");
   ExpectRefusal(1221, [&] { return start(2).result; });
   const std::string token = TokenOf(start(1));
-  EXPECT_EQ(Code(StageFunction::event_stage_continue, {{}, token}), 0);
+  // The free coins come before the paid ones, as the battle reads them.
+  EXPECT_THAT(Rows(StageFunction::event_stage_continue, {{}, token}),
+              MatchesRegex("\\[\\{'ios_seal':[0-9]+,'ios_seal_free':[0-9]+,'android_seal':[0-9]+,"
+                           "'android_seal_free':[0-9]+,'coin_free':[0-9]+,'coin':[0-9]+\\}\\]"));
   EXPECT_THAT(win(token).promotion_code, ElementsAre(""));
 
   const rows::EventBattleEnd last = win(TokenOf(start(2)));
