@@ -46,15 +46,16 @@ std::vector<std::filesystem::path> HeldPaths() {
 
 }  // namespace
 
-// What was held for the file is taken by the newer bytes either way.
+// What was held for the file is taken by the newer bytes either way. Only a write that leaves
+// nothing unsaved lets the next refusal be told again: a save that lands beside a folder that
+// takes none would tell the player the same again and again.
 void WriteOrHold(const KeptFile& file, std::string_view bytes) {
   Holds& holds = TheHolds();
   const std::scoped_lock writing(holds.writing);
   try {
     file.Write(bytes);
     const std::scoped_lock listing(holds.listing);
-    holds.held.erase(file.Path());
-    if (holds.held.empty()) NoteWriteSuccess();
+    if (holds.held.erase(file.Path()) > 0 && holds.held.empty()) NoteWriteSuccess();
   } catch (const std::filesystem::filesystem_error& failure) {
     const std::scoped_lock listing(holds.listing);
     holds.held.insert_or_assign(file.Path(), Hold{file, std::string(bytes)});
@@ -67,11 +68,11 @@ std::optional<std::string> Held(const std::filesystem::path& path) {
   return hold ? std::optional(hold->bytes) : std::nullopt;
 }
 
-// Once nothing is left unsaved, the next refusal is told again.
+// A delete in a folder that takes no writes fails too, and the player has heard of that.
 void Drop(const std::filesystem::path& path) {
   Holds& holds = TheHolds();
   const std::scoped_lock lock(holds.writing, holds.listing);
-  if (holds.held.erase(path) > 0 && holds.held.empty()) NoteWriteSuccess();
+  holds.held.erase(path);
 }
 
 void DropAll() {

@@ -15,7 +15,8 @@ class KeptFile;
 namespace held_writes {
 
 // Writes the bytes, or holds them when the disk refuses; a refusal is noted for the player
-// (write_failures.h). Once nothing is held, the next refusal is told again.
+// (write_failures.h). Once what was held is written, and nothing else is, the next refusal is
+// told again.
 void WriteOrHold(const KeptFile& file, std::string_view bytes);
 // The bytes held for the file at that path, which its folder does not have yet.
 std::optional<std::string> Held(const std::filesystem::path& path);
