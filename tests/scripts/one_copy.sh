@@ -9,9 +9,10 @@ held=
 trap '[[ -z $held ]] || kill -9 "$held" 2>/dev/null; rm -rf "$work"' EXIT
 play() { "$build/lantern-lane-play" --data-dir "$work/data" "$@"; }
 
-# The first waits for a script on its standard input, which the fifo keeps open.
+# The first waits for a script on its standard input, which the fifo keeps open. It is started
+# straight, not through the function, so that the number kept is the game's own.
 mkfifo "$work/input"
-play <"$work/input" >/dev/null &
+"$build/lantern-lane-play" --data-dir "$work/data" <"$work/input" >/dev/null &
 held=$!
 exec 3>"$work/input"
 for _ in {1..100}; do
