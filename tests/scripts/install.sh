@@ -88,7 +88,7 @@ fi
 work=$3
 trap 'kill "${running:-}" 2>/dev/null || true' EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state SDL_AUDIODRIVER=none SDL_VIDEODRIVER=x11
+export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 settings=$XDG_CONFIG_HOME/lantern-lane cache=$XDG_CACHE_HOME/lantern-lane
 data=$XDG_DATA_HOME/lantern-lane state=$XDG_STATE_HOME/lantern-lane
 mkdir -p "$HOME" "$data/saves" "$data/UnitPhotos"
