@@ -23,11 +23,13 @@ open_screen() {
   done
   display=${display:-$(cat "$number")}
   export DISPLAY=:$display
+  # Its frame buffer, which the shots read, tells this server from another on the same display.
   for _ in {1..40}; do
-    xdotool getmouselocation >/dev/null 2>&1 && return
+    kill -0 "$server" 2>/dev/null || break
+    [[ -f $work/screen/Xvfb_screen0 ]] && xdotool getmouselocation >/dev/null 2>&1 && return
     sleep 0.25
   done
-  say "the X server on :$display did not start" && finish && exit 1
+  say "no X server started on :$display" && finish && exit 1
 }
 
 shot() {
