@@ -95,16 +95,7 @@ mkdir -p "$HOME" "$data/saves" "$data/UnitPhotos"
 echo '{"kept":"1"}' >"$data/saves/kept.json"
 echo 'kept' >"$data/UnitPhotos/kept.png"
 
-# wait_for SECONDS CONDITION...: runs the condition twice a second until it holds.
-wait_for() {
-  local tries=$(($1 * 2))
-  shift
-  until "$@"; do
-    ((--tries > 0)) || return 1
-    sleep 0.5
-  done
-}
-click() { xdotool mousemove "$1" "$2" click 1 && sleep 0.5; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/clicks.bash"
 any_file_in() { [[ -n $(find "$1" -type f 2>/dev/null | head -n 1) ]]; }
 
 cd "$work/elsewhere"

@@ -37,16 +37,7 @@ shot() {
   mkdir -p "$shots"
   python3 "$here/clean_install/screen.py" "$work/screen/Xvfb_screen0" "$shots/$1.png"
 }
-click() { xdotool mousemove "$1" "$2" click 1 && sleep "${3:-0.5}"; }
-# wait_for SECONDS CONDITION...: runs the condition twice a second until it holds.
-wait_for() {
-  local tries=$(($1 * 2))
-  shift
-  until "$@"; do
-    ((--tries > 0)) || return 1
-    sleep 0.5
-  done
-}
+source "$here/../tests/scripts/lib/clicks.bash"
 logged() { grep -q "$1" "$home/.local/state/lantern-lane/lantern-lane.log" 2>/dev/null; }
 
 # The game runs in the root as the player, started as a login would, until the file `stop` appears
