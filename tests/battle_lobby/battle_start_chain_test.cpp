@@ -64,7 +64,7 @@ TEST_F(BattleStartChainTest, AStageStartFillsTheSetUp) {
 TEST_F(BattleStartChainTest, AnEventHasItsOwnLayoutAndWaves) {
   GlobalSceneDataManager& chosen = GlobalSceneDataManager::Instance();
   chosen.currentBattleType = Define::BattleType::EVENT;
-  chosen.selectEventId_ = 1;
+  chosen.selectEventId_ = 3;  // the spring's, which runs on the day that the test plays
   chosen.selectEventStep_ = 1;
   OpenLobby();
   Play("expect object RewardItem\nexpect not object Difficulties\nexpect not object RaidButton");

@@ -9,8 +9,9 @@ held=
 trap '[[ -z $held ]] || kill -9 "$held" 2>/dev/null; rm -rf "$work"' EXIT
 play() { "$build/lantern-lane-play" --data-dir "$work/data" "$@"; }
 
-# The first waits for a script on its standard input, which the fifo keeps open. It is started
-# without the function, so that $! is the program itself and the kill below ends it.
+# The first waits for a script on its standard input, which the fifo keeps open. It starts by
+# itself, not through play, so that $! is the game, which is killed below, and not a shell of its
+# own that would leave the game running.
 mkfifo "$work/input"
 "$build/lantern-lane-play" --data-dir "$work/data" <"$work/input" >/dev/null &
 held=$!

@@ -2,7 +2,7 @@
 #include "support/battle_test.h"
 
 #include "battle/flow/game_manager.h"
-#include "battle_lobby/loading/battle_assets.h"
+#include "battle/prefabs/battle_assets.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/scene_manager.h"

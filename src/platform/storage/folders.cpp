@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/storage/background_writes.h"
+#include "platform/storage/held_writes.h"
 #include "platform/storage/program_names.h"
 
 namespace {
@@ -56,8 +57,10 @@ fs::path StateFolder() {
   return ChosenOr("XDG_STATE_HOME", ".local/state");
 }
 
+// What the disk refused in the folder that is left cannot follow into the new one.
 void SetDataFolder(const fs::path& folder) {
   background_writes::Wait();
+  held_writes::DropAll();
   chosenDataFolder = folder;
 }
 

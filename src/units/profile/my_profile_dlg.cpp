@@ -4,12 +4,12 @@
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
-#include "units/panels/character_icon_helper.h"
 #include "units/panels/experience_progress_bar.h"
-#include "units/panels/rare_grade_object.h"
 
 namespace {
 
