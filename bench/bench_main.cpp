@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cases/figures.h"
+#include "network/shared/game_names.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ std::optional<int> AnswerOwnOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ProgramNames::Set(GameNames());
   if (const auto status = AnswerOwnOptions(argc, argv)) return *status;
   setenv("LP_NUM_THREADS", kRendererThreads, /*overwrite=*/0);
   benchmark::Initialize(&argc, argv);

@@ -14,6 +14,7 @@
 
 #include "load/call_figures.h"
 #include "load/load_client.h"
+#include "network/shared/game_names.h"
 #include "platform/text/command_line.h"
 
 namespace {
@@ -176,6 +177,7 @@ CallFigures Play(const Settings& settings, double& seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ProgramNames::Set(GameNames());
   Settings settings;
   CLI::App app("Plays many players of Lantern Lane at once against a server on this machine.",
                kProgram);

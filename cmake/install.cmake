@@ -13,10 +13,10 @@ set(baked ${PROJECT_BINARY_DIR}/content)
 set(content_folder ${CMAKE_INSTALL_DATADIR}/lantern-lane)
 
 # By the full paths, as a packager may give either folder as an absolute one.
-file(RELATIVE_PATH content_from_programs ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/lantern-lane)
+# The platform adds the program's name, which is also the last part of content_folder.
+file(RELATIVE_PATH data_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
 set_property(SOURCE src/platform/storage/install_folder.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS LANTERN_INSTALLED_CONTENT="${content_from_programs}")
+  COMPILE_DEFINITIONS LANTERN_INSTALLED_DATA="${data_from_programs}")
 
 install(TARGETS lantern-lane lantern-lane-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${baked}/ DESTINATION ${content_folder}

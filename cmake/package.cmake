@@ -27,6 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.com/lantern-lane/official)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-mplus, fonts-motoya-l-maruberi")
+# The server's service stops before a removal, and a purge takes its database and links away.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/desktop/debian/postinst
+    ${PROJECT_SOURCE_DIR}/desktop/debian/prerm ${PROJECT_SOURCE_DIR}/desktop/debian/postrm)
 # Below the summary; CPack indents it and marks the empty line as Debian's form asks.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ink-blot creatures are putting out the lamps along the lane, and the animal
 and toy folk walk to the moon to light them again. Send out your team along

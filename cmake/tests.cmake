@@ -19,7 +19,7 @@ list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp
      ${PROJECT_SOURCE_DIR}/tests/fuzz/server_request_fuzz.cpp)
 add_layer(test_cases LEVEL -O0 HEADER test_headers PRIVATE PkgConfig::client_libraries FOLDERS tests)
 add_executable(lantern-lane-tests)
-target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock_main)
+target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock)
 add_dependencies(lantern-lane-tests programs content)
 # These may reach every layer, so they see all of src.
 foreach(target driver benchmarks load_tool test_cases lantern-lane-play lantern-lane-bench
@@ -59,13 +59,25 @@ foreach(journey ${journeys})
 endforeach()
 
 # Checks that need real processes. Each script gets the build folder, and exits with 77 when it
-# finds nothing to check against, as a run by hand without the test cluster.
+# finds nothing to check against, as a run by hand without the test cluster. A script whose head
+# has a line "# engines: sqlite postgresql" runs once on each, with the engine's name after the
+# folder: script.NAME.sqlite and script.NAME.postgresql.
 file(GLOB scripts CONFIGURE_DEPENDS tests/scripts/*.sh)
 foreach(script ${scripts})
   cmake_path(GET script STEM name)
-  add_test(NAME script.${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR})
-  set_tests_properties(script.${name} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77
-                       ${test_environment})
+  file(STRINGS ${script} engines LIMIT_COUNT 1 REGEX "^# engines: ")
+  string(REGEX REPLACE "^# engines: " "" engines "${engines}")
+  separate_arguments(engines)
+  set(runs)
+  foreach(engine ${engines})
+    add_test(NAME script.${name}.${engine} COMMAND bash ${script} ${PROJECT_BINARY_DIR} ${engine})
+    list(APPEND runs script.${name}.${engine})
+  endforeach()
+  if(NOT runs)
+    add_test(NAME script.${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR})
+    set(runs script.${name})
+  endif()
+  set_tests_properties(${runs} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 ${test_environment})
 endforeach()
 # Both install from this build folder, which keeps one list of what the last install put in place.
 set_tests_properties(script.install script.package PROPERTIES RESOURCE_LOCK installing)

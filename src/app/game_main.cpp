@@ -8,6 +8,7 @@
 #include "app/host/backend_host.h"
 #include "app/host/log_file.h"
 #include "app/host/player_folders.h"
+#include "network/shared/game_names.h"
 #include "platform/engine/clog.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
@@ -104,6 +105,7 @@ int Refuse(const std::exception& error, const std::string& toldThePlayer) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ProgramNames::Set(GameNames());
   CLI::App app("Lantern Lane, a lane-battle game with character collection.", "lantern-lane");
   Options options;
   Declare(app, options);

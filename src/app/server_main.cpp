@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "network/shared/game_names.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/install_folder.h"
 #include "platform/text/command_line.h"
@@ -142,8 +143,13 @@ int WaitForCalls(server::HttpListener& listener, const sigset_t& signals,
   }
 }
 
-// True when it was kept.
-bool KeepCopy(server::Server& server) {
+// True when it was kept, or when there is none to keep: a PostgreSQL database is kept by its own
+// server, and this one copies nothing of it.
+bool KeepCopy(server::Server& server, const server::ServerOptions& options) {
+  if (!options.database.empty()) {
+    Log(LogLevel::kInfo, "no copy to keep: the PostgreSQL server keeps the database");
+    return true;
+  }
   try {
     server.KeepCopy();
     Log(LogLevel::kInfo, "kept the copy of the database from this clean end");
@@ -156,8 +162,8 @@ bool KeepCopy(server::Server& server) {
 
 // Each step on a line of its own. A call cut at the deadline still holds its worker, and with it
 // the server, so the process then ends without taking them down.
-int Stop(server::Server& server, server::HttpListener& listener, const sigset_t& signals,
-         int signal, double seconds) {
+int Stop(server::Server& server, const server::ServerOptions& options,
+         server::HttpListener& listener, const sigset_t& signals, int signal, double seconds) {
   Log(LogLevel::kInfo, "{}: stopped taking connections; waiting up to {} s for the calls in flight",
       NameOf(signal), seconds);
   listener.StopTaking();
@@ -167,7 +173,7 @@ int Stop(server::Server& server, server::HttpListener& listener, const sigset_t&
   if (cut == 0) Log(LogLevel::kInfo, "answered every call in flight");
   if (cut > 0) Log(LogLevel::kWarning, "cut {} calls at the deadline, unanswered", cut);
   listener.Stop(cut > 0);
-  const int status = KeepCopy(server) ? 0 : 1;
+  const int status = KeepCopy(server, options) ? 0 : 1;
   Log(LogLevel::kInfo, "stopped");
   if (cut > 0) std::_Exit(status);
   return status;
@@ -182,7 +188,7 @@ int Serve(const server::ServerOptions& options, const Address& address, const Se
   std::fflush(stdout);
   int signal = 0;
   sigwait(&signals, &signal);
-  return Stop(server, listener, signals, signal, settings.stopSeconds);
+  return Stop(server, options, listener, signals, signal, settings.stopSeconds);
 }
 
 void Declare(CLI::App& app, server::ServerOptions& options, Settings& settings) {
@@ -234,6 +240,7 @@ void StartLog(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ProgramNames::Set(GameNames());
   server::ServerOptions options{
       .contentFolder = ContentFolder(),
       .onFault = [](std::string_view where,

@@ -57,6 +57,7 @@ wire::Status StatusOf(ErrorCode code) {
 }
 
 bool IsDiskFull(const std::exception& error) {
+  if (dynamic_cast<const DiskFull*>(&error)) return true;
   const auto* database = dynamic_cast<const SQLite::Exception*>(&error);
   return database && database->getErrorCode() == SQLITE_FULL;
 }

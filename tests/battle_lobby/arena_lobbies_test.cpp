@@ -38,7 +38,7 @@ class ArenaLobbiesTest : public BattleLobbyTest {
     host_->WriteRecord(UserKey::kUnit, R"({"field":[{"unit_id":1,"level":1,"id":1},
         {"unit_id":2,"level":1,"id":2},{"unit_id":3,"level":1,"id":3}]})");
     host_->WriteRecord(UserKey::kTeam, kReorderedTeam);
-    SetRecord(UserKey::kLevel, ScCommValuse::minInfinityLevel_);
+    SetRecord(UserKey::kLevel, ScCommValuse::Get().minInfinityLevel_);
   }
 
   void OpenEndless() {

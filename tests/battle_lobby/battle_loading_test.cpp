@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/flow/battle_data_controller.h"
+#include "battle/prefabs/battle_assets.h"
 #include "battle_lobby/battle_lobby_test.h"
-#include "battle_lobby/loading/battle_assets.h"
 #include "battle_lobby/loading/battle_loading_main.h"
 #include "framework/core/scene_manager.h"
 #include "framework/player/player_team_data.h"

@@ -25,7 +25,7 @@ class BattleStartChainTest : public BattleLobbyTest {
 
   // The lobby's list names the wrong boss.
   void OpenRaidLobby(const std::function<void(server::Raid&)>& change = {}) {
-    SetRecord(UserKey::kLevel, ScCommValuse::minRaidLevel_);
+    SetRecord(UserKey::kLevel, ScCommValuse::Get().minRaidLevel_);
     server::Raid raid = {.uuid = "raid",
                          .raid_id = 1,
                          .finder_id = backend::PlayerId(),
@@ -64,7 +64,7 @@ TEST_F(BattleStartChainTest, AStageStartFillsTheSetUp) {
 TEST_F(BattleStartChainTest, AnEventHasItsOwnLayoutAndWaves) {
   GlobalSceneDataManager& chosen = GlobalSceneDataManager::Instance();
   chosen.currentBattleType = Define::BattleType::EVENT;
-  chosen.selectEventId_ = 1;
+  chosen.selectEventId_ = 3;  // the spring's, which runs on the day that the test plays
   chosen.selectEventStep_ = 1;
   OpenLobby();
   Play("expect object RewardItem\nexpect not object Difficulties\nexpect not object RaidButton");
@@ -113,7 +113,7 @@ TEST_F(BattleStartChainTest, TheServersUnitLimitFreesTheButton) {
   OpenLobby();
   const std::string owned = *host_->ReadRecord(UserKey::kUnit);
   auto crowd = json::Read<PlayerUnitModel>(owned);
-  crowd.field.resize(ScCommValuse::maxLimitUnitCount);
+  crowd.field.resize(ScCommValuse::Get().maxLimitUnitCount);
   host_->WriteRecord(UserKey::kUnit, json::Write(crowd));
   Play("tap StartButton\nuntil text \"これ以上キャラを増やせないゾ\"");
   Play(kCloseMessage);
@@ -143,10 +143,10 @@ TEST_F(BattleStartChainTest, NoStartIsSentWithoutWaves) {
 
 TEST_F(BattleStartChainTest, AFullUnitBoxStopsTheStart) {
   OpenLobby();
-  const int limit = std::exchange(ScCommValuse::maxLimitUnitCount, 1);
+  const int limit = std::exchange(ScCommValuse::Get().maxLimitUnitCount, 1);
   Play("tap StartButton\nuntil text \"これ以上キャラを増やせないゾ\"");
   Play(kCloseMessage);
-  ScCommValuse::maxLimitUnitCount = limit;
+  ScCommValuse::Get().maxLimitUnitCount = limit;
   ExpectStartStillWorks();
 }
 

@@ -8,6 +8,7 @@
 #include "network/models/unit_models.h"
 #include "network/shared/template_text.h"
 #include "platform/text/strings.h"
+#include "server/functions/battles/event_seasons.h"
 
 namespace tables {
 namespace {
@@ -133,8 +134,10 @@ TEST(Tables, EveryTreasureCanBeCompleted) {
 TEST(Tables, EventsOpenStepByStep) {
   const auto events = Title<EventStage>();
   RequireUnique(events, &rows::EventStageEntry::event_id, "an id");
+  const auto seasons = Server<server::EventSeason>();
   for (const auto& event : events) {
-    RequireOpenEnded(event.place, event.start_date, event.end_date);
+    Require(event, FindRow(seasons, &server::EventSeason::event_id, event.event_id),
+            "has no days of the year");
     auto steps = Title<EventStageStep>();
     std::erase_if(steps, [&](const auto& step) { return step.event_id != event.event_id; });
     Require(event, !steps.empty(), "has no steps");
@@ -149,18 +152,18 @@ TEST(Tables, EventsOpenStepByStep) {
   }
 }
 
-// The event list shows a period in the device's zone and without its year, "M/d H:mm ～ M/d H:mm".
-TEST(Tables, AnEventsPeriodReadsInOrderInEveryZone) {
-  constexpr int kWestmostZone = -12;
-  constexpr int kEastmostZone = 14;
-  for (const auto& event : Title<EventStage>()) {
-    const DateTime opens = DateTime::Parse(event.start_date);
-    const DateTime closes = DateTime::Parse(event.end_date);
-    for (int hours = kWestmostZone; hours <= kEastmostZone; ++hours) {
-      const auto read = [&](DateTime utc) { return utc.AddHours(hours).ToString("MMddHHmm"); };
-      Require(event, read(opens) < read(closes),
-              fmt::format("its period reads as ending before it starts at UTC{:+}", hours));
-    }
+// The events take turns around the year: each one opens on the day that the one before has closed,
+// so that the list is never empty, and no two run at once.
+TEST(Tables, TheEventsFollowOneAnotherAroundTheYear) {
+  auto seasons = Server<server::EventSeason>();
+  std::ranges::sort(seasons, {}, &server::EventSeason::opens);
+  for (std::size_t i = 0; i < seasons.size(); ++i) {
+    const auto& season = seasons[i];
+    Require(season, season.opens != season.closes, "opens and closes on the same day");
+    Require(season, season.closes == seasons[(i + 1) % seasons.size()].opens,
+            "must close on the day that the next event opens");
+    Require(season, season.zone_minutes == seasons.front().zone_minutes,
+            "counts its days in a zone of its own");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/host/backend_host.h"
 #include "app/host/player_folders.h"
 #include "driver/commands/driver.h"
+#include "network/shared/game_names.h"
 #include "platform/engine/clog.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -158,6 +159,7 @@ void Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ProgramNames::Set(GameNames());
   CLI::App app("Plays Lantern Lane by script, without a window and on a virtual clock.",
                "lantern-lane-play");
   Options options;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "network/shared/game_names.h"
 #include "platform/json/json.h"
 #include "platform/storage/install_folder.h"
 #include "platform/text/encoding.h"
@@ -118,6 +119,7 @@ bool IsClearStatus(int status) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ProgramNames::Set(GameNames());
   Bench& bench = TheBench();
   std::string pattern = (std::filesystem::temp_directory_path() / "lantern-fuzz-XXXXXX").string();
   bench.folder = mkdtemp(pattern.data());

@@ -78,7 +78,7 @@ TEST_F(RulesItems, APurchaseThatWouldPassTheCapIsRefusedUnpaid) {
 
   Set({{"item", "{'field':[{'item_id':1,'count':96}]}"}});
   EXPECT_EQ(Buy(1, 3),
-            "[{'player':[{'coin':0,'coin_free':300}],'item':[{'item_id':1,'count':99}]}]");
+            "[{'player':[{'coin_free':300,'coin':0}],'item':[{'item_id':1,'count':99}]}]");
   EXPECT_THAT(
       eventLogs_,
       ElementsAre(

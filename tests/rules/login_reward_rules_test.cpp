@@ -35,6 +35,10 @@ TEST_F(RulesLoginRewards, TheDailyBonusPaysOncePerLocalDay) {
   EXPECT_EQ(TakeBonus(), 1);
   EXPECT_THAT(eventLogs_, ElementsAre(StartsWith("present_log {'action':'add','type':'COIN'"),
                                       StartsWith("daily_bonus_log {'player_id':")));
+  // The week is stored with its dates before its days.
+  EXPECT_THAT(Get("daily_bonus"),
+              testing::MatchesRegex("\\{'field':\\[\\{'expiry_at':'[^']+',"
+                                    "'last_reward_at':'[^']+','reward_1':1,.*"));
   MoveTo(DateTime::Utc(2026, 4, 15, 14, 59, 50));
   EXPECT_EQ(TakeBonus(), 1216);
   MoveTo(DateTime::Utc(2026, 4, 15, 15));

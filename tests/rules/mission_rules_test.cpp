@@ -80,6 +80,13 @@ TEST_F(RulesMissions, TheNormalCompletionCarriesItsReward) {
   const auto missions = Ask<APIMissionCommonRes>(MissionFunction::mission_common).field;
   EXPECT_EQ(missions.at(0).complete_time, "2026-04-15 03:00:00");
   EXPECT_EQ(missions.at(2).reward_id, 7);
+  // Only a received row carries the time of its receipt, after the nine keys of an open row.
+  const std::string rows = Rows(MissionFunction::mission_common);
+  EXPECT_THAT(rows, testing::HasSubstr("'progress_count':2,'received':true,"
+                                       "'complete_time':'2026-04-15 03:00:00'}"));
+  EXPECT_THAT(rows, testing::HasSubstr("'progress_count':3,'received':false}"));
+  EXPECT_THAT(rows, testing::HasSubstr("'progress_count':1,'received':false}"));
+  EXPECT_THAT(rows, testing::Not(testing::HasSubstr("'complete_time':''")));
 }
 
 TEST_F(RulesMissions, DailyMissionsTurnOverAtLocalMidnight) {

@@ -117,8 +117,15 @@ TEST_F(RulesPlayer, EveryUpgradeStartsAtLevelOneAndCanBeBought) {
       Ask<APIPlayerUpgradeRes>(PlayerFunction::player_upgrade, {{}, "TOWER_HP"}).field.at(0);
   EXPECT_EQ(std::tuple(row.level, row.coin, row.coin_free), std::tuple(2, 0, 50));
   EXPECT_EQ(Await(backend::ReadInventory())->currencies.at("CO"), -200);
+  // A purchase writes the levels back with each level before its kind.
+  EXPECT_THAT(Get("upgrade"),
+              HasSubstr("{'level':1,'type':'sigen_max'},{'level':2,'type':'tower_hp'}"));
   EXPECT_THAT(Rows(PlayerFunction::player_upgrade_level_all), HasSubstr("'tower_hp','level':2"));
   EXPECT_EQ(Code(PlayerFunction::player_upgrade, {{}, "sigen_max"}), 1206);
+  // The balances go out as the texts that they are stored as.
+  Set({{"coin", "500"}});
+  EXPECT_THAT(Rows(PlayerFunction::player_upgrade, {{}, "sigen_max"}),
+              HasSubstr("'type':'sigen_max','level':2,'coin':'300','coin_free':'50'}]"));
   EXPECT_EQ(Code(PlayerFunction::player_upgrade, {{}, "tower_hp"}), 12) << "at the table's end";
 }
 

@@ -104,3 +104,16 @@ TEST_F(RulesSignIn, StartsTheMissionCountersAndRenewsOnlyStaleSnapshots) {
   EXPECT_EQ(ReadModel<DailyRecord>(record).field.at(0).enemyunit_knockdown, 7);
   EXPECT_EQ(ReadModel<WeeklyRecord>(record).field.at(0).enemyunit_knockdown, 0);
 }
+
+TEST_F(RulesSignIn, AnswersStoredNumbersAsTextsInTheRowsOrder) {
+  Set({{"coin", "120"}});
+  EXPECT_THAT(
+      Rows(PlayerFunction::player_login),
+      testing::MatchesRegex(
+          "\\[\\{'player_id':'[^']+','level':'1','exp':'0','coin':'120','coin_free':'[0-9]+',"
+          "'ios_seal':'[0-9]+','ios_seal_free':'[0-9]+','android_seal':'[0-9]+',"
+          "'android_seal_free':'[0-9]+','stage_id':'[0-9]+','profile_unit_id':'[0-9]+',"
+          "'monthly_ticket_expiry_at':'[^']*','clear_ticket':'[0-9]+','tutorial_step':'[0-9]+',"
+          "'booster':'.*','nick':'[^']+','monthly_ticket_remaining_time':0,"
+          "'booster_remaining_time':0,'public_id':'[0-9a-f]+'\\}\\]"));
+}

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# engines: sqlite postgresql
 # Plays the endless mode and a friend battle against a server in another process, and then a
 # friend battle between two players of one server.
 set -euo pipefail
-source "$(dirname "$0")/lib/server.bash" "$1"
+source "$(dirname "$0")/lib/server.bash" "$1" "${2:-sqlite}"
 journeys=$(cd "$(dirname "$0")/../journeys" && pwd)
 
 for journey in endless friend_battle; do

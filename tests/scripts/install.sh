@@ -88,23 +88,14 @@ fi
 work=$3
 trap 'kill "${running:-}" 2>/dev/null || true' EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state SDL_AUDIODRIVER=none SDL_VIDEODRIVER=x11
+export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 settings=$XDG_CONFIG_HOME/lantern-lane cache=$XDG_CACHE_HOME/lantern-lane
 data=$XDG_DATA_HOME/lantern-lane state=$XDG_STATE_HOME/lantern-lane
 mkdir -p "$HOME" "$data/saves" "$data/UnitPhotos"
 echo '{"kept":"1"}' >"$data/saves/kept.json"
 echo 'kept' >"$data/UnitPhotos/kept.png"
 
-# wait_for SECONDS CONDITION...: runs the condition twice a second until it holds.
-wait_for() {
-  local tries=$(($1 * 2))
-  shift
-  until "$@"; do
-    ((--tries > 0)) || return 1
-    sleep 0.5
-  done
-}
-click() { xdotool mousemove "$1" "$2" click 1 && sleep 0.5; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/clicks.bash"
 any_file_in() { [[ -n $(find "$1" -type f 2>/dev/null | head -n 1) ]]; }
 
 cd "$work/elsewhere"

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Compiles, as a file of each layer, an include of another layer's header in every spelling that
-reaches the file, and a control that includes the layer's own header. The build must refuse each
-of the first and take the second.
+"""Compiles, as a file of each layer, an include of a header of the nearest layer above it and of
+the nearest beside it in every spelling that reaches the file, and a control that includes the
+layer's own header. The build must refuse each of the first and take the second.
 
 usage: python3 layer_probes.py BUILD
 """
 import json
+from concurrent.futures import ThreadPoolExecutor
 import os
 import re
 import shlex
@@ -19,12 +20,12 @@ source_root = os.path.realpath(os.path.join(build, 'source', 'src'))
 
 
 def read_maps():
+    # The layers of the table, which each configuring writes anew; a map of a layer that is no
+    # more stays behind in the folder.
     owned, uses = {}, {}
-    for name in sorted(os.listdir(layers_folder)):
-        if not name.endswith('.modulemap'):
-            continue
-        layer = name[:-len('.modulemap')]
-        text = open(os.path.join(layers_folder, name)).read()
+    for line in open(os.path.join(layers_folder, 'table.txt')):
+        layer = line.split(':')[0]
+        text = open(os.path.join(layers_folder, f'{layer}.modulemap')).read()
         owned[layer] = [os.path.normpath(os.path.join(layers_folder, header))
                         for header in re.findall(r'textual header "([^"]+)"', text)]
         uses[layer] = set(re.findall(r'use "([^"]+)"', text))
@@ -63,38 +64,55 @@ def compiles(command, text, folder):
     return done.returncode == 0, done.stderr
 
 
+def targets_of(layer, owned, uses):
+    """The nearest layer above LAYER, the one that uses fewest others, and the nearest beside it,
+    the one that shares most of what it uses; a layer of the screens has both."""
+    others = [other for other in sorted(owned)
+              if other != layer and other not in uses[layer] and owned[other]]
+    above = sorted((o for o in others if layer in uses[o]), key=lambda o: len(uses[o]))
+    beside = sorted((o for o in others if layer not in uses[o]),
+                    key=lambda o: -len(uses[o] & uses[layer]))
+    return [('above', other) for other in above[:1]] + [('beside', other) for other in beside[:1]]
+
+
+def probe(layer, where, other, owned, command, folder):
+    """The faults of LAYER's refusal of OTHER's header, which stands WHERE of it."""
+    faults = []
+    own = os.path.relpath(owned[layer][0], source_root)
+    fine, errors = compiles(command, f'#include "{own}"\n', folder)
+    if not fine:
+        faults.append(f'{layer}: its own header {own} was refused:\n{errors}')
+    header = owned[other][0]
+    link = os.path.join(folder, 'linked')
+    top = os.path.relpath(header, source_root).split('/')[0]
+    os.symlink(os.path.join(source_root, top), link)
+    for how, spelt in spellings(header, own, folder, link).items():
+        include = spelt if spelt.startswith('<') else f'"{spelt}"'
+        fine, errors = compiles(command, f'#include {include}\n', folder)
+        # Only the layer's own include folder hides a header by its path; every other
+        # spelling reaches the file, and the layer's map must be what refuses it.
+        why = 'file not found' if how == 'by its path' else 'does not directly depend'
+        first = next((line for line in errors.splitlines() if 'probe.cpp:1:' in line), '')
+        if fine or why not in first:
+            faults.append(f'{layer}: an include of {other}\'s header {how} ({include}), '
+                          f'{where} it, was not refused as it should be:\n{errors}')
+    return f'{layer}: refuses the headers of {other}, {where} it', faults
+
+
 def main():
     owned, uses = read_maps()
     commands = json.load(open(os.path.join(build, 'compile_commands.json')))
-    faults = []
-    with tempfile.TemporaryDirectory() as folder:
+    with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(4) as pool:
+        jobs = []
         for layer in sorted(owned):
-            others = [other for other in sorted(owned)
-                      if other != layer and other not in uses[layer] and owned[other]]
-            if not others:
-                continue
-            command = command_of(layer, commands)
-            own = os.path.relpath(owned[layer][0], source_root)
-            fine, errors = compiles(command, f'#include "{own}"\n', folder)
-            if not fine:
-                faults.append(f'{layer}: its own header {own} was refused:\n{errors}')
-            header = owned[others[0]][0]
-            link = os.path.join(folder, 'linked')
-            top = os.path.relpath(header, source_root).split('/')[0]
-            if os.path.lexists(link):
-                os.remove(link)
-            os.symlink(os.path.join(source_root, top), link)
-            for how, spelt in spellings(header, own, folder, link).items():
-                include = spelt if spelt.startswith('<') else f'"{spelt}"'
-                fine, errors = compiles(command, f'#include {include}\n', folder)
-                # Only the layer's own include folder hides a header by its path; every other
-                # spelling reaches the file, and the layer's map must be what refuses it.
-                why = 'file not found' if how == 'by its path' else 'does not directly depend'
-                first = next((line for line in errors.splitlines() if 'probe.cpp:1:' in line), '')
-                if fine or why not in first:
-                    faults.append(f'{layer}: an include of {others[0]}\'s header {how} '
-                                  f'({include}) was not refused as it should be:\n{errors}')
-            print(f'{layer}: refuses {others[0]}\'s headers')
+            for where, other in targets_of(layer, owned, uses):
+                own_folder = os.path.join(folder, f'{layer}-{where}')
+                os.mkdir(own_folder)
+                jobs.append(pool.submit(probe, layer, where, other, owned,
+                                        command_of(layer, commands), own_folder))
+        results = [job.result() for job in jobs]
+    faults = [fault for _, found in results for fault in found]
+    print('\n'.join(said for said, _ in results))
     print('\n'.join(faults) or 'Every layer refuses the headers of the layers above and beside it.')
     return 1 if faults else 0
 

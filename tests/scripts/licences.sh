@@ -14,7 +14,7 @@ list=$source/content/templates/Dialog/_licence/libraries.csv
 notice=$build/content/resources/Dialog/LicenseDlg.xml
 programs=(lantern-lane lantern-lane-server)
 # Each object of the layers that the programs are made of, and of their main functions.
-layers='platform_data|platform|records|server|client|framework|rules|screens|host|lantern-lane|lantern-lane-server'
+layers='platform_data|platform|records|server|client|framework|rules|pieces|battle|shop|units|battle_lobby|startup|host|lantern-lane|lantern-lane-server'
 problems=0
 say() { echo "$*" && problems=$((problems + 1)); }
 # column NAME: the words of that column of the list, one a line; "shown" gives the notice's lines.

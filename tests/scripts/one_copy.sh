@@ -9,9 +9,11 @@ held=
 trap '[[ -z $held ]] || kill -9 "$held" 2>/dev/null; rm -rf "$work"' EXIT
 play() { "$build/lantern-lane-play" --data-dir "$work/data" "$@"; }
 
-# The first waits for a script on its standard input, which the fifo keeps open.
+# The first waits for a script on its standard input, which the fifo keeps open. It starts by
+# itself, not through play, so that $! is the game, which is killed below, and not a shell of its
+# own that would leave the game running.
 mkfifo "$work/input"
-play <"$work/input" >/dev/null &
+"$build/lantern-lane-play" --data-dir "$work/data" <"$work/input" >/dev/null &
 held=$!
 exec 3>"$work/input"
 for _ in {1..100}; do

@@ -35,6 +35,13 @@ done
 for program in lantern-lane lantern-lane-server; do
   file "$work/root/usr/bin/$program" | grep -q ', stripped' || say "/usr/bin/$program is not stripped"
 done
+# Its scripts stop the service before a removal and forget it at a purge; tools/clean-install
+# runs them under systemd.
+dpkg-deb --control "$deb" "$work/control"
+for script in postinst prerm postrm; do
+  [[ -x $work/control/$script ]] && sh -n "$work/control/$script" ||
+    say "the package has no $script that sh can read"
+done
 grep -qx 'ExecStart=/usr/bin/lantern-lane-server .*' \
   "$work/root/usr/lib/systemd/system/lantern-lane-server.service" ||
   say "the packaged service starts another server"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Folders that take no writes, as a user who is not root, whom permissions bind: a read-only saves
-# folder plays on and the player is told that nothing is saved; a read-only data folder is refused
+# folder plays on and the player is told once that nothing is saved; a read-only data folder is refused
 # with the reason, in words the player reads.
 set -euo pipefail
 build=$(realpath "$1")
@@ -27,6 +27,11 @@ until text "保存するフォルダに書きこめない"
 tap DefaultOk/Ok
 until tappable touchtoNextScene
 expect record nickname コンタロウ
+# Told once: the saves that fail on the way in are not told again.
+tap touchtoNextScene
+until scene EntryScene
+wait 3
+expect not text "保存するフォルダに書きこめない"
 END
 
 chmod a-w "$work/data"

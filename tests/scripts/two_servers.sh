@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two servers on one PostgreSQL database, as a community runs them behind a load balancer: a player
-# plays through both, purchases that race through both pay once, and a kill -9 of one in the middle
-# of a load loses nothing that it acknowledged.
+# plays through both, purchases and battle ends that race through both pay once, what an outsider
+# sends beyond the game is refused by both, and a kill -9 of one in the middle of a load loses
+# nothing that it acknowledged.
 set -euo pipefail
 source "$(dirname "$0")/lib/server.bash" "$1"
 if [[ -z ${LANTERN_TEST_POSTGRESQL:-} ]]; then
@@ -24,7 +25,7 @@ trap '[ -z "$server" ] || kill "$server"; kill "${others[@]}" 2>/dev/null; \
 serve() {
   local output greeting
   exec {output}< <(exec "$build/lantern-lane-server" --database "$address_of_database" \
-    --listen 127.0.0.1:0 2>>"$work/$1.log")
+    --listen 127.0.0.1:0 --accounts-per-address 100 2>>"$work/$1.log")
   others+=($!)
   printf -v "$1_pid" %s $!
   read -r -t 30 -u "$output" greeting
@@ -61,6 +62,9 @@ inventory=$(call "$first" read_inventory '{}' "$ticket")
 [[ $(wc -l <"$work/bought") == 1 ]] || { echo "$(wc -l <"$work/bought") purchases went through" && exit 1; }
 [[ $(field '["currencies"]["CO"]' <<<"$inventory") == 0 ]] || { echo "$inventory" && exit 1; }
 [[ $(field '["items"][0]["count"]' <<<"$inventory") == 1 ]] || { echo "$inventory" && exit 1; }
+
+# Racing purchases and battle ends through both, and the rest of an outsider's tries.
+/usr/bin/python3 "$(dirname "$0")/lib/hostile_calls.py" "$first" "$second"
 
 # Four players write one after the other through the first server, which is killed under them.
 writer() {

@@ -6,12 +6,17 @@
 
 #include <list>
 
+#include "network/records/api_command.h"
 #include "network/records/backend_function.h"
 #include "network/records/function_records.h"
+#include "network/shared/response_code.h"
 #include "platform/backend/codec.h"
+#include "platform/text/encoding.h"
 #include "platform/web/curl_transport.h"
 #include "platform/wire/test_controls.h"
 #include "server/server.h"
+#include "server/store/postgresql_address.h"
+#include "server/store/postgresql_connection.h"
 #include "server/store/schema.h"
 #include "server/store/sqlite_connection.h"
 #include "server/store/try_limit.h"
@@ -52,17 +57,45 @@ class Client {
     return json::Parse(answer->json).At("result").AsInt();
   }
 
+  // The result code that a form-post command answers.
+  int Form(std::string_view command, const wire::Form& fields) {
+    wire::Form form = {{EncodeBase64("token"), EncodeBase64(ticket_)}};
+    for (const auto& [name, value] : fields)
+      form.emplace_back(EncodeBase64(name), EncodeBase64(value));
+    const auto transfer =
+        transport_.Exchange({.method = wire::Method::kPost,
+                             .target = std::string(wire::kCommandPath) + std::string(command),
+                             .body = wire::EncodeForm(form)});
+    const auto answer = DecodeBase64(transfer->response.body);
+    if (!answer) return transfer->response.status;
+    return json::Parse(*answer).At("result").AsInt();
+  }
+
  private:
   CurlTransport transport_;
   std::string forwardedFor_;
   std::string ticket_;
 };
 
-class Limits : public BackendTest {
+// Each test runs on both engines; the processes of one test share the test's database.
+class Limits : public BackendTest, public testing::WithParamInterface<StoreEngine> {
  protected:
   ServerProcess& Start(std::vector<std::string> options = {}) {
+    for (const std::string& option : store_.ServerOptions()) options.push_back(option);
     return servers_.emplace_back(folder_, std::move(options));
   }
+
+  // The database itself, as an operator would open it.
+  std::unique_ptr<server::Connection> OpenStore() const {
+    if (store_.Address().empty()) {
+      return std::make_unique<server::SqliteConnection>(folder_ / server::Server::kDatabaseFile,
+                                                        server::Durability::kProcessEnd);
+    }
+    return std::make_unique<server::PostgresqlConnection>(
+        server::PostgresqlAddress(store_.Address()));
+  }
+
+  std::string Find(const char* sql) const { return OpenStore()->Rows(sql, {}).at(0).at(0); }
 
   const std::filesystem::path folder_ = dataFolder_.Path() / "server";
   std::list<ServerProcess> servers_;
@@ -70,7 +103,7 @@ class Limits : public BackendTest {
 
 // Each wrong password counts although the call that gave it is refused, and the second process
 // turns the transfer id away as soon as the first has locked it.
-TEST_F(Limits, ALockedTransferIdIsLockedForEveryProcess) {
+TEST_P(Limits, ALockedTransferIdIsLockedForEveryProcess) {
   ServerProcess& first = Start();
   ServerProcess& second = Start();
   Client holder(first);
@@ -93,6 +126,46 @@ TEST_F(Limits, ALockedTransferIdIsLockedForEveryProcess) {
   EXPECT_EQ(preview(strangers[0], "right123"), 1201);
 }
 
+// A wrong code counts in the database, whichever process met it, and once the player is locked
+// out every process turns his codes away, a right one too.
+TEST_P(Limits, APlayerLockedOutOfCodesIsLockedOutEverywhere) {
+  Client player[] = {Client(Start()), Client(Start())};
+  for (Client& each : player) ASSERT_TRUE(each.SignUp("phone"));
+  ASSERT_TRUE(player[0].Call(calls::WriteUserData{{{"nickname", "ほたる"}}}));
+  const auto redeem = [](Client& client, const std::string& code) {
+    return client.Form(APICommand::PROMOTION_CODE, {{"code", code}});
+  };
+  for (int i = 0; i < server::TryLimit::kFailuresAllowed; ++i) {
+    EXPECT_EQ(redeem(player[i % 2], "WRONG" + std::to_string(i)),
+              ResponseCode::INVALID_PROMOTION_CODE);
+  }
+  EXPECT_EQ(redeem(player[1], "LANTERN"), ResponseCode::PROMOTION_CODE_TRIES);
+  EXPECT_EQ(redeem(player[0], "LANTERN"), ResponseCode::PROMOTION_CODE_TRIES);
+}
+
+// The wait after a friend battle is the server's own: a client that resets it in the friend's tags
+// through one process is still turned away by the other.
+TEST_P(Limits, TheRematchWaitHoldsForEveryProcess) {
+  Client player[] = {Client(Start()), Client(Start())};
+  for (Client& each : player) ASSERT_TRUE(each.SignUp("phone"));
+  ASSERT_TRUE(player[0].Call(calls::WriteUserData{{
+      {"nickname", "ほたる"},
+      {"tutorial_step", "85"},
+      {"level", "20"},
+      {"unit", R"({"field":[{"unit_id":1,"level":20,"exp":0,"sc_count":0,"id":1}]})"},
+      {"team", R"({"field":[{"team_id":1,"leader_slot":1,"slot":[1,0,0,0,0]}]})"},
+  }}));
+  const auto challenge = [](Client& client) {
+    return client.Form(APICommand::PVP_BATTLE_START,
+                       {{"player_team", "1"}, {"target_id", "NPC4"}, {"select_friend_id", ""}});
+  };
+  EXPECT_EQ(challenge(player[0]), 0);
+  ASSERT_TRUE(player[1].Call(calls::SetFriendTags{
+      "NPC4", {R"({"friend_type":2,"pvp_expiry_at":"2000-01-01 00:00:00"})"}}));
+  EXPECT_EQ(challenge(player[1]), ResponseCode::PERMISSION_DENIED);
+  EXPECT_EQ(challenge(player[0]), ResponseCode::PERMISSION_DENIED);
+}
+
 // How many of the new devices get an account, each device signing in once from its address.
 int AccountsMade(const ServerProcess& server, const std::string& devices,
                  const std::vector<std::string>& forwardedFor) {
@@ -106,13 +179,13 @@ int AccountsMade(const ServerProcess& server, const std::string& devices,
 // The address is the peer's, unless that peer is a proxy that the operator trusts; then it is the
 // last one of the chain that is no trusted proxy, since a client can write any before it. A refused
 // device is told that the server cannot take it now, and its address may try again later.
-TEST_F(Limits, NewAccountsAreLimitedByTheClientsAddress) {
+TEST_P(Limits, NewAccountsAreLimitedByTheClientsAddress) {
   const std::vector<std::string> sixFromTwo = {"192.0.2.1", "192.0.2.2", "192.0.2.1",
                                                "192.0.2.2", "192.0.2.1", "192.0.2.2"};
   EXPECT_EQ(AccountsMade(Start({"--accounts-per-address", "2"}), "untrusted", sixFromTwo), 2)
       << "a forwarded address from an untrusted peer counts for nothing";
   servers_.clear();
-  std::filesystem::remove_all(folder_);
+  OpenStore()->Execute("DELETE FROM rate_buckets");  // the count of the first server's addresses
   ServerProcess& proxied =
       Start({"--accounts-per-address", "2", "--trusted-proxy", "127.0.0.1", "--test-controls"});
   EXPECT_EQ(AccountsMade(proxied, "proxied", sixFromTwo), 4);
@@ -126,6 +199,10 @@ TEST_F(Limits, NewAccountsAreLimitedByTheClientsAddress) {
         << chain.forwardedFor;
   }
 
+  // A second process on the database counts the same address's accounts.
+  ServerProcess& beside = Start({"--accounts-per-address", "2", "--trusted-proxy", "127.0.0.1"});
+  EXPECT_EQ(AccountsMade(beside, "beside", {"192.0.2.1", "192.0.2.2", "192.0.2.3"}), 1);
+
   const Result<Session> refused = Client(proxied, "192.0.2.1").SignUp("one more");
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.Failure().code, kUnavailable);
@@ -138,7 +215,7 @@ TEST_F(Limits, NewAccountsAreLimitedByTheClientsAddress) {
 
 // A burst is taken, then a steady rate; refused calls and those that fail count too, and the
 // player's bucket is the same in every process.
-TEST_F(Limits, CallsOfOnePlayerAreLimitedAcrossProcesses) {
+TEST_P(Limits, CallsOfOnePlayerAreLimitedAcrossProcesses) {
   const std::vector<std::string> limits = {"--call-burst", "6", "--calls-per-minute", "6"};
   ServerProcess& first = Start({limits[0], limits[1], limits[2], limits[3], "--test-controls"});
   ServerProcess& second = Start(limits);
@@ -169,7 +246,7 @@ TEST_F(Limits, CallsOfOnePlayerAreLimitedAcrossProcesses) {
 
 // Each process takes tokens from the bucket ahead of the calls, a few at a time, and between them
 // they let the player make as many calls as the bucket holds, and no more.
-TEST_F(Limits, ABurstIsSharedByEveryProcessOnTheDatabase) {
+TEST_P(Limits, ABurstIsSharedByEveryProcessOnTheDatabase) {
   constexpr int kBurst = 320;
   const std::vector<std::string> limits = {"--call-burst", std::to_string(kBurst),
                                            "--calls-per-minute", "0"};
@@ -188,7 +265,7 @@ TEST_F(Limits, ABurstIsSharedByEveryProcessOnTheDatabase) {
 
 // Beyond a day's entries or bytes, entries are dropped with the answer that the game expects of
 // every entry; the next day takes them again.
-TEST_F(Limits, EventLogsAreTakenUpToADaysQuota) {
+TEST_P(Limits, EventLogsAreTakenUpToADaysQuota) {
   ServerProcess& server =
       Start({"--event-log-entries", "3", "--event-log-bytes", "100", "--test-controls"});
   Client player(server);
@@ -200,11 +277,7 @@ TEST_F(Limits, EventLogsAreTakenUpToADaysQuota) {
                            json::ToValue(parameters::UpdateEventLog{"movie_log", body, body}));
   };
   const auto kept = [&] {
-    server::SqliteConnection database(folder_ / server::Server::kDatabaseFile,
-                                      server::Durability::kProcessEnd);
-    return database.Rows("SELECT count(*) FROM shared_records WHERE collection = 'event_log'", {})
-        .at(0)
-        .at(0);
+    return Find("SELECT count(*) FROM shared_records WHERE collection = 'event_log'");
   };
   for (const std::size_t bytes : {20, 20, 80, 5, 1}) EXPECT_EQ(log(bytes), 0);
   EXPECT_EQ(kept(), "3") << "the third went beyond the bytes and the fifth beyond the entries";
@@ -233,7 +306,7 @@ int GiftsIn(const std::string& box) {
 
 // No number of gifts takes room from the record: a player whose box is full still writes the
 // most that the record holds, the box keeps its newest gifts, and every gift sent still arrives.
-TEST_F(Limits, TheGiftBoxIsKeptApartWithACapOfItsOwn) {
+TEST_P(Limits, TheGiftBoxIsKeptApartWithACapOfItsOwn) {
   ServerProcess& server = Start({"--kept-gifts", "300"});
   Client player(server);
   ASSERT_TRUE(player.SignUp("phone"));
@@ -266,7 +339,7 @@ TEST_F(Limits, TheGiftBoxIsKeptApartWithACapOfItsOwn) {
 }
 
 // A database of the version that kept the box in the record moves every gift out of it.
-TEST_F(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
+TEST_P(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
   std::string playerId;
   {
     ServerProcess& server = Start();
@@ -278,16 +351,18 @@ TEST_F(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
   const std::string oldBox = GiftBox(0, 3);
   {
     // As the version before the limits' tables left it.
-    server::SqliteConnection database(folder_ / server::Server::kDatabaseFile,
-                                      server::Durability::kProcessEnd);
+    const std::unique_ptr<server::Connection> database = OpenStore();
     for (const char* drop :
          {"DROP TABLE try_limits", "DROP TABLE rate_buckets", "DROP TABLE rematches",
           "DROP TABLE event_log_days", "DROP TABLE gifts", "DROP TABLE gift_boxes",
           "DROP INDEX shared_records_by_owner"}) {
-      database.Execute(drop);
+      database->Execute(drop);
     }
-    database.Execute(fmt::format("PRAGMA user_version = {}", server::LatestSchemaVersion() - 2));
-    database.Run("INSERT INTO user_data VALUES (?, 'gift', ?)", {playerId, oldBox});
+    const int older = server::LatestSchemaVersion() - 2;
+    database->Execute(store_.Address().empty()
+                          ? fmt::format("PRAGMA user_version = {}", older)
+                          : fmt::format("UPDATE schema_version SET version = {}", older));
+    database->Run("INSERT INTO user_data VALUES (?, 'gift', ?)", {playerId, oldBox});
   }
   Client player(Start());
   ASSERT_TRUE(player.SignUp("phone"));
@@ -297,5 +372,7 @@ TEST_F(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
             0);
   EXPECT_EQ(GiftsIn(player.Call(calls::ReadUserData{{"gift"}})->at("gift")), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Limits, kBothEngines, testing::PrintToStringParamName());
 
 }  // namespace

@@ -150,6 +150,28 @@ TEST_F(PostgresqlSchema, ALostConnectionIsMadeAgainBeforeTheNextCall) {
   EXPECT_EQ(CallAndWait(transport, ticket, calls::ReadUserData{{"kept"}})->at("kept"), "yes");
 }
 
+// A database whose disk is full refuses a write as a full disk, which the player is told, and not
+// as the server's fault; once there is room, writes go on. A trigger stands in for the disk.
+TEST_F(PostgresqlSchema, AFullDiskIsAnsweredAsSuchAndWritesGoOnOnceThereIsRoom) {
+  server::Server server(Options());
+  InProcessTransport transport(
+      [&](const wire::Request& request) { return server.Handle(request); });
+  const std::string ticket =
+      CallAndWait(transport, "", calls::SignIn{.device_id = "phone"})->ticket;
+  const server::PostgresqlAddress address(Address());
+  server::PostgresqlConnection(address).Execute(
+      "CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+      "RAISE EXCEPTION 'could not extend file' USING ERRCODE = 'disk_full'; END $$; "
+      "CREATE TRIGGER no_room BEFORE INSERT OR UPDATE ON user_data "
+      "FOR EACH ROW EXECUTE FUNCTION no_room()");
+  const auto refused = CallAndWait(transport, ticket, calls::WriteUserData{{{"kept", "yes"}}});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.Failure().code, kDiskFull);
+  server::PostgresqlConnection(address).Execute("DROP TRIGGER no_room ON user_data");
+  EXPECT_TRUE(CallAndWait(transport, ticket, calls::WriteUserData{{{"kept", "yes"}}}));
+  EXPECT_EQ(CallAndWait(transport, ticket, calls::ReadUserData{{"kept"}})->at("kept"), "yes");
+}
+
 class StoreEngines : public testing::TestWithParam<StoreEngine> {
  protected:
   template <class CallRecord>

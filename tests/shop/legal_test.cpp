@@ -29,7 +29,7 @@ TEST_F(LegalTest, EachDialogShowsItsTextAndTakesItAlongWhenClosed) {
 }
 
 TEST_F(LegalTest, APageIsAskedForWithTheBrowserVersion) {
-  ScCommValuse::browser_version = "3";
+  ScCommValuse::Get().browser_version = "3";
   DialogManager::Instance().AddDialog("TermofUseDlg");
   EXPECT_EQ(Scene::FindFirst<WebViewObject>()->Url(), "https://example.com/lantern-lane/terms?v=3");
 }

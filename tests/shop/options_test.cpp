@@ -209,6 +209,18 @@ TEST_F(OptionsTest, TheSupportFormOpensAnEscapedMailWithoutTheSignInId) {
   EXPECT_FALSE(Contains(mail, device::SignInId()));
 }
 
+// Where no mail application takes the form, the player is told whom to write to, and the form
+// stays.
+TEST_F(OptionsTest, AMailThatNothingOpensTellsWhereToWrite) {
+  device::SetNothingOpensAddresses(true);
+  Open("SupportDlg");
+  Play("tap Agree\n tap Agreement/Next\n wait 0.1\n tap Form/Message\n type hello\n wait 0.1");
+  Play("tap Form/Send\n until text \"メールアプリがひらけなかったゾ\"");
+  Play("expect text \"support@example.com\"");
+  Play("keep-tapping DefaultOk/Ok until not dialog DefaultOk\n expect tappable Form/Send");
+  EXPECT_TRUE(device::OpenedAddresses().empty());
+}
+
 TEST_F(OptionsTest, EachPromotionResultHasItsMessage) {
   server::Tables& tables = host_->LocalServer().AllTables();
   std::string codes = *tables.Find(server::TableKind::kServer, "promotion_code");
@@ -256,12 +268,14 @@ class AccountTest : public LobbyTest {
 
   void PressRemove() { Play("tap OptionDlg/Remove\n tap RemoveCheck\n tap RemoveButton"); }
   static bool HasAcceptedTerms() { return CDS("ferms").CheckDataFileExists(); }
+  static bool HasBeginnerMissions() { return CDS("beginner_mission").CheckDataFileExists(); }
 };
 
 TEST_F(AccountTest, RemovalCompletesEvenWhenTheUnlinkFails) {
   CDS chosenTeam("TeamIndex");
   chosenTeam.AddData("teamIndex", 1);
   chosenTeam.Save();
+  CDS("beginner_mission").Save();
   failOn_ = "unlink";
   PressRemove();
   Play("until dialog RemovedDlg");
@@ -270,6 +284,7 @@ TEST_F(AccountTest, RemovalCompletesEvenWhenTheUnlinkFails) {
 
   Play("keep-tapping RemovedDlg/Ok Skip until dialog ConfirmTermsDlg");
   EXPECT_FALSE(HasAcceptedTerms());
+  EXPECT_FALSE(HasBeginnerMissions());
   EXPECT_EQ(User().currentEquipTeamIndex, 0);
   EXPECT_TRUE(SetupFile().IsOn("bgm"));
   EXPECT_EQ(User().PlayerId, "");

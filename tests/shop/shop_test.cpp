@@ -183,7 +183,7 @@ TEST_F(ShopTest, TheVideoBoosterIsStampedOnlyOnceItRuns) {
 // time the countdown runs on; past it, while the video's own booster would still run, it holds.
 TEST_F(ShopTest, TheBoosterVideosCountdownRunsOnlyWithinTheCoolTime) {
   constexpr int kVideoBoosterSeconds = 1800;
-  const int cool = static_cast<int>(ScCommValuse::booster_video_cool_time);
+  const int cool = static_cast<int>(ScCommValuse::Get().booster_video_cool_time);
   struct Case {
     int secondsAgo;  // one more, since the dialog read its time a moment before
     const char* first;
@@ -217,7 +217,8 @@ TEST_F(ShopTest, TheRaidVideoGivesAPointAndStartsItsCountdown) {
   TapWhenReady("DefaultYesNo/Yes");
   ExpectMessage("虹のペタロをゲットしたゾ！");
   Play("wait 1\nexpect record raid_heart " + std::to_string(points + 1));
-  EXPECT_NEAR(User().remain_time_video_raid_heart, ScCommValuse::raidheart_video_cool_time, 5);
+  EXPECT_NEAR(User().remain_time_video_raid_heart, ScCommValuse::Get().raidheart_video_cool_time,
+              5);
 }
 
 TEST_F(ShopTest, TheCompactExchangeBuysOrTurnsToTheCoinTab) {

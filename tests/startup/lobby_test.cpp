@@ -11,8 +11,8 @@
 #include "platform/ui/ui_label.h"
 #include "startup/lobby/lobby_event_stage_button.h"
 #include "startup/lobby/lobby_main_panel.h"
-#include "startup/lobby/lobby_player_team_item.h"
 #include "startup/lobby/panel_manager.h"
+#include "units/team/lobby_player_team_item.h"
 
 using enum Define::SceneIndex;
 

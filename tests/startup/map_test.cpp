@@ -5,13 +5,13 @@
 #include "framework/core/global_scene_data_manager.h"
 #include "framework/services/asset_bundle_manager.h"
 #include "lobby_test.h"
+#include "pieces/sprite_methods.h"
 #include "platform/engine/resources.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "startup/map/area_selection_dlg.h"
 #include "startup/map/map_paths.h"
 #include "startup/map/photo_frame_manager.h"
-#include "startup/map/sprite_methods.h"
 #include "startup/map/stages_map_manager.h"
 
 using enum Define::SceneIndex;

@@ -43,8 +43,9 @@ TEST_F(TreasureScreen, APieceLeadsToAStageBattleWhateverWasFoughtLast) {
   EXPECT_EQ(selection.selectDifficulty, 2);
 }
 
-// A hard piece's さがす opens its stage at hard, and the way back comes to its page and tab.
-TEST_F(TreasureScreen, ASearchOpensItsDifficultyAndComesBackToItsPageAndTab) {
+// A hard piece's さがす opens its stage, which the lobby shows at the highest difficulty cleared as
+// it always does, and the way back comes to the piece's page and tab.
+TEST_F(TreasureScreen, ASearchComesBackToItsPageAndTab) {
   UserInfoManager& user = UserInfoManager::Instance();
   user.Level = 30;
   user.CurrentStage = 25;
@@ -55,7 +56,8 @@ TEST_F(TreasureScreen, ASearchOpensItsDifficultyAndComesBackToItsPageAndTab) {
   Play("tap Next\nwait 1\ntap Area2/Hard\ntap Area2/Piece1/MoveButton\nuntil scene BattleLobby");
   Play("wait 1");
   EXPECT_EQ(Scene::FindFirst<LevelGroupController>()->GetSelectedDifficult(),
-            static_cast<int>(Define::BattleDifficulty::HARD));
+            static_cast<int>(Define::BattleDifficulty::NORMAL));
+  Play("expect tappable Hard");
   Play("back-out 3 until scene Treasure\nwait 1");
   EXPECT_EQ(Scene::FindFirst<UICenterOnChild>()->CenteredObject()->Name(), "Area2");
   EXPECT_EQ(Scene::Find("Area2")->Get<BigTreasureItem>()->ShownTab(), 1);

@@ -2,7 +2,7 @@
 #include "support/battle_test.h"
 
 #include "battle/flow/game_manager.h"
-#include "battle_lobby/loading/battle_assets.h"
+#include "battle/prefabs/battle_assets.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/scene_manager.h"
@@ -100,7 +100,7 @@ std::string BattleTest::OpenStage() {
 }
 
 std::string BattleTest::OpenEndless() {
-  host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::minInfinityLevel_));
+  host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::Get().minInfinityLevel_));
   APIInfinityBattleStartReq request;
   request.player_team = TeamId();
   return TokenOf(*Await(NetworkProcesser::Request<APIInfinityBattleStartRes>(
@@ -111,7 +111,7 @@ std::string BattleTest::OpenEndless() {
 std::string BattleTest::OpenRaid() {
   constexpr int kMostWins = 60;
   for (int wins = 0; wins < kMostWins; ++wins) {
-    host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::minRaidLevel_));
+    host_->WriteRecord(UserKey::kLevel, std::to_string(ScCommValuse::Get().minRaidLevel_));
     host_->WriteRecord(UserKey::kHeart, "5");
     APIStageBattleEndReq win;
     win.battle_result = static_cast<int>(Define::BattleResult::WIN);

@@ -5,12 +5,14 @@
 #include "platform/engine/resources.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/held_writes.h"
 #include "platform/storage/losses.h"
 #include "platform/storage/write_failures.h"
 #include "platform/time/device_clock.h"
 
 EngineTest::EngineTest() {
   TakeLosses();  // those of an earlier test's folder
+  held_writes::DropAll();
   TakeWriteFailure();
   NoteWriteSuccess();
   DeviceClock::SetVirtual(DateTime::Parse("2026-04-15T03:00:00Z"));

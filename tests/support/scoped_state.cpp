@@ -27,3 +27,11 @@ ScopedDataFolder::ScopedDataFolder(const std::filesystem::path& folder)
 ScopedDataFolder::~ScopedDataFolder() {
   SetDataFolder(before_);
 }
+
+ScopedProgramNames::ScopedProgramNames(ProgramNames names) : before_(ProgramNames::Get()) {
+  ProgramNames::Set(std::move(names));
+}
+
+ScopedProgramNames::~ScopedProgramNames() {
+  ProgramNames::Set(before_);
+}

@@ -2,11 +2,14 @@
 #pragma once
 
 // Process-wide settings that a test changes and must give back, so that the whole test program
-// passes in any order: an environment variable, and the folder chosen for the player's data.
+// passes in any order: an environment variable, the folder chosen for the player's data, and the
+// names that the program handed to the platform.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "platform/storage/program_names.h"
 
 // Sets or unsets one environment variable for the life of the guard.
 class ScopedVariable {
@@ -33,4 +36,16 @@ class ScopedDataFolder {
 
  private:
   std::filesystem::path before_;
+};
+
+// Hands the platform other names for the life of the guard, and gives back those handed before.
+class ScopedProgramNames {
+ public:
+  explicit ScopedProgramNames(ProgramNames names);
+  ~ScopedProgramNames();
+  ScopedProgramNames(const ScopedProgramNames&) = delete;
+  ScopedProgramNames& operator=(const ScopedProgramNames&) = delete;
+
+ private:
+  ProgramNames before_;
 };

@@ -10,6 +10,7 @@
 #include "network/models/mission_models.h"
 #include "network/models/unit_models.h"
 #include "network/shared/template_text.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_scroll_view.h"
@@ -21,7 +22,6 @@
 #include "units/combine/combine_unit_scene_manager.h"
 #include "units/combine/inventory_unit_for_combine.h"
 #include "units/detail/unit_info_panel.h"
-#include "units/panels/character_icon_helper.h"
 #include "units/power_up/power_up_unit_main_panel.h"
 
 namespace {

@@ -19,6 +19,7 @@ class CallWatch final : public Transport {
 
   void Start(std::shared_ptr<Transfer> transfer) override;
   void WaitUntilIdle() override { inner_->WaitUntilIdle(); }
+  bool IsOnThisDevice() const override { return inner_->IsOnThisDevice(); }
 
   // The calls and old-road commands that the game has sent, by the names that the server counts.
   const std::vector<std::string>& Sent() const { return sent_; }

@@ -188,7 +188,7 @@ void GameManager::ResponsePvpBattleEnd(const Answer& answer) {
 }
 
 void GameManager::OfferPaidContinue() {
-  if (UserInfoManager::Instance().TotalSeal() >= ScCommValuse::stageContinueSeal_) {
+  if (UserInfoManager::Instance().TotalSeal() >= ScCommValuse::Get().stageContinueSeal_) {
     return SendContinue();
   }
   // Any stones will do, and the stone tab gives some for a video, so the question leads somewhere.

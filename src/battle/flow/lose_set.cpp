@@ -49,7 +49,7 @@ class LoseSet : public Component {
     const auto now = NetworkProcesser::RecvProcess<APIServerTimeRes>(answer);
     if (now.IsError()) return;
     const double elapsed = (now.field.at(0).ToUtc() - delta_time).TotalSeconds();
-    const float coolTime = ScCommValuse::battlecontinue_video_cool_time;
+    const float coolTime = ScCommValuse::Get().battlecontinue_video_cool_time;
     UserInfoManager& user = UserInfoManager::Instance();
     user.remain_time_video_battle_loose = UserInfoManager::VideoTimerAfter(elapsed, coolTime);
     // A countdown that ran behind the server's clock would otherwise never end.
@@ -63,7 +63,7 @@ class LoseSet : public Component {
 
   void SetButton(float time) {
     const UserInfoManager& user = UserInfoManager::Instance();
-    const float coolTime = ScCommValuse::battlecontinue_video_cool_time;
+    const float coolTime = ScCommValuse::Get().battlecontinue_video_cool_time;
     if (time > 0 && time < coolTime && !user.isVideo) {
       const TimeSpan left = TimeSpan::FromSeconds(time);
       textTime->SetText(

@@ -26,7 +26,7 @@ void ResultAnimation::ShowPanel(bool bWin, callbackFunc callback) {
   winSet_->SetActive(bWin);
   loseSet_->SetActive(offersContinue);
   raidLoseSet_->SetActive(!bWin && !offersContinue);
-  sealCountLabel_->SetText("x" + std::to_string(ScCommValuse::stageContinueSeal_));
+  sealCountLabel_->SetText("x" + std::to_string(ScCommValuse::Get().stageContinueSeal_));
   Owner().SetActive(true);
 
   if (bWin) {
@@ -77,7 +77,7 @@ void ResultAnimation::ResponsServerTime(const Answer& answer) {
 
   StampVideo(&rows::VideoTimes::battle_loose, time.field.at(0).ToUtc());
   UserInfoManager& user = UserInfoManager::Instance();
-  user.remain_time_video_battle_loose = ScCommValuse::battlecontinue_video_cool_time;
+  user.remain_time_video_battle_loose = ScCommValuse::Get().battlecontinue_video_cool_time;
   ++user.watch_video_in_match_count;
   user.LogMovie("battle");
 }

@@ -4,14 +4,14 @@
 #include "battle/hud/hud_helpers.h"
 #include "battle/sides/player_controller.h"
 #include "framework/catalogue/unit_info_for_battle.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_sprite.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 
 // The card of one team slot: it shows the unit's cost and cool-down, and a tap sends the unit out.
 class UnitSpawnButton : public Component {

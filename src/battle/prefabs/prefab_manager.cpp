@@ -2,7 +2,7 @@
 #include "battle/prefabs/prefab_manager.h"
 
 #include "battle/prefabs/battle_asset_paths.h"
-#include "battle_lobby/loading/battle_assets.h"
+#include "battle/prefabs/battle_assets.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/clog.h"
 #include "platform/engine/resources.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/effects/unit_sound_player.h"
+#include "battle/prefabs/battle_assets.h"
 #include "battle/prefabs/prefab_manager.h"
 #include "battle/skills/cinematic_dialog_controller.h"
 #include "battle/skills/skill_animation_controller.h"
-#include "battle_lobby/loading/battle_assets.h"
 #include "framework/catalogue/skill_masters.h"
 #include "framework/services/sound_manager.h"
 #include "platform/engine/binder.h"

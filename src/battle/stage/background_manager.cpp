@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/stage/background_manager.h"
 
+#include "battle/prefabs/battle_assets.h"
 #include "battle/stage/camera_controller.h"
 #include "battle/waves/enemies_spawn_info.h"
 #include "battle/waves/enemies_spawn_manager.h"
-#include "battle_lobby/loading/battle_assets.h"
+#include "pieces/sprite_methods.h"
 #include "platform/engine/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "startup/map/sprite_methods.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle_lobby/loading/battle_loading_main.h"
 
-#include "battle_lobby/loading/battle_assets.h"
+#include "battle/prefabs/battle_assets.h"
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/network_error_dlg.h"
 #include "platform/engine/binder.h"

@@ -55,11 +55,11 @@ int ClearTicketCost(Define::BattleDifficulty difficulty) {
   using enum Define::BattleDifficulty;
   switch (difficulty) {
     case NORMAL:
-      return ScCommValuse::clearTicketNormalCount;
+      return ScCommValuse::Get().clearTicketNormalCount;
     case HARD:
-      return ScCommValuse::clearTicketHardCount;
+      return ScCommValuse::Get().clearTicketHardCount;
     case VERY_HARD:
-      return ScCommValuse::clearTicketVeryHardCount;
+      return ScCommValuse::Get().clearTicketVeryHardCount;
     default:
       return 0;
   }

@@ -8,6 +8,7 @@
 #include "framework/player/user_info_manager.h"
 #include "network/client/network_processer.h"
 #include "network/shared/template_text.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/format.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_texture.h"
 #include "rules/content/stage_function.h"
-#include "units/panels/character_icon_helper.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite_animation.h"
-#include "units/panels/character_icon_helper.h"
 #include "units/panels/experience_progress_bar.h"
 
 void BattleResultPanelUnitItem::InitData(std::int64_t uid, int exp) {

@@ -4,11 +4,11 @@
 #include "framework/core/zeto_util.h"
 #include "network/shared/reward_kind.h"
 #include "network/shared/template_text.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
-#include "units/panels/character_icon_helper.h"
 
 void ExtraBonusIcons::Show(const std::vector<NetworkCommClass::Reward>& bonuses) {
   noBonus_->SetActive(bonuses.empty());

@@ -3,12 +3,12 @@
 
 #include "battle/flow/battle_data_controller.h"
 #include "battle_lobby/raid/raid_display.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/game_time.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_progress_bar.h"
-#include "units/panels/character_icon_helper.h"
 
 std::string BarPercentText(float value) {
   return FormatText("{0:N0}%", std::floor(value * 100));

@@ -24,7 +24,7 @@ void TakeLevelUp(const LevelupReward& reward) {
 
 void TakeCounters(const BattleResult::Player& player) {
   UserInfoManager& user = UserInfoManager::Instance();
-  if (player.stage_id <= ScCommValuse::lastStage_) {
+  if (player.stage_id <= ScCommValuse::Get().lastStage_) {
     if (user.CurrentStage < player.stage_id) SceneManager::Instance().prevStage_ = player.stage_id;
     user.CurrentStage = player.stage_id;
   }

@@ -5,7 +5,6 @@
 #include "battle_lobby/lobby/clear_ticket.h"
 #include "framework/catalogue/stage_state_master.h"
 #include "framework/core/global_scene_data_manager.h"
-#include "framework/core/scene_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/ui/button_helpers.h"
 #include "platform/engine/binder.h"
@@ -32,25 +31,12 @@ void LevelGroupController::Start() {
   difficultySelected = defaultDifficulty;
   LockUnlessOpen(Difficulty::HARD);
   LockUnlessOpen(Difficulty::VERY_HARD);
-  if (!KeepsTheSearchedDifficulty()) {
-    GlobalSceneDataManager::Instance().selectDifficulty =
-        static_cast<int>(std::clamp(HighestCleared(), Difficulty::NORMAL, Difficulty::VERY_HARD));
-  }
+  // The lobby opens at the highest difficulty cleared, at least normal, whatever the way in chose,
+  // a treasure's さがす included: the player picks another with its toggle.
+  GlobalSceneDataManager::Instance().selectDifficulty =
+      static_cast<int>(std::clamp(HighestCleared(), Difficulty::NORMAL, Difficulty::VERY_HARD));
   HideMarkers();
   CallAfter(kSettingDelay, "InvokeSetting", [this] { InvokeSetting(); });
-}
-
-// A treasure's さがす chose the difficulty at which the piece drops; elsewhere the lobby starts at
-// the highest difficulty cleared.
-bool LevelGroupController::KeepsTheSearchedDifficulty() const {
-  const GlobalSceneDataManager& global = GlobalSceneDataManager::Instance();
-  const bool searched = global.treasureSearch && SceneManager::Instance().prevSceneIndex_ ==
-                                                     Define::SceneIndex::TREASURE_SCENE;
-  const auto difficulty = static_cast<Difficulty>(global.selectDifficulty);
-  if (!searched || difficulty < Difficulty::NORMAL || difficulty > Difficulty::VERY_HARD)
-    return false;
-  const Ref<SceneObject> lock = difficultyButtonList.at(IndexOf(difficulty))->FindChild("lock");
-  return !lock || !lock->IsActiveSelf();
 }
 
 void LevelGroupController::LockUnlessOpen(Difficulty difficulty) {

@@ -28,7 +28,6 @@ class LevelGroupController : public Component {
 
   void Start() override;
 
-  bool KeepsTheSearchedDifficulty() const;
   void LockUnlessOpen(Difficulty difficulty);
   void InvokeSetting();
   void OnToggle(Difficulty difficulty);

@@ -8,6 +8,7 @@
 #include "network/client/network_processer.h"
 #include "network/records/api_command.h"
 #include "network/records/stage_records.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/text/format.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
 #include "rules/content/stage_function.h"
-#include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 
 namespace {

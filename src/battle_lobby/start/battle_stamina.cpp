@@ -35,8 +35,8 @@ std::string& BattleStamina::LastVideoTime() const {
 // A time that cannot be read counts as a video never watched.
 bool BattleStamina::IsVideoReady(DateTime serverTime) const {
   const DateTime watched = DateTime::TryParse(LastVideoTime()).value_or(DateTime());
-  const float coolTime =
-      isRaid_ ? ScCommValuse::raidheart_video_cool_time : ScCommValuse::heart_video_cool_time;
+  const float coolTime = isRaid_ ? ScCommValuse::Get().raidheart_video_cool_time
+                                 : ScCommValuse::Get().heart_video_cool_time;
   return coolTime <= (serverTime - watched).TotalSeconds();
 }
 
@@ -63,7 +63,7 @@ void BattleStamina::StartVideoCooldownAt(DateTime serverTime) const {
       });
 
   if (isRaid_) {
-    user.remain_time_video_raid_heart = ScCommValuse::raidheart_video_cool_time;
+    user.remain_time_video_raid_heart = ScCommValuse::Get().raidheart_video_cool_time;
   } else {
     user.DeltaTimeVideoShopHeart = 0;
     user.shopTimeStamp_ = serverTime;

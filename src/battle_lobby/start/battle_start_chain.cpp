@@ -76,7 +76,7 @@ Request StartRequest(const BattleStartChain::Order& order) {
 
 bool BattleStartChain::IsUnitBoxFull() {
   const auto owned = static_cast<int>(UserInfoManager::Instance().GetAllUnitList().size());
-  return owned >= ScCommValuse::maxLimitUnitCount;
+  return owned >= ScCommValuse::Get().maxLimitUnitCount;
 }
 
 void BattleStartChain::Run(Order order, bool freeBattle) {

@@ -6,7 +6,7 @@
 #include "platform/engine/template.h"
 #include "platform/ui/ui_center_on_child.h"
 #include "platform/ui/ui_grid.h"
-#include "startup/lobby/lobby_player_team_item.h"
+#include "units/team/lobby_player_team_item.h"
 #include "units/team/team_edit_queue.h"
 #include "units/team/team_setting_panel.h"
 

@@ -5,14 +5,14 @@
 #include "framework/core/zeto_util.h"
 #include "framework/player/new_mark_manager.h"
 #include "network/shared/define.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "units/detail/unit_info_panel.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 
 namespace {

@@ -19,7 +19,7 @@ struct ScreenHooks {
       "ScreenHooks::showPowerUpResult"};
   // Puts away the power-up scene's animation, where there is one (units/combine).
   Hook<void()> putAwayCombineAnimation{"ScreenHooks::putAwayCombineAnimation"};
-  // Shows a unit's body picture on an object that carries a unit icon (units/panels).
+  // Shows a unit's body picture on an object that carries a unit icon (pieces).
   Hook<void(SceneObject& icon, int unitId)> showUnitBody{"ScreenHooks::showUnitBody"};
   // The kind of the battle set up last (battle/flow), and fighting it again (battle_lobby/result).
   Hook<Define::BattleType()> battleType{"ScreenHooks::battleType"};

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr char kName[] = "NetworkErrorDlg";
+constexpr char kServerDiskFull[] = "サーバーのディスクがいっぱいで\n保存できません。";
+constexpr char kServerDiskFullRetry[] = "しばらくしてから\nリトライしてね。";
 
 // The request that failed last, and how often in a row it was reported again.
 struct LastFailure {
@@ -39,14 +41,18 @@ bool NetworkErrorDlg::IsOpen() {
                              [](const auto& dialog) { return !dialog->IsDoomed(); });
 }
 
-// A full disk is no trouble of the network's, and only the player can mend it.
+// A full disk is no trouble of the network's. The player can clear this device's, but a server's
+// elsewhere only its keeper.
 void NetworkErrorDlg::Start() {
   namespace Message = Define::StringMessage;
   DialogBase::Start();
-  if (!TakeRequestFailedForRoom()) return SetComment(Message::NETWORK_ERROR);
-  SetComment(Message::DISK_FULL);
-  for (const auto& [name, text] : {std::pair{"BasePanel", Message::DISK_FULL_RETRY},
-                                   std::pair{"Title", Message::DISK_FULL_TITLE}}) {
+  const std::optional<FullDisk> fullDisk = TakeRequestFailedForRoom();
+  if (!fullDisk) return SetComment(Message::NETWORK_ERROR);
+  const bool onServer = fullDisk == FullDisk::kServer;
+  SetComment(onServer ? kServerDiskFull : Message::DISK_FULL);
+  const char* retry = onServer ? kServerDiskFullRetry : Message::DISK_FULL_RETRY;
+  for (const auto& [name, text] :
+       {std::pair{"BasePanel", retry}, std::pair{"Title", Message::DISK_FULL_TITLE}}) {
     if (const Ref<SceneObject> label = Owner().FindDescendant(name)) {
       label->Get<UILabel>()->SetText(text);
     }

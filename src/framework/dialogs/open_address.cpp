@@ -11,3 +11,9 @@ void OpenAddressOrTell(const std::string& address) {
   DialogManager::Instance().AddDialog(
       "DefaultOk", FormatText(Define::StringMessage::ADDRESS_NOT_OPENED, address));
 }
+
+void OpenMailOrTell(const std::string& address, const std::string& recipient) {
+  if (device::OpenAddress(address)) return;
+  DialogManager::Instance().AddDialog(
+      "DefaultOk", FormatText(Define::StringMessage::MAIL_NOT_OPENED, recipient));
+}

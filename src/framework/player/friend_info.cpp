@@ -15,7 +15,7 @@ FriendInfo::FriendInfo(const rows::Friend& row)
       playerType_(Define::PlayerType{row.player_type}),
       follower(row.follower) {
   if (playerType_ == Define::PlayerType::PLAYER)
-    stageId_ = std::min(stageId_, ScCommValuse::lastStage_);
+    stageId_ = std::min(stageId_, ScCommValuse::Get().lastStage_);
 }
 
 HelperInfo::HelperInfo(const rows::Helper& row)

@@ -59,9 +59,9 @@ void ReportStatistics(std::string currency, backend::NumberMap statistics) {
 void UserInfoManager::Update() {
   if (IsStartingUp()) return;
   CountDownVideo(remain_time_video_battle_loose, isVideo,
-                 ScCommValuse::battlecontinue_video_cool_time);
+                 ScCommValuse::Get().battlecontinue_video_cool_time);
   CountDownVideo(remain_time_video_raid_heart, isVideoRaidHeart,
-                 ScCommValuse::raidheart_video_cool_time);
+                 ScCommValuse::Get().raidheart_video_cool_time);
   if (Time::Now() - oneSecondTimer_ > 1) StepOneSecond();
 }
 
@@ -117,7 +117,7 @@ int UserInfoManager::GetLeftAdsGashaPremiumSec() const {
   const DateTime watched =
       DateTime::TryParse(player_video_cooldown_list.field[0].gacha2).value_or(DateTime());
   const auto elapsed = static_cast<float>((DeviceClock::UtcNow() - watched).TotalSeconds());
-  const float left = ScCommValuse::premiumgacha_video_cool_time - elapsed;
+  const float left = ScCommValuse::Get().premiumgacha_video_cool_time - elapsed;
   return static_cast<int>(std::nearbyint(std::clamp(left, 0.0f, 1e9f)));
 }
 

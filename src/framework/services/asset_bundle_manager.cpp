@@ -41,7 +41,7 @@ std::optional<std::string> AddressOf(const std::string& url) {
   if (url.find("..") != url.npos) return std::nullopt;
   if (url.starts_with("http://") || url.starts_with("https://")) return url;
   if (!url.starts_with("Assets")) return std::nullopt;
-  return std::filesystem::path(ScCommValuse::baseUrl) /
+  return std::filesystem::path(ScCommValuse::Get().baseUrl) /
          Define::ResourcePath::REMOTE_ASSETBUNDLE_PATH / "android" / WithoutExtensions(url);
 }
 

@@ -7,6 +7,9 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/clog.h"
+#include "platform/engine/game_time.h"
+#include "platform/storage/background_writes.h"
+#include "platform/storage/held_writes.h"
 
 std::string_view SaveFailureNotice::TextOf(WriteFailure failure) {
   switch (failure) {
@@ -28,6 +31,7 @@ void SaveFailureNotice::OnAwake() {
 
 // The splash screens' scene change would take the dialog away unread.
 void SaveFailureNotice::Update() {
+  RetryHeldWrites();
   using Define::SceneIndex;
   const SceneIndex shown = SceneManager::Instance().GetCurrentSceneIndex();
   if (shown == SceneIndex::CORE_SCENE || shown == SceneIndex::OPENNING_SCENE) return;
@@ -36,6 +40,14 @@ void SaveFailureNotice::Update() {
   constexpr std::array kNames = {"the disk is full", "the folder is read-only", "it failed"};
   CLog::Warning(fmt::format("a save was not made: {}", kNames.at(static_cast<size_t>(*failure))));
   DialogManager::Instance().AddDialog("DefaultOk", TextOf(*failure));
+}
+
+// Saves that the disk refused are tried again now and then, on the thread that writes, so that a
+// frame never waits for a disk that is still full.
+void SaveFailureNotice::RetryHeldWrites() {
+  if (Time::RealNow() < nextRetry_ || !held_writes::Any()) return;
+  nextRetry_ = Time::RealNow() + kRetrySeconds;
+  background_writes::Post([] { held_writes::Retry(); });
 }
 
 REGISTER_COMPONENT(SaveFailureNotice);

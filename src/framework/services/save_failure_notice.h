@@ -13,6 +13,11 @@ class SaveFailureNotice : public Singleton<SaveFailureNotice> {
   static std::string_view TextOf(WriteFailure failure);
 
  private:
+  static constexpr double kRetrySeconds = 2;
+
   void OnAwake() override;
   void Update() override;
+  void RetryHeldWrites();
+
+  double nextRetry_ = 0;
 };

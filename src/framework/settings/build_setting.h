@@ -24,7 +24,7 @@ class BuildSetting : public Component {
   std::string version_;
 };
 
-// The version that a build tool may stamp.
+// A version for build tools. The game neither sets nor reads it, so it is a constant.
 struct BuildInfo {
-  static inline std::string VERSION;
+  static inline const std::string VERSION;
 };

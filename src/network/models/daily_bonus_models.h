@@ -28,12 +28,16 @@ struct DailyStamps {
 BOOST_DESCRIBE_STRUCT(DailyStamps, (),
                       (reward_1, reward_2, reward_3, reward_4, reward_5, reward_6, reward_7))
 
-// The player's current set of seven days.
-struct DailyBonusProgress : DailyStamps {
+// When the current set of seven days ends, and when a day of it was last taken.
+struct DailyBonusDates {
   DateTime expiry_at;
   DateTime last_reward_at;
 };
-BOOST_DESCRIBE_STRUCT(DailyBonusProgress, (DailyStamps), (expiry_at, last_reward_at))
+BOOST_DESCRIBE_STRUCT(DailyBonusDates, (), (expiry_at, last_reward_at))
+
+// The player's current set of seven days, stored with its dates before its days.
+struct DailyBonusProgress : DailyBonusDates, DailyStamps {};
+BOOST_DESCRIBE_STRUCT(DailyBonusProgress, (DailyBonusDates, DailyStamps), ())
 
 // What one day gives.
 struct DailyReward {

@@ -59,10 +59,17 @@ struct UpgradeLevel {
 };
 BOOST_DESCRIBE_STRUCT(UpgradeLevel, (), (type, level))
 
+// The same as a purchase writes it back, its level first.
+struct PaidUpgrade {
+  int level = 0;
+  std::string type;  // one of TemplateText::UPGRADE
+};
+BOOST_DESCRIBE_STRUCT(PaidUpgrade, (), (level, type))
+
 }  // namespace rows
 
-using PlayerUpgrade = FieldTable<rows::UpgradeLevel, UserKey::kUpgrade>;
-using PlayerUpgradeLevelModel = PlayerUpgrade;
+using PlayerUpgrade = FieldTable<rows::PaidUpgrade, UserKey::kUpgrade>;
+using PlayerUpgradeLevelModel = FieldTable<rows::UpgradeLevel, UserKey::kUpgrade>;
 
 // Read with TitleKey::kUnitExpMaster or TitleKey::kPlayerExp.
 using TitleDataExpMaster = FieldTable<rows::ExpLevel>;

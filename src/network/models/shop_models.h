@@ -32,6 +32,7 @@ BOOST_DESCRIBE_STRUCT(OwnedItem, (), (item_id, id, count))
 struct MinigamePayout {
   int count = 0;
   std::string minigame;
+  // The game's one date form, which stands for the device's general one: any device reads it back.
   std::string last_reward_at;
 };
 BOOST_DESCRIBE_STRUCT(MinigamePayout, (), (count, minigame, last_reward_at))

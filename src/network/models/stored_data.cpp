@@ -48,8 +48,8 @@ Number ReadNumber(const StoredData& data, const std::string& key) {
 
 }  // namespace
 
-void ListenForUnreadable(UnreadableListener listener) {
-  unreadableListener = listener;
+UnreadableListener ListenForUnreadable(UnreadableListener listener) {
+  return unreadableListener.exchange(listener);
 }
 
 void TellUnreadable(std::string_view key, std::string_view text) {

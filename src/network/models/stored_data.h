@@ -19,9 +19,10 @@ using TitleData = StoredData;
 std::string ReadText(const StoredData& data, const std::string& key);
 
 // The record may hold values from before the server refused what it cannot read: each read takes
-// what it can and tells the listener of the rest.
+// what it can and tells the listener of the rest. There is one listener for the process, since the
+// server's threads read records too; setting one gives back the one before.
 using UnreadableListener = void (*)(std::string_view key, std::string_view text);
-void ListenForUnreadable(UnreadableListener listener);
+UnreadableListener ListenForUnreadable(UnreadableListener listener);
 void TellUnreadable(std::string_view key, std::string_view text);
 
 // A missing key is 0, and so is a text that is no number. A number written otherwise ("1e20",

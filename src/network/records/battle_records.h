@@ -61,7 +61,8 @@ struct BattleStart {
 };
 BOOST_DESCRIBE_STRUCT(BattleStart, (), (player, battle_log, upgrade_info))
 
-// What every battle ends with.
+// What every battle ends with. The ends share these members, so a stage's is_raid and an event's
+// ids follow them rather than stand among them; readers take every member by name.
 struct BattleEnd {
   std::vector<NetworkCommClass::BattleResult::Player> player;
   std::vector<NetworkCommClass::BattleResult::Unit> unit;
@@ -152,7 +153,7 @@ struct APIStageContinueReq : APIRequest {
   std::string battle_token;
 };
 BOOST_DESCRIBE_STRUCT(APIStageContinueReq, (APIRequest), (battle_token))
-using APIStageContinueRes = RowsResponse<rows::Balances>;
+using APIStageContinueRes = RowsResponse<rows::ContinueBalances>;
 
 // Cancels a battle that was left in play.
 struct APIForceDisconnectReq : APIRequest {

@@ -16,9 +16,16 @@
 
 namespace rows {
 
+// The coins left after buying items, the free ones first as the purchase writes them.
+struct FreeFirstCoins {
+  int coin_free = 0;
+  int coin = 0;
+};
+BOOST_DESCRIBE_STRUCT(FreeFirstCoins, (), (coin_free, coin))
+
 // The coins left and the number of the item now owned.
 struct ItemPurchase {
-  using Player = Coins;
+  using Player = FreeFirstCoins;
   using Item = ItemCount;
 
   std::vector<Player> player;

@@ -137,6 +137,7 @@ struct APITreasureAllReq : APIRequest {};
 BOOST_DESCRIBE_STRUCT(APITreasureAllReq, (APIRequest), ())
 using APITreasureAllRes = RowsResponse<rows::Treasures>;
 
+// Nothing sends or reads this one; it shares the table's row, whose id is spelt ID.
 using APIBigTreasureRes = RowsResponse<rows::TreasureSet>;
 using APISmallTreasureRes = RowsResponse<rows::TreasurePiece>;
 

@@ -40,6 +40,8 @@ inline constexpr char RECV_PROMOTION_ITEM[] =
 inline constexpr char NOT_FOUND_PROMOTION_CODE[] = "コードが無効だゾ。シリアルコードを確認してね";
 inline constexpr char ADDRESS_NOT_OPENED[] =
     "ブラウザがひらけなかったゾ。\nこのアドレスをひらいてね\n{0}";
+inline constexpr char MAIL_NOT_OPENED[] =
+    "メールアプリがひらけなかったゾ。\nこのアドレスにメールしてね\n{0}";
 inline constexpr char PROMOTION_CODE_TRIES[] =
     "まちがったコードが続いたゾ。\nしばらく待ってから、もう一度ためしてね";
 inline constexpr char EXPIRED_PROMOTION_CODE[] = "このコードは有効期限が切れてるゾ。残念…";

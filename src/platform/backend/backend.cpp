@@ -25,7 +25,10 @@ Call<T> SendAs(const CallRecord& record, Convert convert) {
   const Call<T> call;
   Network::Get().Send(Encode(record, SessionTicket()), [call, convert](const Transfer& transfer) {
     const auto answer = Decode<typename CallRecord::Answer>(transfer);
-    if (!answer && answer.Failure().code == kDiskFull) NoteRequestFailedForRoom();
+    if (!answer && answer.Failure().code == kDiskFull) {
+      NoteRequestFailedForRoom(Network::Get().ServerIsOnThisDevice() ? FullDisk::kThisDevice
+                                                                     : FullDisk::kServer);
+    }
     call.Complete(answer ? Result<T>(convert(*answer)) : Result<T>(answer.Failure()));
   });
   return call;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/device/address_programs.h"
 #include "platform/engine/engine.h"
 
 namespace device {
@@ -48,6 +49,7 @@ bool OpenAddress(const std::string& address) {
     if (!record.nothingOpens) record.addresses.push_back(address);
     return !record.nothingOpens;
   }
+  if (!DesktopOpens(address.substr(0, address.find(':')))) return false;
   if (SDL_OpenURL(address.c_str()) != 0) return false;
   record.addresses.push_back(address);
   return true;

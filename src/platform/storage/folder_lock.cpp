@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/storage/program_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,8 +23,12 @@ int OpenLockFile(const fs::path& file) {
 
 }  // namespace
 
+std::string FolderLock::FileName() {
+  return ProgramNames::Get().name + ".lock";
+}
+
 FolderLock::FolderLock(const fs::path& folder) {
-  const fs::path file = folder / kFileName;
+  const fs::path file = folder / FileName();
   fd_ = OpenLockFile(file);
   if (fd_ < 0)
     throw std::system_error(errno, std::generic_category(), "cannot lock " + file.string());
@@ -30,7 +36,8 @@ FolderLock::FolderLock(const fs::path& folder) {
   const int cause = errno;
   close(fd_);
   if (cause == EWOULDBLOCK) {
-    throw InUse(fmt::format("the game is already running on the data folder {}", folder.string()));
+    throw InUse(
+        fmt::format("another copy is already running on the data folder {}", folder.string()));
   }
   throw std::system_error(cause, std::generic_category(), "cannot lock " + file.string());
 }

@@ -3,10 +3,11 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
-// Keeps other processes off the files of a folder while this one uses them: two copies of the game
-// on one folder would each run a backend on the same database. The lock is the kernel's, on a file
-// in the folder, so it ends with the process however that ends, and is let go across an exec.
+// Keeps other processes off the files of a folder while this one uses them: two copies of a program
+// on one folder would each write the same files, such as a database. The lock is the kernel's, on a
+// file in the folder, so it ends with the process however that ends, and is let go across an exec.
 class FolderLock {
  public:
   // Another process holds the folder.
@@ -21,7 +22,8 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  static constexpr char kFileName[] = "lantern-lane.lock";
+  // NAME.lock, after the program (ProgramNames).
+  static std::string FileName();
 
  private:
   int fd_ = -1;

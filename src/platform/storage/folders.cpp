@@ -7,12 +7,12 @@
 #include <stdexcept>
 
 #include "platform/storage/background_writes.h"
+#include "platform/storage/held_writes.h"
+#include "platform/storage/program_names.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kName[] = "lantern-lane";
 
 fs::path chosenDataFolder;
 
@@ -35,7 +35,8 @@ fs::path UserHome(const char* variable, const char* usual) {
 }
 
 fs::path ChosenOr(const char* variable, const char* usual) {
-  return chosenDataFolder.empty() ? UserHome(variable, usual) / kName : chosenDataFolder;
+  return chosenDataFolder.empty() ? UserHome(variable, usual) / ProgramNames::Get().name
+                                  : chosenDataFolder;
 }
 
 }  // namespace
@@ -56,8 +57,10 @@ fs::path StateFolder() {
   return ChosenOr("XDG_STATE_HOME", ".local/state");
 }
 
+// What the disk refused in the folder that is left cannot follow into the new one.
 void SetDataFolder(const fs::path& folder) {
   background_writes::Wait();
+  held_writes::DropAll();
   chosenDataFolder = folder;
 }
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/install_folder.h"
 
+#include "platform/storage/program_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// From the folder of the installed program, as the build chose them: ../share/lantern-lane
+// From the folder of the installed program to the installed data, as the build chose them: ../share
 // for bin and share.
-constexpr char kInstalledContent[] = LANTERN_INSTALLED_CONTENT;
+constexpr char kInstalledData[] = LANTERN_INSTALLED_DATA;
 
 }  // namespace
 
@@ -17,6 +19,7 @@ fs::path InstallFolder() {
 
 fs::path ContentFolder() {
   const fs::path beside = InstallFolder() / "content";
-  return fs::is_directory(beside) ? beside
-                                  : (InstallFolder() / kInstalledContent).lexically_normal();
+  return fs::is_directory(beside)
+             ? beside
+             : (InstallFolder() / kInstalledData / ProgramNames::Get().name).lexically_normal();
 }

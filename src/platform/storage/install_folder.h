@@ -7,6 +7,6 @@
 std::filesystem::path InstallFolder();
 
 // The baked content: resources/, archives/, tables/ and web/. It lies beside the program in the
-// build folder, and in share/lantern-lane (or the data folder that the build chose) of the prefix
-// that the program is installed in.
+// build folder, and in share/NAME (or below the data folder that the build chose) of the prefix
+// that the program is installed in, where NAME is the program's (ProgramNames).
 std::filesystem::path ContentFolder();

@@ -2,6 +2,7 @@
 #include "platform/storage/kept_file.h"
 
 #include "platform/storage/files.h"
+#include "platform/storage/held_writes.h"
 #include "platform/storage/write_failures.h"
 
 namespace {
@@ -56,6 +57,7 @@ bool KeptFile::ClearFolder(const fs::path& path) {
 }
 
 std::optional<std::string> KeptFile::Read() const {
+  if (std::optional<std::string> held = held_writes::Held(path_)) return held;
   const bool folderBlocked = ClearFolder(path_);
   const bool fileBlocked = ClearWay(path_) || folderBlocked;
   const bool wasBlocked = ClearWay(CopyOf(path_)) || fileBlocked;
@@ -74,6 +76,7 @@ void KeptFile::Write(std::string_view bytes) const {
 // The copy goes first, so that a delete cut short leaves the file as it was. A folder that takes no
 // writes keeps both, which the player hears of, and the game goes on.
 void KeptFile::Delete() const {
+  held_writes::Drop(path_);
   std::error_code failure;
   fs::remove(CopyOf(path_), failure);
   if (!failure) fs::remove(path_, failure);

@@ -6,8 +6,8 @@
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/held_writes.h"
 #include "platform/storage/kept_file.h"
-#include "platform/storage/write_failures.h"
 
 namespace {
 
@@ -30,14 +30,9 @@ json::Value Get(std::string_view key) {
   return Load()[key];
 }
 
-// As a save file's, a failed write is told to the player, and the next one writes all again.
+// As a save file's, a failed write is told to the player and held until there is room.
 void Save(const json::Value& all) {
-  try {
-    PreferencesFile().Write(json::Print(all));
-    NoteWriteSuccess();
-  } catch (const std::filesystem::filesystem_error& failure) {
-    NoteWriteFailure(failure.code());
-  }
+  held_writes::WriteOrHold(PreferencesFile(), json::Print(all));
 }
 
 void Set(std::string_view key, json::Value value) {

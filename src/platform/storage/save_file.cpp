@@ -5,8 +5,8 @@
 #include "platform/storage/background_writes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/held_writes.h"
 #include "platform/storage/kept_file.h"
-#include "platform/storage/write_failures.h"
 #include "platform/text/strings.h"
 
 namespace {
@@ -23,17 +23,12 @@ std::optional<SaveFile::Entries> ReadEntries(const std::filesystem::path& path) 
   return text ? json::TryRead<SaveFile::Entries>(*text) : std::nullopt;
 }
 
-// A save that fails is told to the player and the game goes on: the next one writes the whole file
-// again, so all is saved once there is room.
+// A save that fails is told to the player and the game goes on with it held, so that all is saved
+// once there is room.
 void Merge(const std::filesystem::path& path, const SaveFile::Entries& entries) {
   SaveFile::Entries merged = ReadEntries(path).value_or(SaveFile::Entries());
   for (const auto& [key, value] : entries) merged[key] = value;
-  try {
-    Kept(path).Write(json::Write(merged));
-    NoteWriteSuccess();
-  } catch (const std::filesystem::filesystem_error& failure) {
-    NoteWriteFailure(failure.code());
-  }
+  held_writes::WriteOrHold(Kept(path), json::Write(merged));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct Failures {
   std::mutex mutex;
   std::optional<WriteFailure> untold;
   bool told = false;  // since the last save that succeeded
-  bool requestFailedForRoom = false;
+  std::optional<FullDisk> requestFailedForRoom;
 };
 
 Failures& TheFailures() {
@@ -50,14 +50,14 @@ std::optional<WriteFailure> TakeWriteFailure() {
   return std::exchange(failures.untold, std::nullopt);
 }
 
-void NoteRequestFailedForRoom() {
+void NoteRequestFailedForRoom(FullDisk where) {
   Failures& failures = TheFailures();
   const std::scoped_lock lock(failures.mutex);
-  failures.requestFailedForRoom = true;
+  failures.requestFailedForRoom = where;
 }
 
-bool TakeRequestFailedForRoom() {
+std::optional<FullDisk> TakeRequestFailedForRoom() {
   Failures& failures = TheFailures();
   const std::scoped_lock lock(failures.mutex);
-  return std::exchange(failures.requestFailedForRoom, false);
+  return std::exchange(failures.requestFailedForRoom, std::nullopt);
 }

@@ -20,7 +20,10 @@ std::optional<WriteFailure> TakeWriteFailure();
 
 WriteFailure FailureOf(const std::error_code& cause);
 
-// A request failed for want of room: on the server's disk, which for the server in the game is the
-// player's own, or where a download is kept. The offer to retry it says so, once.
-void NoteRequestFailedForRoom();
-bool TakeRequestFailedForRoom();
+// Where a request found no room: on this device, where a download is kept and where the server in
+// the game keeps its files, or on a server elsewhere, whose disk only its keeper can clear.
+enum class FullDisk { kThisDevice, kServer };
+
+// A request failed for want of room. The offer to retry it says so, once.
+void NoteRequestFailedForRoom(FullDisk where);
+std::optional<FullDisk> TakeRequestFailedForRoom();

@@ -90,6 +90,7 @@ void CachedDownload::Keep(const std::string& bytes) {
     bytes_ = bytes;
   } catch (const fs::filesystem_error& failure) {
     error_ = failure.what();
-    if (FailureOf(failure.code()) == WriteFailure::kDiskFull) NoteRequestFailedForRoom();
+    if (FailureOf(failure.code()) == WriteFailure::kDiskFull)
+      NoteRequestFailedForRoom(FullDisk::kThisDevice);
   }
 }

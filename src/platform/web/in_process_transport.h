@@ -17,6 +17,7 @@ class InProcessTransport : public Transport {
     transfer->finished = true;
   }
   void WaitUntilIdle() override {}
+  bool IsOnThisDevice() const override { return true; }
 
  private:
   Serve serve_;

@@ -19,6 +19,8 @@ class Network {
   // Until a transport is connected, every request fails.
   void Connect(std::shared_ptr<Transport> transport) { transport_ = std::move(transport); }
 
+  bool ServerIsOnThisDevice() const { return transport_ && transport_->IsOnThisDevice(); }
+
   // While it is false, requests fail without leaving the device.
   bool IsReachable() const { return reachable_; }
   void SetReachable(bool reachable) { reachable_ = reachable; }

@@ -30,6 +30,8 @@ class Transport {
   virtual ~Transport() = default;
 
   virtual void Start(std::shared_ptr<Transfer> transfer) = 0;
+  // Whether the server keeps its files on this device's disk, as the one in the game does.
+  virtual bool IsOnThisDevice() const { return false; }
   // Blocks until everything started has finished.
   virtual void WaitUntilIdle() = 0;
 

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/storage/program_names.h"
+
 namespace wire {
 namespace {
 
@@ -73,9 +75,13 @@ std::optional<std::string> Unescape(std::string_view text) {
   return plain;
 }
 
+const std::string& OwnOrigin() {
+  return ProgramNames::Get().ownOrigin;
+}
+
 std::optional<std::string> OwnTarget(std::string_view address) {
-  if (!address.starts_with(kOwnOrigin)) return std::nullopt;
-  const std::string_view target = address.substr(kOwnOrigin.size());
+  if (!address.starts_with(OwnOrigin())) return std::nullopt;
+  const std::string_view target = address.substr(OwnOrigin().size());
   if (!target.starts_with('/')) return std::nullopt;
   return EscapeExcept(target, "-._~/?&=%+");
 }

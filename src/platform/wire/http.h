@@ -12,8 +12,9 @@
 
 namespace wire {
 
-// How tables and settings name the game's own server. The transport knows where it really is.
-inline constexpr std::string_view kOwnOrigin = "http://lantern-lane.invalid";
+// How tables and settings name the program's own server (ProgramNames). The transport knows where
+// it really is.
+const std::string& OwnOrigin();
 
 // What the server answers below each of these paths.
 inline constexpr std::string_view kCallPath = "/api/";

@@ -102,6 +102,12 @@ json::Value BeginnerRow(const rows::MissionProgress& mission) {
   return row;
 }
 
+// Only a received normal mission carries the time of its receipt; an open one has no such key.
+json::Value NormalRow(const rows::LastingMission& mission) {
+  if (mission.received) return json::ToValue(mission);
+  return json::ToValue(static_cast<const rows::MissionProgress&>(mission));
+}
+
 // The counters as they stood when the period was first seen. When storing them fails, the next
 // listing takes them again.
 template <class Snapshot>
@@ -172,7 +178,7 @@ RuleTask MissionFunction::mission_beginner(APIMissionBeginnerReq, BackendService
   co_return answer;
 }
 
-RuleTask MissionFunction::mission_common(APIMissionCommonReq, BackendService& service) {
+RuleTask MissionFunction::mission_common(APIMissionCommonReq, BackendService&) {
   const auto titleRead = backend::ReadTitleData({TitleKey::kNormalMission});
   const auto record =
       co_await backend::ReadUserData({UserKey::kMissionRecord, UserKey::kMissionReward});
@@ -180,9 +186,10 @@ RuleTask MissionFunction::mission_common(APIMissionCommonReq, BackendService& se
 
   const MissionList list =
       JudgeList(table, StandingOf(*record, NORMAL_MISSION), MISSION_COMMON_COMPLETE);
-  BackendResult answer = service.Rows(list.missions);
+  BackendResult answer;
+  for (const rows::LastingMission& mission : list.missions) answer.AddRow(NormalRow(mission));
   // The completion keeps its reward's id also once all is done, so that its row shows the reward.
-  if (list.completion) answer.AddRow(*list.completion);
+  if (list.completion) answer.AddRow(NormalRow(*list.completion));
   co_return answer;
 }
 

@@ -125,6 +125,7 @@ RuleTask ItemFunction::buy_item(APIItemBuyReq request, BackendService& service) 
 
   MirrorPurchases(*offer, request.count);
   LogSpending(coins, platform, request.item_id);
-  co_return service.Row(rows::ItemPurchase{.player = {{coins.Paid(), coins.Free()}},
-                                           .item = {{request.item_id, held}}});
+  co_return service.Row(
+      rows::ItemPurchase{.player = {{.coin_free = coins.Free(), .coin = coins.Paid()}},
+                         .item = {{request.item_id, held}}});
 }

@@ -37,7 +37,9 @@ bool IsBeforeToday(DateTime time, DateTime now) {
 // The stored week while it lasts, which includes the local day of its end, or else a new one.
 Week CurrentWeek(const Week& stored, DateTime now) {
   if (!IsBeforeToday(stored.expiry_at, now)) return stored;
-  return {.expiry_at = now.Date().AddDays(DaysToNextSunday(now))};
+  Week week;
+  week.expiry_at = now.Date().AddDays(DaysToNextSunday(now));
+  return week;
 }
 
 std::string GiftTitle(const TitleData& titles) {

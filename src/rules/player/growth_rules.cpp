@@ -35,6 +35,14 @@ std::string UpgradeKind(std::string_view name) {
   return kind;
 }
 
+// The balances go out as the decimal texts that they are stored as; the reader takes either form.
+json::Value UpgradedRow(const rows::Upgraded& row) {
+  json::Value value = json::ToValue(row);
+  value["coin"] = std::to_string(row.coin);
+  value["coin_free"] = std::to_string(row.coin_free);
+  return value;
+}
+
 }  // namespace
 
 RuleTask PlayerFunction::player_upgrade(APIPlayerUpgradeReq request, BackendService& service) {
@@ -43,7 +51,7 @@ RuleTask PlayerFunction::player_upgrade(APIPlayerUpgradeReq request, BackendServ
   if (!record) co_return service.Fail(NOT_FOUND_PLAYER);
   const std::string kind = UpgradeKind(request.upgrade_type);
   auto upgrades = StoredRecord<PlayerUpgrade>(*record);
-  rows::UpgradeLevel* upgrade = FindRow(upgrades.field, &rows::UpgradeLevel::type, kind);
+  rows::PaidUpgrade* upgrade = FindRow(upgrades.field, &rows::PaidUpgrade::type, kind);
   if (!upgrade)
     co_return Abort(NOT_FOUND_MASTER_DATA, "{0} not find upgrade sigen-speed data {1}", kind);
   if (upgrade->level == StoredInt(*record, UserKey::kLevel))
@@ -68,7 +76,7 @@ RuleTask PlayerFunction::player_upgrade(APIPlayerUpgradeReq request, BackendServ
   UserData changes;
   coins.StoreIn(changes);
   WriteModel(changes, upgrades);
-  co_return co_await Commit(changes, service.Row(row));
+  co_return co_await Commit(changes, service.Row(UpgradedRow(row)));
 }
 
 RuleTask PlayerFunction::player_upgrade_level_all(APIPlayerUpgradeLevelAllReq, BackendService&) {

@@ -19,12 +19,19 @@ using namespace UserKey;
 
 namespace {
 
-// The sign-in row carries these under their own names, as the texts that they are stored as.
-constexpr const char* kStatusTexts[] = {kPlayerId, kMonthlyTicketExpiryAt, kBooster};
-// None of these is ever below 0.
-constexpr const char* kStatusNumbers[] = {kLevel,   kExp,           kCoin,        kCoinFree,
-                                          kIosSeal, kIosSealFree,   kAndroidSeal, kAndroidSealFree,
-                                          kStageId, kProfileUnitId, kClearTicket, kTutorialStep};
+// The sign-in row's stored members, in its order. Texts go out as they are stored; a number goes
+// out as the decimal text of what the game can read of it, so that a damaged value cannot stop
+// the sign-in. None of the numbers is ever below 0.
+struct StatusMember {
+  const char* key;
+  bool isNumber;
+};
+constexpr StatusMember kStatusMembers[] = {
+    {kPlayerId, false},   {kLevel, true},         {kExp, true},
+    {kCoin, true},        {kCoinFree, true},      {kIosSeal, true},
+    {kIosSealFree, true}, {kAndroidSeal, true},   {kAndroidSealFree, true},
+    {kStageId, true},     {kProfileUnitId, true}, {kMonthlyTicketExpiryAt, false},
+    {kClearTicket, true}, {kTutorialStep, true},  {kBooster, false}};
 
 // A text that is no date has expired.
 int SecondsLeft(std::string_view expiryText, DateTime now) {
@@ -68,10 +75,9 @@ OrderedUserData FillInDefaults(UserData& record, const ItemAll& items) {
 
 json::Value StatusRow(const UserData& record, int boosterSeconds, DateTime now) {
   json::Value row;
-  for (const char* key : kStatusTexts) row[key] = StoredText(record, key);
-  for (const char* key : kStatusNumbers) {
-    StoredText(record, key);  // a missing one fails the sign-in, as it always has
-    row[key] = ReadCount(record, key);
+  for (const auto& [key, isNumber] : kStatusMembers) {
+    const std::string& text = StoredText(record, key);  // a missing one fails the sign-in
+    row[key] = isNumber ? std::to_string(ReadCount(record, key)) : text;
   }
   row["nick"] = StoredText(record, kNickname);
   row["monthly_ticket_remaining_time"] = SecondsLeft(record.at(kMonthlyTicketExpiryAt), now);

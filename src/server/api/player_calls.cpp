@@ -6,9 +6,11 @@
 #include "network/models/keys.h"
 #include "network/shared/define.h"
 #include "network/shared/zeto_utility.h"
+#include "platform/json/json.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
 #include "server/api/call_error.h"
+#include "server/functions/battles/event_seasons.h"
 #include "server/functions/context.h"
 
 namespace server {
@@ -150,9 +152,9 @@ TextMap Answer(Context& context, const calls::ReadTitleData& call) {
   RequireReadable(call.keys);
   TextMap data;
   for (const std::string& key : call.keys) {
-    if (const std::string* text = context.AllTables().Find(TableKind::kTitle, key)) {
-      data[key] = *text;
-    }
+    const std::string* text = context.AllTables().Find(TableKind::kTitle, key);
+    if (!text) continue;
+    data[key] = key == EventStage::kKey ? json::Write(EventStagesNow(context)) : *text;
   }
   return data;
 }

@@ -26,6 +26,13 @@ class Conflict : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The database's disk has no room left. Nothing of the call was kept, and it may be made again
+// once there is room.
+class DiskFull : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // One connection to the database, which one thread uses at a time. A statement is a literal, with
 // ? or ?N for its values, and is prepared once for each connection.
 class Connection {

@@ -13,6 +13,7 @@ namespace {
 
 // A serializable transaction that lost to another, and two that waited for each other.
 constexpr std::array<std::string_view, 2> kRaceStates = {"40001", "40P01"};
+constexpr std::string_view kDiskFullState = "53100";
 
 void Ignore(void*, const char*) {}
 
@@ -122,6 +123,7 @@ PostgresqlConnection::Result PostgresqlConnection::Checked(pg_result* raw) {
   const std::string what =
       address_.Scrubbed(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection_));
   if (state && std::ranges::find(kRaceStates, state) != kRaceStates.end()) ThrowConflict(what);
+  if (state && state == kDiskFullState) throw DiskFull(what);
   throw std::runtime_error(what);
 }
 

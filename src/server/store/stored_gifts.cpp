@@ -30,19 +30,37 @@ std::int64_t IdOf(const json::Value& gift) {
   return 0;
 }
 
+std::optional<std::string> FindOldBox(Database& database, const std::string& playerId) {
+  return database.Find("SELECT old_box FROM gift_boxes WHERE player = ? AND old_box IS NOT NULL",
+                       {playerId});
+}
+
+// None, of a box that the game could not have read either.
+std::vector<std::string> GiftsIn(std::string_view oldBox) {
+  std::vector<std::string> gifts;
+  const std::optional<json::Value> box = ReadBox(oldBox);
+  if (!box) return gifts;
+  for (const json::Value& gift : box->At(kField).AsArray()) gifts.push_back(json::Print(gift));
+  return gifts;
+}
+
 }  // namespace
 
 bool StoredGifts::IsBox(std::string_view text) {
   return text.empty() || ReadBox(text).has_value();
 }
 
+// Reads an old box where it lies, as its move would leave it, since a call that only reads runs in
+// a transaction that PostgreSQL keeps from writing. Until its move the player has no other gifts.
 std::optional<std::string> StoredGifts::Text() const {
-  MoveOldBox();
   if (!database_.Find("SELECT 1 FROM gift_boxes WHERE player = ?", {playerId_})) {
     return std::nullopt;
   }
+  const auto old = FindOldBox(database_, playerId_);
   const std::vector<std::string> gifts =
-      database_.Column("SELECT gift FROM gifts WHERE player = ? ORDER BY number", {playerId_});
+      old ? GiftsIn(*old)
+          : database_.Column("SELECT gift FROM gifts WHERE player = ? ORDER BY number",
+                             {playerId_});
   std::string text = "{\"field\":[";
   for (const std::string& gift : gifts) text += gift + ",";
   if (!gifts.empty()) text.pop_back();
@@ -104,8 +122,7 @@ void StoredGifts::Open() const {
 // A box from the time when the record held it is split into gifts at its first use, whole. One
 // that the game could not have read either reads as empty.
 void StoredGifts::MoveOldBox() const {
-  const auto old = database_.Find(
-      "SELECT old_box FROM gift_boxes WHERE player = ? AND old_box IS NOT NULL", {playerId_});
+  const auto old = FindOldBox(database_, playerId_);
   if (!old) return;
   database_.Run("UPDATE gift_boxes SET old_box = NULL WHERE player = ?", {playerId_});
   const std::optional<json::Value> box = ReadBox(*old);

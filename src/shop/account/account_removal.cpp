@@ -11,12 +11,11 @@
 #include "network/client/network_processer.h"
 #include "network/records/account_records.h"
 #include "network/records/api_command.h"
+#include "pieces/piece_hooks.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/clog.h"
 #include "platform/engine/scene.h"
 #include "rules/player/player_function.h"
-#include "startup/missions/mission_beginner_manager.h"
-#include "startup/title/title_scene_main_panel.h"
 
 namespace {
 
@@ -59,10 +58,9 @@ void RestartWithoutAccount() {
   SceneManager::PrepareReturnToTitle();
   DestroyObjectNamed("UserInfoManager");
   DestroyObjectNamed("TutorialManager");
-  CDS(TitleSceneMainPanel::kTermsFile).DeleteDataFile();
   CDS("TeamIndex").DeleteDataFile();
   NewMarkManager::Instance().DeleteAllNewMarkData();
-  MissionBeginnerManager::Instance().DeleteMissionBeginnerData();
+  PieceHooks::Get().forgetStartupData();
   GlobalSceneDataManager::Instance().isReachLobby = false;
   SceneManager::Instance().LoadScene(Define::SceneIndex::CORE_SCENE, false);
 }

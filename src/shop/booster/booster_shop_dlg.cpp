@@ -133,11 +133,12 @@ void BoosterShopDlg::ShowVideoOffer(bool running, double passed) {
   const double elapsed = (now_datetime - LastVideoTime(&rows::VideoTimes::booster)).TotalSeconds();
   // Once the cool time had passed when the server's time was read, the countdown that is left
   // (the video's own booster still running) holds still while the dialog stays open.
-  deltaCoolTime = elapsed > ScCommValuse::booster_video_cool_time ? 0 : deltaCoolTime + passed;
+  deltaCoolTime =
+      elapsed > ScCommValuse::Get().booster_video_cool_time ? 0 : deltaCoolTime + passed;
   // The cool time begins when the last video's booster has run out.
   const double progress =
       deltaCoolTime + elapsed - UserInfoManager::Instance().boosterVideoCoolTimeOffset_;
-  const double wait = ScCommValuse::booster_video_cool_time - progress;
+  const double wait = ScCommValuse::Get().booster_video_cool_time - progress;
   const bool offered = !running && wait <= 0;
   const bool counting = wait > 0 && (!running || isVideo == 1);
 

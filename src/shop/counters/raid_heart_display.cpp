@@ -29,7 +29,7 @@ Task RaidHeartDisplay::FetchCooldown() {
     const auto time = NetworkProcesser::RecvProcess<APIServerTimeRes>(answer);
     if (time.IsError()) return;
     const double elapsed = (time.field.at(0).ToUtc() - watched).TotalSeconds();
-    const float coolTime = ScCommValuse::raidheart_video_cool_time;
+    const float coolTime = ScCommValuse::Get().raidheart_video_cool_time;
     UserInfoManager& user = UserInfoManager::Instance();
     user.remain_time_video_raid_heart = UserInfoManager::VideoTimerAfter(elapsed, coolTime);
     // A countdown that ran behind the server's clock would otherwise never end.
@@ -43,7 +43,7 @@ void RaidHeartDisplay::Update() {
 
 void RaidHeartDisplay::SetButton(float time) {
   const UserInfoManager& user = UserInfoManager::Instance();
-  const float coolTime = ScCommValuse::raidheart_video_cool_time;
+  const float coolTime = ScCommValuse::Get().raidheart_video_cool_time;
   const auto show = [this](bool offered, bool waiting) {
     videoButton->SetInteractable(offered);
     textTime->Owner().SetActive(waiting);

@@ -34,7 +34,7 @@ void LegalWebView::Resize() {
 
 void LegalWebView::OnEnable() {
   InitWebView();
-  webViewObject->LoadURL(Address() + "?v=" + ScCommValuse::browser_version);
+  webViewObject->LoadURL(Address() + "?v=" + ScCommValuse::Get().browser_version);
   webViewObject->SetVisibility(true);
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The components of the dialog "SupportDlg": an agreement, then a form that becomes an e-mail.
 
+#include "framework/dialogs/open_address.h"
 #include "framework/player/user_info_manager.h"
 #include "framework/settings/url_address.h"
 #include "network/shared/template_text.h"
-#include "platform/device/desktop.h"
 #include "platform/device/device_info.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/clog.h"
@@ -130,8 +130,12 @@ class TurnOnSendBtn : public Component {
  public:
   void onSendSupportEmail() const {
     CLog::Log("onSendSupportEmail");
-    device::OpenAddress("mailto:" + Define::UrlAddress::Instance()->SUPPORT_EMAIL + "?subject=" +
-                        MyEscapeURL(popupList->Value()) + "&body=" + MyEscapeURL(Body()));
+    const std::string& recipient = Define::UrlAddress::Instance()->SUPPORT_EMAIL;
+    // Where no mail application takes the address, the player is told whom to write to rather than
+    // left with a button that does nothing.
+    OpenMailOrTell("mailto:" + recipient + "?subject=" + MyEscapeURL(popupList->Value()) +
+                       "&body=" + MyEscapeURL(Body()),
+                   recipient);
   }
 
   void Bind(Binder& bind) override {

@@ -33,7 +33,7 @@ void PlayVideoButton::RewardVideo() {
                    granting_ = false;
                    if (!stamp) return;
                    UserInfoManager::Instance().remain_time_video_raid_heart =
-                       ScCommValuse::raidheart_video_cool_time;
+                       ScCommValuse::Get().raidheart_video_cool_time;
                  }));
 }
 

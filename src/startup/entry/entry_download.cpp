@@ -102,7 +102,7 @@ void EntryMain::LoadWorldMapPath() {
   entryProgress_->SetValue(1);
   stepLabel_->SetText(Message::ENTRY_READ_RESOURCE);
   std::vector<std::string> paths;
-  for (int area = 1; area <= ScCommValuse::lastMapArea_; ++area) {
+  for (int area = 1; area <= ScCommValuse::Get().lastMapArea_; ++area) {
     paths.push_back(fmt::format(kWorldPath, area));
   }
   AssetBundleManager::LoadSingleAssetbundle(paths, WhileAlive(&EntryMain::LoadWorldPathComplete));

@@ -3,7 +3,7 @@
 #include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "startup/lobby/lobby_button.h"
-#include "startup/lobby/lobby_player_team_item.h"
+#include "units/team/lobby_player_team_item.h"
 #include "units/team/team_edit_queue.h"
 #include "units/team/team_setting_panel.h"
 

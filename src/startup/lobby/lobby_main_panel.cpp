@@ -92,7 +92,7 @@ void LobbyMainPanel::Start() {
   FreeBattleMemory();
   if (const Ref<AdBanner> adBanner = Scene::FindFirst<AdBanner>()) adBanner->HideBanner();
   ResumeTutorial(user);
-  user.CurrentStage = std::min(user.CurrentStage, ScCommValuse::lastStage_);
+  user.CurrentStage = std::min(user.CurrentStage, ScCommValuse::Get().lastStage_);
   SoundManager::Instance().PlayAssetbundleBGM(SoundManager::LOBBY);
 
   FillRefreshQueue();

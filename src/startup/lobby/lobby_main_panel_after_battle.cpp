@@ -55,7 +55,7 @@ void LobbyMainPanel::DiamondCollectCallback(const std::string& buttonId) {
 void LobbyMainPanel::DiamondRewardCallback() {
   const UserInfoManager& user = UserInfoManager::Instance();
   const int room = std::max(0, TemplateText::GAME_VALUE::MAX_SEAL - user.TotalSeal());
-  const int newFree = user.FreeSeal + std::min(ScCommValuse::diamondRewardCollectPopup, room);
+  const int newFree = user.FreeSeal + std::min(ScCommValuse::Get().diamondRewardCollectPopup, room);
 
   const auto write = backend::WriteUserData({{UserKey::kAndroidSealFree, std::to_string(newFree)}});
   // The logs record the watched video; they do not wait for the write.

@@ -93,9 +93,9 @@ void LobbyMenuButton::RequestVideoTime() {
 
 void LobbyMenuButton::AwaitShopVideo(const rows::VideoTimes& watched) {
   const double waitTime =
-      std::min({SecondsLeft(watched.shop_dia, ScCommValuse::seal_video_cool_time),
-                SecondsLeft(watched.shop_coin, ScCommValuse::coin_video_cool_time),
-                SecondsLeft(watched.shop_heart, ScCommValuse::heart_video_cool_time)});
+      std::min({SecondsLeft(watched.shop_dia, ScCommValuse::Get().seal_video_cool_time),
+                SecondsLeft(watched.shop_coin, ScCommValuse::Get().coin_video_cool_time),
+                SecondsLeft(watched.shop_heart, ScCommValuse::Get().heart_video_cool_time)});
   CancelTimedCalls(kCheckShop);
   if (waitTime < 0) return CheckShop();
   shopMark_->SetActive(false);

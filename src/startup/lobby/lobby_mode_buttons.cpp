@@ -43,7 +43,7 @@ class LobbyInfinityButton : public LobbyLockedButton {
   }
 
  private:
-  int MinLevel() const override { return ScCommValuse::minInfinityLevel_; }
+  int MinLevel() const override { return ScCommValuse::Get().minInfinityLevel_; }
 };
 REGISTER_COMPONENT(LobbyInfinityButton);
 
@@ -55,7 +55,7 @@ class LobbyPvpButton : public LobbyLockedButton {
   }
 
  private:
-  int MinLevel() const override { return ScCommValuse::minPvpLevel_; }
+  int MinLevel() const override { return ScCommValuse::Get().minPvpLevel_; }
 };
 REGISTER_COMPONENT(LobbyPvpButton);
 
@@ -74,7 +74,7 @@ class LobbyRaidPopupButton : public LobbyLockedButton {
  private:
   void OnCreate() override { UserInfoManager::Instance().CheckActiveRaid(); }
   void Update() override { newMark_->SetActive(UserInfoManager::Instance().isActiveRaid); }
-  int MinLevel() const override { return ScCommValuse::minRaidLevel_; }
+  int MinLevel() const override { return ScCommValuse::Get().minRaidLevel_; }
 
   Ref<SceneObject> newMark_;
 };

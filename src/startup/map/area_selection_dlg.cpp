@@ -86,7 +86,7 @@ void AreaSelectionPopupItem::InitItem(const AreaSelectionDlg::AreaData& area, in
   areaIndex = areaNumber;
   isCleared = area.isCleared;
   Owner().SetName(fmt::format("AreaItem{}", areaIndex));
-  const bool exists = areaIndex > 0 && areaIndex <= ScCommValuse::lastMapArea_;
+  const bool exists = areaIndex > 0 && areaIndex <= ScCommValuse::Get().lastMapArea_;
   background->SetSpriteName(exists ? fmt::format("area_icon_{}", areaIndex) : "area_icon_default");
   background->Owner().SetActive(area.isUnlocked);
   disableBackground->SetActive(!area.isUnlocked);
@@ -110,7 +110,7 @@ void AreaSelectionPopupItem::OnAreaClick() {
   const int stage = isCleared ? areaIndex * MapIndex::kStagePerArea : user.CurrentStage;
   user.CheckActiveRaid();
   CameraShowingMap::Instance().OnShowingMap(stage, treasureUp->IsActiveSelf(),
-                                            isCleared && stage < ScCommValuse::lastStage_);
+                                            isCleared && stage < ScCommValuse::Get().lastStage_);
 }
 
 void AreaSelectionPopupItem::Bind(Binder& bind) {

@@ -104,7 +104,7 @@ void CameraShowingMap::SetMapVector(int stage, bool center) {
 }
 
 bool CameraShowingMap::IsLastArea() const {
-  return mapIndex.Area() >= ScCommValuse::lastMapArea_ - 1;
+  return mapIndex.Area() >= ScCommValuse::Get().lastMapArea_ - 1;
 }
 
 void CameraShowingMap::OnLeftMapClick() {

@@ -7,7 +7,8 @@
 MapIndex::MapIndex(int stage, bool center)
     : stageIndex(stage),
       isCenter(center),
-      area(std::max(0, std::min((stage - 1) / kStagePerArea, ScCommValuse::lastMapArea_ - 1))) {}
+      area(std::max(0,
+                    std::min((stage - 1) / kStagePerArea, ScCommValuse::Get().lastMapArea_ - 1))) {}
 
 bool MapIndex::isCleared() const {
   return kStagePerArea * (area + 1) < UserInfoManager::Instance().CurrentStage;

@@ -23,7 +23,7 @@ constexpr float kFadePerSecond = 3;
 }  // namespace
 
 void MapManager::Start() {
-  for (int area = 1; area <= ScCommValuse::lastMapArea_; ++area) listAreaId.push_back(area);
+  for (int area = 1; area <= ScCommValuse::Get().lastMapArea_; ++area) listAreaId.push_back(area);
   LoadImageFromAssetbundle();
 }
 
@@ -115,7 +115,7 @@ Ref<SceneObject> MapManager::CreateImageArea(SpritePtr sprite, std::string name,
 void MapManager::InitCameraLimits() {
   const Vec3 origin = Owner().Position();
   const Vec2 half = GetSizeFirstImage() / 2.0f;
-  const float lastCentre = sizeImage.x * static_cast<float>(ScCommValuse::lastMapArea_);
+  const float lastCentre = sizeImage.x * static_cast<float>(ScCommValuse::Get().lastMapArea_);
   cameraController->InitCameraMapStage(origin.x + sizeImage.x - half.x,
                                        origin.x + lastCentre + half.x, origin.y - half.y,
                                        origin.y + half.y, sizeImage);

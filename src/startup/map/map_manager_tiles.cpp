@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/prefabs/prefab_manager.h"
+#include "pieces/sprite_methods.h"
 #include "platform/engine/clog.h"
 #include "platform/engine/random.h"
 #include "platform/engine/sprite.h"
@@ -7,7 +8,6 @@
 #include "platform/text/numbers.h"
 #include "platform/tween/tween.h"
 #include "startup/map/map_manager.h"
-#include "startup/map/sprite_methods.h"
 
 namespace {
 

@@ -67,7 +67,7 @@ void PhotoFrameManager::CreatePhotoFrames() {
 void PhotoFrameManager::CreateFriendFrames() {
   const UserInfoManager& user = UserInfoManager::Instance();
   for (const FriendInfoPtr& info : user.GetFriendList()) {
-    if (info->stageId_ > ScCommValuse::lastStage_) continue;
+    if (info->stageId_ > ScCommValuse::Get().lastStage_) continue;
     if (!CreatePhotoFrame(info->stageId_, MakePhoto(user.GetFriendPhoto(info->friendId_)), false)) {
       CLog::Error("FriendPhotoFrame Null");
     }
@@ -75,7 +75,7 @@ void PhotoFrameManager::CreateFriendFrames() {
 }
 
 Ref<PhotoFrame> PhotoFrameManager::CreatePhotoFrame(int stageId, SpritePtr photo, bool isMe) {
-  if (stageId <= 0 || stageId > ScCommValuse::lastStage_ || !photo) {
+  if (stageId <= 0 || stageId > ScCommValuse::Get().lastStage_ || !photo) {
     CLog::Error(fmt::format("Create Photo Frame Failed! stageId : {}, isMe : {}", stageId,
                             isMe ? "True" : "False"));
     return {};

@@ -42,7 +42,7 @@ void StagesMapManager::CreateStagesMap() {
     for (int place = 1; place <= count; ++place, ++stage) {
       AddStage(world, static_cast<float>(place) / static_cast<float>(count), stage,
                StageStateMaster::GetStageState(stage, kDifficulty));
-      if (stage >= ScCommValuse::lastStage_) return;
+      if (stage >= ScCommValuse::Get().lastStage_) return;
     }
   }
 }
@@ -64,7 +64,7 @@ Ref<StageIconController> StagesMapManager::GetStageMap(int stageId) const {
 }
 
 Vec3 StagesMapManager::GetPositionStage(int stageId) const {
-  if (stageId > ScCommValuse::lastStage_) return Vec3(0);
+  if (stageId > ScCommValuse::Get().lastStage_) return Vec3(0);
   if (const auto icon = GetStageMap(std::min(stageId, numStages_))) return icon->Owner().Position();
   CLog::Error("Stage id not found");
   return Vec3(0);

@@ -5,13 +5,13 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/define.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
 #include "units/detail/unit_info_panel.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "framework/services/sound_manager.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/render/animation/animator.h"
 #include "platform/ui/ui_texture.h"
 #include "platform/ui/ui_tween.h"
 #include "units/combine/combine_unit_main_panel.h"
 #include "units/combine/combine_unit_scene_manager.h"
-#include "units/panels/character_icon_helper.h"
 #include "units/power_up/combine_result_panel.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/core/zeto_util.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "units/combine/combine_target.h"
-#include "units/panels/character_icon_helper.h"
 #include "units/panels/rarity_frames.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/user_info_manager.h"
 #include "network/shared/string_message.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_sprite.h"
 #include "units/combine/combine_target.h"
 #include "units/combine/combine_unit_main_panel.h"
 #include "units/combine/combine_unit_scene_manager.h"
 #include "units/combine/inventory_unit_for_combine.h"
-#include "units/panels/character_icon_helper.h"
 #include "units/panels/rarity_frames.h"
 
 namespace {

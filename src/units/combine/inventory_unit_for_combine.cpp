@@ -4,6 +4,7 @@
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "network/shared/string_message.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/clog.h"
 #include "platform/text/format.h"
@@ -13,7 +14,6 @@
 #include "units/combine/combine_unit_main_panel.h"
 #include "units/combine/combine_unit_scene_manager.h"
 #include "units/detail/unit_info_panel.h"
-#include "units/panels/character_icon_helper.h"
 
 namespace {
 

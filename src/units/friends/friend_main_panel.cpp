@@ -45,14 +45,14 @@ void FriendMainPanel::UpdateFriendScrollView() {
 
 void FriendMainPanel::ShowFriendCount() {
   friendCountLabel_->SetText(
-      fmt::format("{}/{}", CountFriends(), ScCommValuse::maxLimitFriendCount));
+      fmt::format("{}/{}", CountFriends(), ScCommValuse::Get().maxLimitFriendCount));
 }
 
 void FriendMainPanel::ResponsFriendRequestReceiveAll(const Answer& answer) {
   const auto response = NetworkProcesser::RecvProcess<APIFriendRequestReceiveAllRes>(answer);
   if (response.IsError() || IsDestroyed()) return;
   requestCountLabel_->SetText(
-      fmt::format("{}/{}", response.field.size(), ScCommValuse::maxLimitFriendRequestCount));
+      fmt::format("{}/{}", response.field.size(), ScCommValuse::Get().maxLimitFriendRequestCount));
 }
 
 void FriendMainPanel::Bind(Binder& bind) {

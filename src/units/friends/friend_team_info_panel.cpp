@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/friends/friend_team_info_panel.h"
 
-#include "battle_lobby/helpers/helper_scroll_panel.h"
-#include "battle_lobby/pvp/pvp_battle_team_scroll_panel.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/dialogs/confirm_dialogs.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -12,6 +10,7 @@
 #include "network/records/backend_function.h"
 #include "network/records/function_records.h"
 #include "network/shared/string_message.h"
+#include "pieces/piece_hooks.h"
 #include "platform/backend/backend.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/clog.h"
@@ -76,7 +75,7 @@ void FriendTeamInfoPanel::InitFriendUnitList(const std::vector<rows::TeamUnit>& 
 
 void FriendTeamInfoPanel::OnRequestFriend() {
   DialogManager& dialogs = DialogManager::Instance();
-  if (CountFriends() >= ScCommValuse::maxLimitFriendCount) {
+  if (CountFriends() >= ScCommValuse::Get().maxLimitFriendCount) {
     dialogs.AddDialog("DefaultOk", Message::FRIEND_OVER_REQUEST);
     return;
   }
@@ -125,10 +124,7 @@ void FriendTeamInfoPanel::ResponstFriendDelete() {
   if (!IsDestroyed()) Close(true);
   RefreshFriendScreen();
   // The lobbies offer their opponents and helpers from the same list, and must not offer this one.
-  const Ref<PvpBattleTeamScrollPanel> opponents = Scene::FindFirst<PvpBattleTeamScrollPanel>();
-  if (opponents) opponents->InitScrollView();
-  const Ref<HelperScrollPanel> helpers = Scene::FindFirst<HelperScrollPanel>();
-  if (helpers) helpers->RefreshFriends();
+  PieceHooks::Get().friendRemoved();
 }
 
 void FriendTeamInfoPanel::Bind(Binder& bind) {

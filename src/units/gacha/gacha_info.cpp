@@ -23,6 +23,6 @@ VideoStamp GachaInfo::Stamp() const {
 }
 
 float GachaInfo::VideoCoolTime() const {
-  return movie == kNormalVideo ? ScCommValuse::normalgacha_video_cool_time
-                               : ScCommValuse::premiumgacha_video_cool_time;
+  return movie == kNormalVideo ? ScCommValuse::Get().normalgacha_video_cool_time
+                               : ScCommValuse::Get().premiumgacha_video_cool_time;
 }

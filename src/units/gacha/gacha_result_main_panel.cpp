@@ -7,13 +7,13 @@
 #include "framework/player/user_info_manager.h"
 #include "framework/services/sound_manager.h"
 #include "network/shared/template_text.h"
+#include "pieces/character_icon_helper.h"
 #include "platform/engine/binder.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/animation/animator.h"
 #include "platform/ui/tap_area.h"
 #include "platform/ui/ui_texture.h"
 #include "units/gacha/gacha_result_unit_detail_panel.h"
-#include "units/panels/character_icon_helper.h"
 
 namespace {
 

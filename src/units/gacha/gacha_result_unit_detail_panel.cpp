@@ -5,13 +5,13 @@
 #include "framework/core/zeto_util.h"
 #include "framework/services/sound_manager.h"
 #include "network/shared/template_text.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_tween.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 
 namespace {
 

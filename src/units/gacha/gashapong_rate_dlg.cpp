@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/gacha/gashapong_rate_dlg.h"
 
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_label.h"
-#include "units/panels/rare_grade_object.h"
 
 void GashapongRateItem::InitItem(const rows::RarityRate& rate) {
   countLabel_->SetText(std::to_string(rate.count));

@@ -15,6 +15,7 @@ void UnitListSortPopupPanel::OnSortApplyClick() {
   if (!parentPanel_) return;
   parentPanel_->UnitScrollViewSetting(
       ChosenSort().value_or(InventoryOrder::INVENTORY_SORT_TYPE::RARE), ChosenFilter(),
+      // A toggle's tap already turned the order, and one choice turns it once, not twice.
       TakeSortChange());
 }
 

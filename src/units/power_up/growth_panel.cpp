@@ -2,13 +2,13 @@
 #include "units/power_up/growth_panel.h"
 
 #include "framework/catalogue/unit_info_manager.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/clog.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 
 void GrowthPanel::ShowGrowth(const PlayerUnitData& before, int composeCountBefore,

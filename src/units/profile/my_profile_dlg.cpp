@@ -4,12 +4,12 @@
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/player/user_info_manager.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_label.h"
-#include "units/panels/character_icon_helper.h"
 #include "units/panels/experience_progress_bar.h"
-#include "units/panels/rare_grade_object.h"
 
 namespace {
 
@@ -62,9 +62,10 @@ void MyProfileDlg::ShowHoldings() {
   const auto friends = std::ranges::count(user.GetFriendList(), Define::PlayerType::PLAYER,
                                           &FriendInfo::playerType_);
   unitCountLabel->SetText(std::to_string(user.GetAllUnitList().size()));
-  friendCountLabel->SetText(FormatText("{0}/{1}", friends, ScCommValuse::maxLimitFriendCount));
+  friendCountLabel->SetText(
+      FormatText("{0}/{1}", friends, ScCommValuse::Get().maxLimitFriendCount));
   clearPassLabel->SetText(
-      FormatText("\t{0}/{1}", user.ClearTicket, ScCommValuse::maxLimitclearTicketCount));
+      FormatText("\t{0}/{1}", user.ClearTicket, ScCommValuse::Get().maxLimitclearTicketCount));
 }
 
 void MyProfileDlg::ShowMonthlyPass(int seconds) {

@@ -105,7 +105,7 @@ void TeamEditMainPanel::ShowButtons() {
   unlockButton->Get<UISprite>()->color = index == capacity ? Color::White() : kOutOfReach;
   unlockButton->FindChild("priceLabel")
       ->Get<UILabel>()
-      ->SetText(FormatText("{0:N0}", ScCommValuse::newTeamPrice_));
+      ->SetText(FormatText("{0:N0}", ScCommValuse::Get().newTeamPrice_));
 }
 
 void TeamEditMainPanel::OnCallbackByTeamSettingPanel(const std::vector<UnitDataPtr>& units,

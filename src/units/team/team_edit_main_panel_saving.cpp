@@ -31,7 +31,7 @@ void LoadPreviousScene() {
 }  // namespace
 
 void TeamEditMainPanel::OnClickUnlockTeamCapacity() {
-  if (UserInfoManager::Instance().TotalCoin() < ScCommValuse::newTeamPrice_) {
+  if (UserInfoManager::Instance().TotalCoin() < ScCommValuse::Get().newTeamPrice_) {
     Ask(Define::StringMessage::NOT_ENOUGH_COIN, [] { OpenShop(ShopTab::COIN); });
   } else {
     Ask(Define::StringMessage::TEAM_CAPACITY_UNLOCK_QUESTION,

@@ -3,6 +3,8 @@
 
 #include "framework/core/zeto_util.h"
 #include "framework/services/sound_manager.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/clog.h"
 #include "platform/text/format.h"
@@ -10,8 +12,6 @@
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_sprite_animation.h"
 #include "units/detail/unit_info_panel.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 #include "units/panels/unit_figure.h"
 #include "units/team/team_edit_player_team_item.h"

@@ -15,6 +15,7 @@ void TeamEditSortPopupPanel::OnSortApplyClick() {
   if (!parentPanel_) return;
   parentPanel_->InventoryScrollViewSetting(
       ChosenSort().value_or(InventoryOrder::INVENTORY_SORT_TYPE::LEVEL), ChosenFilter(),
+      // A toggle's tap already turned the order, and one choice turns it once, not twice.
       TakeSortChange());
 }
 

@@ -2,13 +2,13 @@
 #include "units/team/team_edit_unit_item_for_all_edit.h"
 
 #include "framework/services/sound_manager.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_tween.h"
 #include "units/detail/unit_info_panel.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 #include "units/team/team_setting_panel.h"
 

@@ -7,6 +7,8 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/player/new_mark_manager.h"
 #include "network/shared/string_message.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/input.h"
 #include "platform/engine/template.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/ui_pointer.h"
 #include "platform/ui/ui_sprite.h"
 #include "units/detail/unit_info_panel.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 
 namespace {

@@ -108,7 +108,7 @@ TEST_F(BattleFlowTest, StonesContinueALostStage) {
   Play("expect text \"時間\"\ntap DiamondBtn");
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance().IsGamePlaying(); }));
 
-  EXPECT_EQ(UserInfoManager::Instance().TotalSeal(), 100 - ScCommValuse::stageContinueSeal_);
+  EXPECT_EQ(UserInfoManager::Instance().TotalSeal(), 100 - ScCommValuse::Get().stageContinueSeal_);
   EXPECT_EQ(Players().GetTowerUnit()->GetHp(), status_.tower_hp);
   EXPECT_FALSE(IsLogClosed());
   Play("until tappable ArrowLeft\nwait 5");

@@ -4,9 +4,9 @@
 #include "battle/flow/battle_data_controller.h"
 #include "battle/flow/game_manager.h"
 #include "battle/prefabs/battle_asset_paths.h"
+#include "battle/prefabs/battle_assets.h"
 #include "battle/prefabs/pools.h"
 #include "battle/prefabs/prefab_manager.h"
-#include "battle_lobby/loading/battle_assets.h"
 #include "content/baked_tables.h"
 #include "framework/catalogue/sc_comm_valuse.h"
 #include "framework/catalogue/unit_info_manager.h"
@@ -50,7 +50,7 @@ std::vector<UnitInfo> PlainUnits(const std::vector<int>& ids, int hp, int power)
 }  // namespace
 
 ArenaTest::ArenaTest() {
-  ScCommValuse::baseUrl = wire::kOwnOrigin;
+  ScCommValuse::Get().baseUrl = wire::OwnOrigin();
 }
 
 void ArenaTest::OpenArena(std::vector<int> unitIds) {

@@ -93,7 +93,7 @@ TEST_F(ResultScreen, TheCapsOnStonesAndStagesHold) {
   GiveLevelUp(20);
   user_.Seal = 100;
   user_.FreeSeal = 9890;
-  result_.player.stage_id = ScCommValuse::lastStage_ + 1;
+  result_.player.stage_id = ScCommValuse::Get().lastStage_ + 1;
   Open();
   EXPECT_EQ(user_.FreeSeal, 9899);
   EXPECT_EQ(user_.Seal, 100);

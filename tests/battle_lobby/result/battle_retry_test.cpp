@@ -83,10 +83,9 @@ TEST_F(ResultRetry, ADeclinedVideoGoesHome) {
 }
 
 TEST_F(ResultRetry, AFullUnitBoxGoesHomeAfterItsMessage) {
-  const int limit = std::exchange(ScCommValuse::maxLimitUnitCount, 1);
+  ScCommValuse::Get().maxLimitUnitCount = 1;
   Retry();
   Answer("これ以上キャラを増やせないゾ", "DefaultOk/Ok");
-  ScCommValuse::maxLimitUnitCount = limit;
   EXPECT_TRUE(GoesHome());
 }
 
@@ -117,7 +116,7 @@ class ResultRetryStop : public ResultRetry, public testing::WithParamInterface<R
   void Nothing() {}
   void FillUnitBox() {
     auto crowd = json::Read<PlayerUnitModel>(*host_->ReadRecord(UserKey::kUnit));
-    crowd.field.resize(ScCommValuse::maxLimitUnitCount);
+    crowd.field.resize(ScCommValuse::Get().maxLimitUnitCount);
     host_->WriteRecord(UserKey::kUnit, json::Write(crowd));
   }
   void FailTableRead() { host_->FailCall(1, "read_title_data"); }

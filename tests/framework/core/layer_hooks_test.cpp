@@ -6,6 +6,7 @@
 #include "network/client/sender_hooks.h"
 #include "network/records/api_command.h"
 #include "network/records/player_records.h"
+#include "pieces/piece_hooks.h"
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -15,6 +16,7 @@ using ::testing::StartsWith;
 TEST(LayerHooksTest, EveryHookThatReachesUpIsInstalled) {
   const SenderHooks& sender = SenderHooks::Get();
   const ScreenHooks& screens = ScreenHooks::Get();
+  const PieceHooks& pieces = PieceHooks::Get();
   const std::vector<std::pair<const char*, bool>> hooks = {
       {"showDialog", sender.showDialog.IsInstalled()},
       {"isRetryOffered", sender.isRetryOffered.IsInstalled()},
@@ -33,6 +35,9 @@ TEST(LayerHooksTest, EveryHookThatReachesUpIsInstalled) {
       {"showUnitBody", screens.showUnitBody.IsInstalled()},
       {"battleType", screens.battleType.IsInstalled()},
       {"retryBattle", screens.retryBattle.IsInstalled()},
+      {"fetchFigureSprite", pieces.fetchFigureSprite.IsInstalled()},
+      {"forgetStartupData", pieces.forgetStartupData.IsInstalled()},
+      {"friendRemoved", pieces.friendRemoved.IsInstalled()},
   };
   for (const auto& [name, installed] : hooks) EXPECT_TRUE(installed) << name;
 }

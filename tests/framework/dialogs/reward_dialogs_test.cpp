@@ -178,8 +178,8 @@ TEST_F(RewardDialogs, TheClearBonusFillsTheProfileAndAsksToFightAgain) {
 }
 
 TEST_F(RewardDialogs, SurplusUnitsBecomeCoinsListedByNameAndLogged) {
-  ScCommValuse::unit_change_price_rare_1 = 100;
-  ScCommValuse::unit_change_price_rare_2 = 250;
+  ScCommValuse::Get().unit_change_price_rare_1 = 100;
+  ScCommValuse::Get().unit_change_price_rare_2 = 250;
   const UnitInfo& a = UnitOfRarity(1);
   const UnitInfo& b = UnitOfRarity(2);
   const auto surplus = [&] {

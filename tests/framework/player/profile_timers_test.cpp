@@ -16,8 +16,8 @@ class ProfileTimers : public PlayerTest {
   static constexpr float kCoolTime = 100;
 
   ProfileTimers() {
-    ScCommValuse::battlecontinue_video_cool_time = kCoolTime;
-    ScCommValuse::raidheart_video_cool_time = kCoolTime;
+    ScCommValuse::Get().battlecontinue_video_cool_time = kCoolTime;
+    ScCommValuse::Get().raidheart_video_cool_time = kCoolTime;
     // The clocks run only once the game has left its start-up scenes.
     SceneManager::Instance().LoadScene(Define::SceneIndex::LOBBY_SCENE, false);
     Play("wait 0.5");
@@ -102,7 +102,7 @@ TEST_F(ProfileTimers, TimeLeftForFullStaminaAndThePremiumVideo) {
     EXPECT_EQ(user_.GetLeftFullyHeartRecoverySec(), left) << heart;
   }
 
-  ScCommValuse::premiumgacha_video_cool_time = 600;
+  ScCommValuse::Get().premiumgacha_video_cool_time = 600;
   const DateTime second = DateTime::Utc(2026, 4, 15, 3);
   DeviceClock::SetVirtual(second + TimeSpan::FromSeconds(0.5));
   const struct {

@@ -10,7 +10,7 @@ namespace {
 
 class ArchiveMusicTest : public GameTest {
  protected:
-  ArchiveMusicTest() { ScCommValuse::baseUrl = wire::kOwnOrigin; }
+  ArchiveMusicTest() { ScCommValuse::Get().baseUrl = wire::OwnOrigin(); }
 
   static void List(int bgmId) {
     AssetBundleManager::AddBundleInfo(

@@ -17,7 +17,7 @@ class Archives : public GameTest {
   static constexpr char kFolder[] = "Assets/ABResource/Resources/AB/Texture/UnitPhotos";
 
   Archives() {
-    ScCommValuse::baseUrl = wire::kOwnOrigin;
+    ScCommValuse::Get().baseUrl = wire::OwnOrigin();
     AssetBundleManager::AddFileSaveTexturePath(kFolder, "UnitPhotos");
     Network::Get().onSend = [this](const wire::Request&) { ++requests_; };
     CLog::Listen([this](std::string_view line, auto) {
@@ -53,8 +53,7 @@ TEST_F(Archives, EachLoadLogsTheAddressItFetchesAndTheSaveRulesItTries) {
   AssetBundleManager::AddFileSaveTexturePath("Assets/ABResource/Resources/AB/Texture/LeaderSkill",
                                              "LeaderSkill");
   AssetBundleManager::AddBundleInfo(face_, 1);
-  const std::string address =
-      std::string(wire::kOwnOrigin) + "/AssetBundle/android/" + kFolder + "/up1";
+  const std::string address = wire::OwnOrigin() + "/AssetBundle/android/" + kFolder + "/up1";
 
   EXPECT_EQ(Download(face_, 1), "");
   EXPECT_THAT(log_,

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "platform/storage/background_writes.h"
 #include "platform/storage/save_file.h"
 #include "support/game_test.h"
 
@@ -10,7 +11,8 @@ namespace {
 using SaveFailureNoticeTest = GameTest;
 
 // The terms' acceptance cannot be saved on a full disk (/dev/full in the draft's place): the
-// player is told so in the game's words, and signs in all the same.
+// player is told so in the game's words, and signs in all the same. Once there is room, it is
+// saved with nothing more done.
 TEST_F(SaveFailureNoticeTest, AFullDiskIsToldAndTheGameGoesOn) {
   const std::filesystem::path terms = SaveFile("ferms").Path();
   std::filesystem::create_directories(terms.parent_path());
@@ -22,7 +24,10 @@ TEST_F(SaveFailureNoticeTest, AFullDiskIsToldAndTheGameGoesOn) {
       "until text \"ディスクがいっぱいで\"\n"
       "tap DefaultOk/Ok\n"
       "until dialog IsNewUserDlg");
-  EXPECT_FALSE(SaveFile("ferms").Exists());
+  // The failed write took the stand-in away, so there is room now.
+  RunSeconds(3);
+  background_writes::Wait();
+  EXPECT_TRUE(std::filesystem::exists(terms));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(Counters, AmountsAreGroupedByCommasWhateverTheLocale) {
 }
 
 TEST_F(Counters, TheRaidVideoWaitsInHoursAndMinutesUnlessStaminaIsFull) {
-  ScCommValuse::raidheart_video_cool_time = 7200;
+  ScCommValuse::Get().raidheart_video_cool_time = 7200;
   const Ref<SceneObject> button = RaidVideoButton();
   Play("wait 1");
   const Ref<RaidHeartDisplay> display = button->Get<RaidHeartDisplay>();
@@ -107,7 +107,7 @@ TEST_F(Counters, TheRaidVideoWaitsInHoursAndMinutesUnlessStaminaIsFull) {
 }
 
 TEST_F(Counters, TheRaidVideoIsOfferedOnceTheServerSaysItsWaitIsOver) {
-  ScCommValuse::raidheart_video_cool_time = 7200;
+  ScCommValuse::Get().raidheart_video_cool_time = 7200;
   UserInfoManager& user = UserInfoManager::Instance();
   // A countdown that stood still while the game did not run, and a stamp that is no date.
   user.isVideoRaidHeart = false;

@@ -159,7 +159,8 @@ TEST(Models, AStoredNumberThatCannotBeReadIsTakenAsFarAsItCanAndTold) {
       {"-1e30", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<int>::min(), 0, true},
   };
   static std::vector<std::string> told;
-  ListenForUnreadable([](std::string_view key, std::string_view) { told.emplace_back(key); });
+  const UnreadableListener before =
+      ListenForUnreadable([](std::string_view key, std::string_view) { told.emplace_back(key); });
   for (const Case& each : cases) {
     SCOPED_TRACE(each.text);
     const UserData record = {{"coin", each.text}};
@@ -175,7 +176,7 @@ TEST(Models, AStoredNumberThatCannotBeReadIsTakenAsFarAsItCanAndTold) {
   told.clear();
   EXPECT_TRUE(ReadModel<PlayerTeamModel>({{"team", "{\"field\":{}}"}}).field.empty());
   EXPECT_EQ(told, std::vector<std::string>{"team"});
-  ListenForUnreadable(nullptr);
+  ListenForUnreadable(before);
 }
 
 }  // namespace

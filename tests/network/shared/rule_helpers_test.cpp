@@ -166,8 +166,17 @@ TEST(DefaultRecord, HoldsEveryKeyInWritingOrder) {
   const ItemAll items{{{.item_id = 1}, {.item_id = 3}}};
   const auto identifiers = PlayerIdentifiers::Draw();
   const auto record = DefaultPlayerRecord({"P1", "ともり", "android"}, items, identifiers);
-  EXPECT_EQ(record.size(), 38u);
-  EXPECT_EQ(record.begin()[10].first, "unit");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : record) keys.push_back(key);
+  EXPECT_THAT(keys, testing::ElementsAre(
+                        "player_id", "nickname", "platform", "profile_unit_id", "coin", "coin_free",
+                        "android_seal", "android_seal_free", "ios_seal", "ios_seal_free", "unit",
+                        "team", "current_team", "item", "level", "exp", "stage_id", "raid_pt",
+                        "heart", "heart_recharge_time", "raid_heart", "raid_heart_recharge_time",
+                        "clear_ticket", "pvp_ticket", "tutorial_step", "public_id", "support_id",
+                        "support_pwd", "monthly_ticket_expiry_at", "pvp_expiry_at", "treasure",
+                        "event_stage_step_clear", "raid_discovery", "booster", "stage_step_clear",
+                        "raid_appearances", "daily_bonus", "gift"));
   EXPECT_EQ(record.at("platform"), "ANDROID");
   EXPECT_EQ(record.at("unit"),
             R"({"field":[{"id":1,"unit_id":1,"level":1,"exp":0,"sc_count":0}]})");
@@ -176,7 +185,13 @@ TEST(DefaultRecord, HoldsEveryKeyInWritingOrder) {
   EXPECT_EQ(record.at("gift"), R"({"field":[]})");
   EXPECT_THAT(record.at("support_id"), testing::MatchesRegex("[0-9a-f]{16}"));
   EXPECT_NE(record.at("public_id"), record.at("support_pwd"));
-  EXPECT_EQ(SignInDefaults(items, identifiers).size(), 27u);
+  // Sign-in adds the keys that it finds missing in its own order.
+  std::vector<std::string> added;
+  for (const auto& [key, value] : SignInDefaults(items, identifiers)) added.push_back(key);
+  ASSERT_EQ(added.size(), 27u);
+  EXPECT_THAT(std::vector(added.begin() + 15, added.begin() + 21),
+              testing::ElementsAre("public_id", "support_id", "support_pwd", "pvp_expiry_at",
+                                   "monthly_ticket_expiry_at", "treasure"));
 }
 
 }  // namespace

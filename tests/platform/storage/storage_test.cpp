@@ -5,6 +5,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/held_writes.h"
 #include "platform/storage/kept_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
@@ -48,7 +49,8 @@ TEST_F(Storage, UpdatesMadeSoonAreReadInOrderAndAFailureIsNotedAndSkipped) {
   // A folder in the file's own place is set aside now, so the way is blocked at its draft.
   std::filesystem::create_directories(fmt::format("{}.{}.new", stuck.Path().string(), getpid()));
   stuck.UpdateSoon({{"a", "1"}});
-  EXPECT_FALSE(stuck.Exists());
+  EXPECT_FALSE(std::filesystem::exists(stuck.Path()));
+  EXPECT_EQ(stuck.Read(), SaveFile::Entries({{"a", "1"}}));  // held for this run
   EXPECT_EQ(TakeWriteFailure(), WriteFailure::kOther);
   file.UpdateSoon({{"time", "51"}});
   EXPECT_NO_THROW(file.Update({{"end", "1"}}));
@@ -56,7 +58,8 @@ TEST_F(Storage, UpdatesMadeSoonAreReadInOrderAndAFailureIsNotedAndSkipped) {
 }
 
 // A full disk stands in a draft's place: /dev/full takes no byte, and the failed write removes it.
-// A failure is told once, the game goes on, and once there is room the next save writes all.
+// A failure is told once, the game goes on with what was not saved held, and once there is room
+// the next save writes all, and a retry writes what no save came to.
 TEST_F(Storage, AFullDiskIsToldOnceAndTheNextSaveWithRoomKeepsAll) {
   namespace fs = std::filesystem;
   const SaveFile file("NewFlag");
@@ -81,17 +84,39 @@ TEST_F(Storage, AFullDiskIsToldOnceAndTheNextSaveWithRoomKeepsAll) {
   file.UpdateSoon({{"b", "2"}});
   fill();
   Preferences::SetInt("speed", 2);
-  EXPECT_FALSE(file.Exists());
+  EXPECT_FALSE(fs::exists(file.Path()));
+  EXPECT_EQ(file.Read(), SaveFile::Entries({{"a", "1"}, {"b", "2"}}));
+  EXPECT_EQ(Preferences::GetInt("speed"), 2);
+  fill();
+  EXPECT_FALSE(held_writes::Retry());
   EXPECT_EQ(TakeWriteFailure(), std::nullopt);  // told already
   makeRoom();
   file.Update({{"c", "3"}});
-  EXPECT_EQ(file.Read(), SaveFile::Entries({{"c", "3"}}));
+  EXPECT_EQ(ReadFile(file.Path()), R"({"a":"1","b":"2","c":"3"})");
+  EXPECT_FALSE(fs::exists(preferences));
+  EXPECT_TRUE(held_writes::Retry());
+  EXPECT_EQ(ReadFile(preferences), R"({"speed":2})");
   fill();
   Preferences::SetInt("speed", 3);
-  EXPECT_EQ(TakeWriteFailure(), WriteFailure::kDiskFull);  // full again after a save succeeded
+  EXPECT_EQ(TakeWriteFailure(), WriteFailure::kDiskFull);  // full again after all was saved
   makeRoom();
   Preferences::SetInt("speed", 3);
   EXPECT_EQ(Preferences::GetInt("speed"), 3);
+}
+
+// What was held for a file gives way to what comes after it: a delete is not undone by a retry.
+TEST_F(Storage, ADeleteDropsWhatTheFullDiskHeld) {
+  const SaveFile file("NewFlag");
+  file.Update({{"a", "1"}});
+  const std::string draft = fmt::format("{}.{}.new", file.Path().string(), getpid());
+  std::filesystem::create_symlink("/dev/full", draft);
+  file.Update({{"b", "2"}});
+  EXPECT_EQ(TakeWriteFailure(), WriteFailure::kDiskFull);
+  file.Delete();
+  std::filesystem::remove(draft);
+  EXPECT_TRUE(held_writes::Retry());
+  EXPECT_FALSE(file.Exists());
+  EXPECT_FALSE(std::filesystem::exists(file.Path()));
 }
 
 TEST_F(Storage, PreferenceOfAnotherTypeGivesTheFallback) {

@@ -1,63 +1,68 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""An outsider's floods against a server on loopback with its limits as they come, each refused or
-held: accounts from one address, a burst of calls, event logs, a box of gifts, and a friend
-battle's wait reset through the friends' tags.
+"""An outsider's floods and bad records against a server with its limits as they come, each
+refused or held: a record that the shared lists cannot read, accounts from one address, a burst of
+calls, event logs, a box of gifts, and a friend battle's wait reset through the friends' tags.
 
-usage: hostile_limits.py CASE PORT DATA_FOLDER [DEVICE_ID]
+usage: hostile_limits.py CASE ADDRESS STORE [LOG | DEVICE_ID]
+STORE is the server's SQLite file or its PostgreSQL address, for what no call shows; LOG, the file
+of what the server writes on standard error, for the bad record; DEVICE_ID, that of the player who
+has won a friend battle, for the rematch.
 """
 
-import base64
 import datetime
 import json
-import os
 import sys
-import urllib.error
-import urllib.parse
-import urllib.request
 
-CASE, PORT, FOLDER = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-BASE = f"http://127.0.0.1:{PORT}"
-BUSY = 1123  # what the game answers by offering to try again
-TOO_LARGE = 1002
-PERMISSION_DENIED = 1102
+from outsider import BUSY, INVALID_REQUEST, PERMISSION_DENIED, TOO_LARGE, Server, Store, quoted
+
+CASE, SERVER, STORE = sys.argv[1], Server(sys.argv[2]), Store(sys.argv[3])
+GLOBAL_RANKING, FRIENDS_RANKING = 2, 1
+EVENT_LOG_BYTES = 100_000
 
 
-def call(name, params, ticket="", headers=None):
-    """The answer of a call, and its error code or 0."""
-    request = urllib.request.Request(
-        f"{BASE}/api/{name}", json.dumps(params).encode(), method="POST",
-        headers={"Content-Type": "application/json", "X-Session-Ticket": ticket, **(headers or {})})
-    try:
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            return json.load(answer), 0
-    except urllib.error.HTTPError as error:
-        return None, json.load(error).get("code")
+def shared_lists(ticket):
+    """The ids in the helper list and the global endless ranking that the player is shown, once
+    every shared list that he asks for has answered him."""
+    helpers, code = SERVER.function("helper", {}, ticket)
+    assert code == 0, f"helper answered {code}"
+    _, code = SERVER.function("friend_all", {}, ticket)
+    assert code == 0, f"friend_all answered {code}"
+    _, code = SERVER.old_road("infinity_score_all", {"score_type": FRIENDS_RANKING}, ticket)
+    assert code == 0, f"the friends' ranking answered {code}"
+    ranking, code = SERVER.old_road("infinity_score_all", {"score_type": GLOBAL_RANKING}, ticket)
+    assert code == 0, f"the global ranking answered {code}"
+    ids = lambda answer: {row["player_id"] for row in answer["field"]}
+    return ids(helpers), ids(ranking)
 
 
-def sign_up(device, headers=None):
-    session, code = call("sign_in", {"device_id": device, "create_account": True}, headers=headers)
-    return session["ticket"] if session else None, code
+def bad_record():
+    """One player's level of "abc" once broke the helper list and the global ranking for everyone.
+    It is refused now; and one that an earlier version took, still in the tables, is passed over
+    by the lists, which log it."""
+    good, bad, asker = "good phone", "bad phone", "asking phone"
+    for device in (good, bad):
+        SERVER.registered(device, record={"level": "7", "profile_unit_id": "11"})
+    asking = SERVER.registered(asker)
+    ticket, _ = SERVER.sign_up(bad)
+    for value in ("abc", "1e3", "-1", " 7", "2147483648"):
+        _, code = SERVER.call("write_user_data", {"data": {"level": value, "coin": "5"}}, ticket)
+        assert code == INVALID_REQUEST, f"a level of {value!r} answered {code}"
+    assert SERVER.record(ticket, "level", "coin") == {"level": "7"}, "a refused write changed"
+    good_id, bad_id = SERVER.player_id(good), SERVER.player_id(bad)
+    helpers, _ = shared_lists(asking)
+    assert {good_id, bad_id} <= helpers, f"the helpers were {helpers}"
 
-
-def registered(device):
-    ticket, code = sign_up(device)
-    assert code == 0, f"sign-up refused with {code}"
-    call("write_user_data", {"data": {"nickname": "ほたる"}}, ticket)
-    return ticket
-
-
-def old_road(command, fields, ticket):
-    """The result code of a form-post command."""
-    encode = lambda text: base64.b64encode(str(text).encode()).decode()
-    form = urllib.parse.urlencode({encode(k): encode(v) for k, v in {**fields, "token": ticket}.items()})
-    request = urllib.request.Request(f"{BASE}/app/{command}/", form.encode(), method="POST")
-    with urllib.request.urlopen(request, timeout=10) as answer:
-        return json.loads(base64.b64decode(answer.read()))["result"]
-
-
-def database_bytes():
-    files = ["server.db", "server.db-wal"]
-    return sum(os.path.getsize(os.path.join(FOLDER, f)) for f in files if os.path.exists(f"{FOLDER}/{f}"))
+    for player, score in ((good_id, 900), (bad_id, 950)):
+        STORE.run(f"INSERT INTO endless_best (player, score, number) "
+                  f"VALUES ({quoted(player)}, {score}, {score})")
+    STORE.run(f"UPDATE user_data SET value = 'abc' "
+              f"WHERE player = {quoted(bad_id)} AND key = 'level'")
+    STORE.run(f"UPDATE profiles SET level = 'abc' WHERE player = {quoted(bad_id)}")
+    helpers, ranking = shared_lists(asking)
+    assert good_id in helpers and bad_id not in helpers, f"the helpers were {helpers}"
+    assert good_id in ranking and bad_id not in ranking, f"the ranking was {ranking}"
+    with open(sys.argv[4], encoding="utf-8") as log:
+        assert f"player {bad_id}" in log.read(), "the unreadable record was not logged"
 
 
 def accounts():
@@ -66,7 +71,7 @@ def accounts():
     made, refused = 0, []
     for i in range(300):
         spoof = {"X-Forwarded-For": f"198.51.100.{i % 250}"} if i % 2 else {}
-        ticket, code = sign_up(f"flood-{i}", spoof)
+        ticket, code = SERVER.sign_up(f"flood-{i}", spoof)
         made += ticket is not None
         refused += [code] if ticket is None else []
     assert made == 10, f"{made} accounts made"
@@ -75,62 +80,82 @@ def accounts():
 
 def burst():
     """A burst well above a whole tutorial's calls, then a steady rate, whatever the calls are."""
-    ticket = registered("burst")
-    codes = [call("read_server_time" if i % 2 else "no_such_call", {}, ticket)[1] for i in range(2500)]
+    ticket = SERVER.registered("burst")
+    codes = [SERVER.call("read_server_time" if i % 2 else "no_such_call", {}, ticket)[1]
+             for i in range(2500)]
     taken = sum(code != BUSY for code in codes)
     assert 1500 <= taken < 1700, f"{taken} calls taken"
     assert codes[-1] == BUSY
 
 
 def event_logs():
-    """Event logs once grew the database by 241 MB in 21 seconds."""
-    ticket = registered("logger")
-    before = database_bytes()
+    """Event logs once grew the database by 241 MB in 21 seconds. The server is given a day's
+    quota of EVENT_LOG_BYTES, below what the entries that a player keeps would hold."""
+    ticket = SERVER.registered("logger")
+    before = STORE.size()
     entry = "x" * 4000
     for _ in range(400):
         params = {"event_name": "movie_log", "content_body": [], "content_body_log": [entry] * 60}
-        answer, code = call("execute_function", {"function_name": "update_event_log_list",
-                                                 "parameter_json": json.dumps(params)}, ticket)
-        assert code == 0 and json.loads(answer["json"])["result"] == 0, code
-    grown = database_bytes() - before
+        _, code = SERVER.function("update_event_log_list", params, ticket)
+        assert code == 0, code
+    grown = STORE.size() - before
     assert grown < 8 << 20, f"the database grew by {grown} bytes for 96 MB of logs"
+    kept = STORE.rows("SELECT count(*) FROM shared_records WHERE collection = 'event_log'")
+    most = EVENT_LOG_BYTES // (len(entry) + len("movie_log"))
+    assert int(kept[0][0]) <= most, f"{kept[0][0]} entries were kept, beyond the day's {most}"
 
 
 def gifts():
     """A box of thousands of gifts once filled the record and stopped every write of its player."""
-    ticket = registered("gifts")
+    ticket = SERVER.registered("gifts")
     gift = lambda i: {"type": "COIN", "title": "x", "id": i, "count": 1,
                       "created_at": "2026-12-30T00:00:00Z"}
-    _, code = call("write_user_data", {"data": {"gift": json.dumps({"field": [gift(i) for i in range(5000)]})}}, ticket)
+    box = lambda first, count: json.dumps({"field": [gift(i) for i in range(first, first + count)]})
+    _, code = SERVER.call("write_user_data", {"data": {"gift": box(0, 5000)}}, ticket)
     assert code == TOO_LARGE, f"a request of 5,000 gifts answered {code}"
     for first in range(0, 5000, 1000):
-        box = json.dumps({"field": [gift(i) for i in range(first, first + 1000)]})
-        _, code = call("write_user_data", {"data": {"gift": box}}, ticket)
+        _, code = SERVER.call("write_user_data", {"data": {"gift": box(first, 1000)}}, ticket)
         assert code == 0, code
-    box = json.loads(call("read_user_data", {"keys": ["gift"]}, ticket)[0]["gift"])["field"]
-    assert len(box) == 500 and box[-1]["id"] == 4999, len(box)
+    kept = json.loads(SERVER.record(ticket, "gift")["gift"])["field"]
+    assert len(kept) == 500 and kept[-1]["id"] == 4999, len(kept)
+    # The game's listing of the box reads it whole and writes back what has not waited too long.
+    listing = {"data": {"gift": json.dumps({"field": kept})}}
+    _, code = SERVER.call("write_user_data", listing, ticket)
+    assert code == 0, f"the listed box was refused with {code}"
+    listed = json.loads(SERVER.record(ticket, "gift")["gift"])["field"]
+    assert listed == kept, f"the box listed {len(listed)} of {len(kept)} gifts"
     for i in range(15):
-        _, code = call("write_user_data", {"data": {f"filler{i}": "x" * 60000}}, ticket)
+        _, code = SERVER.call("write_user_data", {"data": {f"filler{i}": "x" * 60000}}, ticket)
         assert code == 0, f"write {i} of the player's own answered {code}"
+
+
+def reset_waits(ticket):
+    """Resets the wait of every friend in the tags, as a client may; gives the friends that were
+    waited for."""
+    friends, _ = SERVER.call("read_friends", {}, ticket)
+    now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M:%S")
+    waiting = [f["friend_id"] for f in friends
+               if json.loads(f["tags"][0]).get("pvp_expiry_at", "") > now]
+    for friend in friends:
+        tags = json.loads(friend["tags"][0])
+        tags["pvp_expiry_at"] = "2000-01-01 00:00:00"
+        reset = {"friend_id": friend["friend_id"], "tags": [json.dumps(tags)]}
+        _, code = SERVER.call("set_friend_tags", reset, ticket)
+        assert code == 0, code
+    return waiting
 
 
 def rematch():
     """A won friend battle once paid again at once, after a reset of the friend's tags."""
-    ticket, code = sign_up(sys.argv[4])
+    ticket, code = SERVER.sign_up(sys.argv[4])
     assert code == 0, code
-    friends, _ = call("read_friends", {}, ticket)
-    now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M:%S")
-    waiting = [f for f in friends if json.loads(f["tags"][0]).get("pvp_expiry_at", "") > now]
-    for friend in friends:
-        tags = json.loads(friend["tags"][0])
-        tags["pvp_expiry_at"] = "2000-01-01 00:00:00"
-        _, code = call("set_friend_tags", {"friend_id": friend["friend_id"], "tags": [json.dumps(tags)]}, ticket)
-        assert code == 0, code
-    beaten = [f["friend_id"] for f in friends if f in waiting]
+    beaten = reset_waits(ticket)
     assert beaten, "no friend was beaten"
     for friend_id in beaten:
-        code = old_road("pvp_battle_start", {"player_team": 1, "target_id": friend_id, "select_friend_id": ""}, ticket)
+        _, code = SERVER.old_road("pvp_battle_start", {"player_team": 1, "target_id": friend_id,
+                                                       "select_friend_id": ""}, ticket)
         assert code == PERMISSION_DENIED, f"a rematch against {friend_id} answered {code}"
 
 
-{"accounts": accounts, "burst": burst, "event_logs": event_logs, "gifts": gifts, "rematch": rematch}[CASE]()
+{"bad_record": bad_record, "accounts": accounts, "burst": burst, "event_logs": event_logs,
+ "gifts": gifts, "rematch": rematch}[CASE]()

@@ -1,12 +1,66 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that play players against one lantern-lane-server share. Sourced with the build
-# folder, it sets `build` and a fresh `work` folder, which goes when the script ends, with the
-# server if one was started, once it has made its clean end.
-# usage: source lib/server.bash BUILD
+# folder and, where the script runs on either engine, the engine's name, it sets `build`, `engine`
+# and a fresh `work` folder, which goes when the script ends, with the server if one was started,
+# once it has made its clean end, and with the PostgreSQL databases that the script made.
+# On PostgreSQL each server folder gets a database of its own on the cluster that
+# LANTERN_TEST_POSTGRESQL names; without it the script is skipped, saying so.
+# usage: source lib/server.bash BUILD [sqlite|postgresql]
 build=$1
+engine=${2:-sqlite}
 work=$(mktemp -d)
 server=
-trap '[ -z "$server" ] || { kill "$server"; wait "$server" || true; }; rm -rf "$work"' EXIT
+databases=()
+case $engine in
+  sqlite) ;;
+  postgresql)
+    if [[ -z ${LANTERN_TEST_POSTGRESQL:-} ]]; then
+      echo 'skipped on PostgreSQL: no cluster; ./test starts one and sets LANTERN_TEST_POSTGRESQL'
+      exit 77
+    fi
+    ;;
+  *)
+    echo "no such engine: $engine" >&2
+    exit 2
+    ;;
+esac
+
+end_servers() {
+  [ -z "$server" ] || { kill "$server"; wait "$server" || true; }
+  local name
+  for name in "${databases[@]}"; do
+    psql -q "$LANTERN_TEST_POSTGRESQL" -c "DROP DATABASE IF EXISTS $name WITH (FORCE)" || true
+  done
+  rm -rf "$work"
+}
+trap end_servers EXIT
+
+# The address of a database on the test cluster: the cluster's, with the database named after its
+# host, before any options.
+cluster_database() {
+  local cluster=${LANTERN_TEST_POSTGRESQL%%\?*}
+  echo "${cluster%/*}/$1${LANTERN_TEST_POSTGRESQL#"$cluster"}"
+}
+
+# Sets `store`, where the server of the folder `$work/FOLDER` keeps its players: the SQLite file in
+# that folder, or the address of a PostgreSQL database of the folder's own, made the first time,
+# and `store_options`, the server's options for it.
+# usage: store_of FOLDER
+store_of() {
+  store_options=()
+  if [[ $engine == sqlite ]]; then
+    store=$work/$1/server.db
+    return 0
+  fi
+  local name=script_$$_${1//[^a-zA-Z0-9_]/_}
+  name=${name,,}
+  if [[ " ${databases[*]} " != *" $name "* ]]; then
+    psql -q "$LANTERN_TEST_POSTGRESQL" -c "CREATE DATABASE $name"
+    databases+=("$name")
+  fi
+  store=$(cluster_database "$name")
+  store_options=(--database "$store")
+}
 
 # Links the baked content into the folder `served`, all but the one file at PATH within it, which
 # the caller then writes: a server's content with one table of the script's own.
@@ -32,21 +86,25 @@ serve_content_except() {
 # usage: start_server [--content-dir FOLDER]
 start_server() {
   local output greeting
-  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/server" "$@" \
-    --listen 127.0.0.1:0 --test-controls --seed 1 2> >(tee "$work/server.log" >&2))
+  store_of server
+  exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/server" \
+    "${store_options[@]}" "$@" --listen 127.0.0.1:0 --test-controls --seed 1 \
+    2> >(tee "$work/server.log" >&2))
   server=$!
   read -r -t 30 -u "$output" greeting
   address=${greeting##* }
 }
 
-# Starts the server on the folder `$work/FOLDER`, with the options given beside the seed, and sets
-# `server` and `address`; `stop` ends it.
+# Starts the server on the folder `$work/FOLDER` and its store, with the options given beside the
+# seed, and sets `server`, `address` and `store`; `stop` ends it. What it logs goes to
+# `$work/FOLDER.log`.
 # usage: serve FOLDER [OPTION...]
 serve() {
   local output greeting folder=$1
   shift
+  store_of "$folder"
   exec {output}< <(exec "$build/lantern-lane-server" --data-dir "$work/$folder" \
-    --listen 127.0.0.1:0 --seed 1 "$@")
+    "${store_options[@]}" --listen 127.0.0.1:0 --seed 1 "$@" 2> >(tee "$work/$folder.log" >&2))
   server=$!
   read -r -t 30 -u "$output" greeting
   address=${greeting##* }

@@ -15,6 +15,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 
 // Stages 1 and 2 pay round numbers, and nothing drops unless a test says so.
@@ -271,8 +272,7 @@ TEST_P(FunctionsStages, TicketsWinAClearedStageAgain) {
 TEST_P(FunctionsStages, AContinueTakesPaidStonesFirst) {
   Set({{"android_seal", "2"}, {"android_seal_free", "7"}});
   const std::string token = TokenOf(StartStage(1));
-  const rows::Balances left =
-      First(Ask<APIStageContinueRes>(StageFunction::stage_continue, {{}, token}));
+  const auto left = First(Ask<APIStageContinueRes>(StageFunction::stage_continue, {{}, token}));
   EXPECT_EQ(left.android_seal, 0);
   EXPECT_EQ(left.android_seal_free, 4);
   EXPECT_EQ(Await(backend::ReadInventory())->currencies.at("SE"), 4);
@@ -281,6 +281,7 @@ TEST_P(FunctionsStages, AContinueTakesPaidStonesFirst) {
 }
 
 TEST_P(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
+  MoveTo(DateTime::Utc(2026, 7, 15));  // the summer festival runs
   SetTable("event_stage_step", "{'field':[{'event_id':1,'step_id':1},{'event_id':1,'step_id':2}]}");
   SetServerTable("event_drop",
                  "{'event_id':1,'step_id':2,'reward_type':'UNIT','reward_id':7,'reward_count':1,'"
@@ -296,7 +297,10 @@ TEST_P(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
   EXPECT_EQ(Rows(EventFunction::event_stage_reward, {{}, 1, 2}), "[{'reward_id':7}]");
   ExpectRefusal(1221, [&] { return start(2).result; });
   const std::string token = TokenOf(start(1));
-  EXPECT_EQ(Code(StageFunction::event_stage_continue, {{}, token}), 0);
+  // The free coins come before the paid ones, as the battle reads them.
+  EXPECT_THAT(Rows(StageFunction::event_stage_continue, {{}, token}),
+              MatchesRegex("\\[\\{'ios_seal':[0-9]+,'ios_seal_free':[0-9]+,'android_seal':[0-9]+,"
+                           "'android_seal_free':[0-9]+,'coin_free':[0-9]+,'coin':[0-9]+\\}\\]"));
   EXPECT_THAT(win(token).promotion_code, ElementsAre(""));
 
   const rows::EventBattleEnd last = win(TokenOf(start(2)));
@@ -307,7 +311,7 @@ TEST_P(FunctionsStages, EventStepsOpenInTurnAndTheLastTellsItsCodeOnce) {
   EXPECT_EQ(Get("event_stage_step_clear"),
             "{'field':[{'event_id':1,'step_id':2,'clear_count':3}]}");
 
-  MoveTo(DateTime::Utc(2100, 1, 2));
+  MoveTo(DateTime::Utc(2026, 8, 31, 15));  // the first of September in Japan, when it has closed
   ExpectRefusal(1301, [&] { return start(1).result; });
 }
 

@@ -312,12 +312,12 @@ TEST_F(FriendScreen, ThePopupsRequestCountsNoFollowerAgainstTheLimit) {
   FriendTeamInfoPanel::Open("SIDEKICK00000001", "だれか", 1);
   Play("until tappable TeamUnit");
   const auto popup = Scene::FindFirst<FriendTeamInfoPanel>();
-  const int limit = std::exchange(ScCommValuse::maxLimitFriendCount, 1);
+  const int limit = std::exchange(ScCommValuse::Get().maxLimitFriendCount, 1);
   popup->OnRequestFriend();
   ExpectMessage("相手がこれ以上申請を受け取れない状態です。");
-  ScCommValuse::maxLimitFriendCount = 2;
+  ScCommValuse::Get().maxLimitFriendCount = 2;
   popup->OnRequestFriend();
-  ScCommValuse::maxLimitFriendCount = limit;
+  ScCommValuse::Get().maxLimitFriendCount = limit;
   Play("keep-tapping RequestFriendDlg/Yes until dialog DefaultOk");
   ExpectMessage("だれかが助っ人になったゾ");
 }

@@ -114,7 +114,7 @@ class FullBoxTest : public PlayerTest {
     ASSERT_TRUE(Await(backend::WriteUserData({{UserKey::kAndroidSealFree, "300"}})));
     LoadProfile();
     auto crowd = json::Read<PlayerUnitModel>(*host_->ReadRecord(UserKey::kUnit));
-    crowd.field.resize(ScCommValuse::maxLimitUnitCount);
+    crowd.field.resize(ScCommValuse::Get().maxLimitUnitCount);
     host_->WriteRecord(UserKey::kUnit, json::Write(crowd));
     SceneManager::Instance().LoadScene(Define::SceneIndex::GACHA_SHOP_SCENE, false);
   }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/shared/define.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
 #include "platform/ui/ui_tween.h"
 #include "support/player_test.h"
-#include "units/panels/character_icon_helper.h"
-#include "units/panels/rare_grade_object.h"
 #include "units/panels/rarity_frames.h"
 #include "units/panels/unit_photo_loader.h"
 

@@ -71,7 +71,7 @@ rows::BattleStart StartBattle(const Context& context, const Battle& battle,
 }
 
 rows::BattleUpgrades UpgradesOf(const Context& context, const Player& player) {
-  const auto upgrades = Load<PlayerUpgrade>(player);
+  const auto upgrades = Load<PlayerUpgradeLevelModel>(player);
   const auto levelOf = [&](std::string_view type) {
     const rows::UpgradeLevel* upgrade = FindRow(upgrades.field, &rows::UpgradeLevel::type, type);
     return upgrade ? upgrade->level : kFirstUpgradeLevel;

@@ -12,20 +12,29 @@
 namespace server {
 namespace {
 
-rows::Balances Continue(const Context& context, std::string_view token, std::string_view type) {
+rows::ContinueBalances Continue(const Context& context, std::string_view token,
+                                std::string_view type) {
   const BattleLog log(context);
   log.CountContinue(log.Find(token, type));
   Holdings holdings(context);
   holdings.SpendSeals(CommonValues(context).stage_continue_seal);
-  return holdings.Balances();
+  const rows::Balances left = holdings.Balances();
+  return {.ios_seal = left.ios_seal,
+          .ios_seal_free = left.ios_seal_free,
+          .android_seal = left.android_seal,
+          .android_seal_free = left.android_seal_free,
+          .coin_free = left.coin_free,
+          .coin = left.coin};
 }
 
-std::vector<rows::Balances> ContinueStage(Context& context, const parameters::BattleToken& params) {
+std::vector<rows::ContinueBalances> ContinueStage(Context& context,
+                                                  const parameters::BattleToken& params) {
   return {Continue(context, params.battle_token, TemplateText::BATTLE_TYPE_STAGE)};
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::STAGE_CONTINUE, ContinueStage);
 
-std::vector<rows::Balances> ContinueEvent(Context& context, const parameters::BattleToken& params) {
+std::vector<rows::ContinueBalances> ContinueEvent(Context& context,
+                                                  const parameters::BattleToken& params) {
   return {Continue(context, params.battle_token, TemplateText::BATTLE_TYPE_EVENT_STAGE)};
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::EVENT_STAGE_CONTINUE, ContinueEvent);

@@ -5,6 +5,7 @@
 #include "network/shared/template_text.h"
 #include "server/functions/battles/battle_start.h"
 #include "server/functions/battles/drops.h"
+#include "server/functions/battles/event_seasons.h"
 #include "server/functions/battles/settlement.h"
 #include "server/functions/common/master_data.h"
 #include "server/functions/common/player_data.h"
@@ -23,7 +24,7 @@ const rows::EventStep& FindStep(const Context& context, int eventId, int stepId)
 }
 
 bool IsRunning(const Context& context, int eventId) {
-  return std::ranges::any_of(TitleRows<EventStage>(context), [&](const auto& event) {
+  return std::ranges::any_of(EventStagesNow(context).field, [&](const auto& event) {
     return event.event_id == eventId && event.is_show == 1 &&
            IsOpen(context, event.start_date, event.end_date);
   });

@@ -29,7 +29,7 @@ std::vector<rows::CoinPurchase> BuyCoins(Context& context, const parameters::Buy
   const auto pack = FindPack<CoinPrice>(context, CatalogName::kCoin, params.coin_id);
   Holdings holdings(context);
   holdings.SpendSeals(pack.seal);
-  holdings.Grant({COIN, 0, pack.coin}, AtCap::kRefuse);
+  holdings.Grant({COIN, 0, pack.coin}, AtCap::kRefuse);  // not cut: what is cut would be paid for
   return {WithBalances(rows::CoinPurchase{.coin_id = pack.id}, holdings.Balances())};
 }
 REGISTER_CLOUD_FUNCTION(BackendFunction::BUY_COIN, BuyCoins);
@@ -39,7 +39,7 @@ std::vector<rows::HeartPurchase> BuyStamina(Context& context, const parameters::
   const auto pack = FindPack<HeartPrice>(context, CatalogName::kHeart, params.heart_id);
   Holdings holdings(context);
   holdings.SpendSeals(pack.seal);
-  holdings.Grant({params.heart_type, 0, pack.heart}, AtCap::kRefuse);
+  holdings.Grant({params.heart_type, 0, pack.heart}, AtCap::kRefuse);  // as for coins
 
   const auto counters = holdings.Counters();
   const rows::HeartPurchase purchase = {.heart_id = pack.id,

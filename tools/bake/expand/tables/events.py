@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The event stages, their steps and what these drop."""
 
+from datetime import date
+
 from . import battles
 from .output import Output
 from .source import Row, Sources
@@ -28,13 +30,30 @@ def _add_event(sources: Sources, output: Output, row: Row) -> None:
         "detail_image_url": "",
         "event_link": "",
         "is_show": 1,
-        # Players see these two without the year, so they fall on midnight in Japan and keep the
-        # start before the end in every zone.
-        "start_date": sources.settings["events_open"],
-        "end_date": sources.settings["events_close"],
+        # The server writes the period of this year or the next in their place, from event_season.
+        "start_date": "",
+        "end_date": "",
         "title_msg_key": title_key,
         "msg_key": message_key,
     })
+    output.server("event_season").add(row, {
+        "event_id": row.whole("event_id"),
+        "opens": _day(row, "opens"),
+        "closes": _day(row, "closes"),
+        "zone_minutes": sources.settings["event_zone_minutes"],
+    })
+
+
+def _day(row: Row, column: str) -> str:
+    """A day of every year as "MM-dd", from "M/d"."""
+    month, _, day = row.text(column).partition("/")
+    month_number, day_number = row.parse(int, month), row.parse(int, day or "x")
+    try:
+        # 2001 has no 2/29, which most years lack too.
+        date(2001, month_number, day_number)
+    except ValueError:
+        raise row.fault(f"'{row.text(column)}' is no day of every year") from None
+    return f"{month_number:02}-{day_number:02}"
 
 
 def _add_step(sources: Sources, output: Output, row: Row) -> None:

@@ -32,7 +32,6 @@ class CharacterIconHelper : public Component {
  private:
   void OnDestroy() override;
   void Show(PicturePtr tex);
-  void OnAssetLoaded(const std::vector<TemplatePtr>& figures);
 
   Ref<UITexture> uiTexture;
   std::optional<Vec2> originalSize_;

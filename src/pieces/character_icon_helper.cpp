@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "units/panels/character_icon_helper.h"
+#include "pieces/character_icon_helper.h"
 
-#include "battle/prefabs/prefab_manager.h"
-#include "battle/units/unit.h"
 #include "framework/core/screen_hooks.h"
 #include "framework/services/custom_texture_cache_manager.h"
 #include "network/shared/define.h"
+#include "pieces/piece_hooks.h"
 #include "platform/engine/binder.h"
-#include "platform/engine/clog.h"
 #include "platform/engine/template.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_texture.h"
@@ -78,15 +76,10 @@ void CharacterIconHelper::SetTexture(int unitId) {
   const PicturePtr body = CustomTextureCacheManager::Instance().GetUnitBodyTexture(unitId);
   SetTexture(body);
   if (body) return;
-  PrefabManager::Instance().GetUnitPrefabAsyncLoad(unitId,
-                                                   WhileAlive(&CharacterIconHelper::OnAssetLoaded));
-}
-
-void CharacterIconHelper::OnAssetLoaded(const std::vector<TemplatePtr>& figures) {
-  if (figures.empty()) return CLog::Error("prefab not loaded. GetUnitPrefabAsyncLoad");
-  if (!figures.front()) return;
-  const Ref<Unit> unit = figures.front()->Get<Unit>();
-  SetTexture(unit->GetSpriteRenderer(), unit->UpScale());
+  PieceHooks::Get().fetchFigureSprite(
+      unitId, WhileAlive([this](Ref<SpriteRenderer> renderer, float upScale) {
+        SetTexture(renderer, upScale);
+      }));
 }
 
 void CharacterIconHelper::SetTexture(PicturePtr tex) {

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/lobby/lobby_player_team_item.h"
+#include "units/team/lobby_player_team_item.h"
 
 #include "framework/catalogue/unit_info_manager.h"
 #include "framework/services/sound_manager.h"
+#include "pieces/character_icon_helper.h"
+#include "pieces/rare_grade_object.h"
 #include "platform/engine/binder.h"
 #include "platform/engine/template.h"
 #include "platform/ui/ui_grid.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "units/detail/unit_info_panel.h"
-#include "units/panels/character_icon_helper.h"
 #include "units/panels/experience_progress_bar.h"
-#include "units/panels/rare_grade_object.h"
 
 // The leader goes in last, since a team that is half written would move it off an empty slot.
 void WriteTeam(PlayerTeamData& team, std::vector<UnitDataPtr> units, int leaderSlot) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "battle_lobby/loading/battle_assets.h"
+#include "battle/prefabs/battle_assets.h"
 
 #include "battle/effects/unit_sound_player.h"
 #include "battle/flow/battle_data_controller.h"

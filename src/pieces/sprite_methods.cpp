@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/map/sprite_methods.h"
+#include "pieces/sprite_methods.h"
 
 #include "platform/engine/sprite.h"
 #include "platform/text/numbers.h"

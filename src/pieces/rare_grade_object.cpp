@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "units/panels/rare_grade_object.h"
+#include "pieces/rare_grade_object.h"
 
 #include "network/shared/define.h"
 #include "platform/engine/binder.h"

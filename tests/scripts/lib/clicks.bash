@@ -1,0 +1,15 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the scripts that play the game in a real window with xdotool share, sourced by them.
+
+# click X Y [SECONDS]: clicks there, then waits for the screen to answer, half a second unless said.
+click() { xdotool mousemove "$1" "$2" click 1 && sleep "${3:-0.5}"; }
+
+# wait_for SECONDS CONDITION...: runs the condition twice a second until it holds.
+wait_for() {
+  local tries=$(($1 * 2))
+  shift
+  until "$@"; do
+    ((--tries > 0)) || return 1
+    sleep 0.5
+  done
+}
