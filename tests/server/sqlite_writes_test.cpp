@@ -29,12 +29,14 @@ class SqliteWrites : public testing::Test {
 };
 
 // Readers that never pause leave the log few moments in which to start again from its beginning;
-// checkpoints that waited for none of them let it grow with every write.
+// checkpoints that waited for none of them let it grow with every write, to some 250 MB here. On
+// a busy machine a checkpoint may come late or find a reader still in the old log, so the bound
+// leaves room for a few of those.
 TEST_F(SqliteWrites, TheLogStaysSmallWhileCallsReadAndWriteWithoutAPause) {
-  constexpr int kWrites = 3000;
+  constexpr int kWrites = 12000;
   constexpr std::size_t kValueBytes = 4000;
   constexpr std::uintmax_t kLargestLog =
-      3 * server::SqliteCheckpoints::kPagesBeforeCheckpoint * 4096;
+      8 * server::SqliteCheckpoints::kPagesBeforeCheckpoint * 4096;
   std::atomic<bool> writing = true;
   std::vector<std::jthread> readers;
   for (int i = 0; i < 3; ++i) {
