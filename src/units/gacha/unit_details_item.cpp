@@ -9,6 +9,7 @@
 namespace {
 
 std::string ShareText(Hundredths total, std::int64_t weights) {
+  // A rarity whose weights are all 0 would divide nothing by nothing; it shows no odds instead.
   return weights > 0 ? PercentText(total / weights) : kNoOdds;
 }
 

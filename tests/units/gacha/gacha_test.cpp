@@ -47,6 +47,19 @@ TEST_F(GachaOddsTest, FiguresAreCutExactlyAndAnEmptyPaidSectionGoes) {
           expect text "0.19%")");
 }
 
+// Units that all weigh nothing leave their rarity without a share to divide.
+TEST_F(GachaOddsTest, ARarityOfWeightlessUnitsShowsNoShares) {
+  SetTitleData("gashapon_rarity_probability", R"({"field":[
+      {"id":1,"gashapon":3,"rarity":1,"probability":2900,"group":1}]})");
+  SetTitleData("gashapon_probability", R"({"field":[
+      {"id":1,"gashapon":3,"unit_id":2,"probability":0},
+      {"id":2,"gashapon":3,"unit_id":3,"probability":0}]})");
+  DialogManager::Instance().AddDialog("GachaInfoDlg");
+  Play(R"(until not object PaidEleven
+          expect text "0.29%"
+          expect not text "0.00%")");
+}
+
 // The sections below a paid eleven-draw stack from the dialog's own height, wherever it stands.
 TEST_F(GachaOddsTest, ThePaidSectionStacksFromTheDialogsOwnPlace) {
   SetTitleData("gashapon_probability", R"({"field":[
