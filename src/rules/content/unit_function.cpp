@@ -38,6 +38,8 @@ RuleTask UnitFunction::unit(APIUnitReq request, BackendService& service) {
   co_return answer;
 }
 
+// Asked units are found by their stored id, as every owned unit is known (see player_unit_all), not
+// by their place in the list, which a sale or a combine shifts.
 RuleTask UnitFunction::player_unit(APIPlayerUnitReq request, BackendService& service) {
   const auto record = co_await backend::ReadUserData({UserKey::kUnit});
   if (!record) co_return service.Fail(TemplateText::NOT_FOUND_PLAYER);
