@@ -83,6 +83,9 @@ void Transmit(const Request& request) {
   }
 }
 
+// The keys to resend are the pending requests marked failed, in the order they were sent, not a
+// list of their own in the order their failures came back: a request then leaves it with its entry,
+// and a player's calls reach the server again in the order he made them.
 void ResendFailed(bool oldRoad) {
   for (const Request& request : State().sendInfoList_) {
     if (!HasFailed(request) || IsOldRoad(*request) != oldRoad) continue;
