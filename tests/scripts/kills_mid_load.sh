@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # lantern-lane-server on SQLite, killed with SIGKILL under players who write without a pause: at
 # random moments, in the middle of checkpoints, of the copy of a start and of the copy of a clean
-# end, and then around a small file system that fills up and gets room again. After each kill the
-# file and its copy are whole, and every write that the server acknowledged is there.
+# end, as a start looks the file over, and then around a small file system that fills up and gets
+# room again. After each kill the file and its copy are whole, and every write that the server
+# acknowledged is there.
 set -euo pipefail
 kills=$(dirname "$0")/lib/kill_mid_load.py
 /usr/bin/python3 "$kills" "$1" --players 48 --megabytes 24 \
-  --random 8 --checkpoints 8 --copies 5 --end-copies 4 --seed 1
+  --random 8 --checkpoints 8 --copies 5 --end-copies 4 --starts 5 --seed 1
 /usr/bin/python3 "$kills" "$1" --players 32 --megabytes 8 --disk 64 --full-disks 8 \
-  --random 0 --checkpoints 0 --copies 0 --end-copies 0 --seed 2
+  --random 0 --checkpoints 0 --copies 0 --end-copies 0 --starts 0 --seed 2

@@ -3,8 +3,8 @@
 checks that the SQLite file and its copy are whole and that every write that it acknowledged is
 there. A kill lands at a random moment, in the middle of a checkpoint (seen in the log's index:
 pages of the log that a checkpoint began to move into the file and has not yet finished), in the
-middle of the copy that each start makes in the background, or in the middle of the copy of a
-clean end. With --disk, the folder is a small file system that fills up while the players write
+middle of the copy that each start makes in the background, in the middle of the copy of a clean
+end, or as a start looks the file over. With --disk, the folder is a small file system that fills up while the players write
 and then has room again."""
 
 import argparse
@@ -15,6 +15,7 @@ import mmap
 import os
 import random
 import re
+import select
 import shutil
 import signal
 import sqlite3
@@ -91,12 +92,16 @@ class Server:
     def database(self):
         return os.path.join(self.folder, "server.db")
 
-    def start(self):
+    def spawn(self):
+        """Starts the process, which then looks over the file and makes it ready."""
         with open(self.log, "a") as log:
             self.process = subprocess.Popen(
                 [os.path.join(self.build, "lantern-lane-server"), "--data-dir", self.folder,
                  "--listen", "127.0.0.1:0", *SERVER_OPTIONS],
                 stdout=subprocess.PIPE, stderr=log, text=True)
+
+    def start(self):
+        self.spawn()
         greeting = self.process.stdout.readline()
         if not greeting:
             raise Trouble(f"the server did not start: {tail(self.log)}")
@@ -343,6 +348,8 @@ class Run:
         return " and ".join(moments) or "elsewhere"
 
     def round(self, players, kind, number):
+        if kind == "start":
+            return self.start_round(number)
         self.server.start()
         players.server = self.server
         # The copy of the start runs as the players come back, and is killed under them.
@@ -356,6 +363,15 @@ class Run:
         copy = self.server.database + ".last-good"
         if os.path.exists(copy):
             integrity(copy, f"the copy after kill {number} ({kind})")
+
+    def start_round(self, number):
+        """A kill as the start looks the file over, reads its log back and checks it."""
+        self.server.spawn()
+        time.sleep(self.dice.uniform(0, 0.06))
+        greeted = select.select([self.server.process.stdout], [], [], 0)[0]
+        moment = self.kill("now")
+        self.note(f"start kill, landed {'after the greeting' if greeted else 'before'}, {moment}")
+        integrity(self.server.database, f"the database after kill {number} (start)")
 
     def full_disk_round(self, players, number):
         """The disk fills while the players write, so that commits and checkpoints meet it; the
@@ -406,7 +422,8 @@ class Run:
 
     def main(self):
         kinds = (["random"] * self.options.random + ["checkpoint"] * self.options.checkpoints +
-                 ["copy"] * self.options.copies + ["end copy"] * self.options.end_copies)
+                 ["copy"] * self.options.copies + ["end copy"] * self.options.end_copies +
+                 ["start"] * self.options.starts)
         self.dice.shuffle(kinds)
         self.server.start()
         players = Players(self.server, self.options.players)
@@ -446,6 +463,7 @@ def parse():
     parser.add_argument("--checkpoints", type=int, default=10)
     parser.add_argument("--copies", type=int, default=6)
     parser.add_argument("--end-copies", type=int, default=4)
+    parser.add_argument("--starts", type=int, default=4, help="kills as a start looks it over")
     parser.add_argument("--megabytes", type=int, default=48, help="the file's size before kills")
     parser.add_argument("--disk", type=int, help="a small file system of this many MB")
     parser.add_argument("--full-disks", type=int, default=0,
