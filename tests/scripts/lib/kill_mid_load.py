@@ -4,8 +4,10 @@ checks that the SQLite file and its copy are whole and that every write that it 
 there. A kill lands at a random moment, in the middle of a checkpoint (seen in the log's index:
 pages of the log that a checkpoint began to move into the file and has not yet finished), in the
 middle of the copy that each start makes in the background, in the middle of the copy of a clean
-end, or as a start looks the file over. With --disk, the folder is a small file system that fills up while the players write
-and then has room again."""
+end, or as a start looks the file over. With --power-cut, each kill is played as a power cut too:
+of the writes that the server had not synced, only those up to a moment chosen at random are kept.
+With --disk, the folder is a small file system that fills up while the players write and then has
+room again."""
 
 import argparse
 import glob
@@ -87,6 +89,7 @@ class Server:
         self.log = log
         self.process = None
         self.port = None
+        self.power_cut = None
 
     @property
     def database(self):
@@ -94,11 +97,17 @@ class Server:
 
     def spawn(self):
         """Starts the process, which then looks over the file and makes it ready."""
+        environment = dict(os.environ)
+        if self.power_cut:
+            # A sanitized server finds the library before its own runtime, which is no fault.
+            sanitizer = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
+            environment.update(LD_PRELOAD=self.power_cut, POWER_CUT_FOLDER=self.folder,
+                               ASAN_OPTIONS=sanitizer)
         with open(self.log, "a") as log:
             self.process = subprocess.Popen(
                 [os.path.join(self.build, "lantern-lane-server"), "--data-dir", self.folder,
                  "--listen", "127.0.0.1:0", *SERVER_OPTIONS],
-                stdout=subprocess.PIPE, stderr=log, text=True)
+                stdout=subprocess.PIPE, stderr=log, text=True, env=environment)
 
     def start(self):
         self.spawn()
@@ -118,6 +127,36 @@ class Server:
 
     def drafts(self):
         return glob.glob(os.path.join(self.folder, "server.db.*new*"))
+
+
+class LoadTool:
+    """lantern-lane-load's clients playing their whole session beside the writers, so that every
+    kind of write that the game makes meets the kills; they are not counted."""
+
+    PLAYERS = 100
+
+    def __init__(self, build, clients):
+        self.program = os.path.join(build, "lantern-lane-load")
+        self.clients = clients
+        self.process = None
+
+    def register(self, server):
+        subprocess.run([self.program, "--server", f"http://127.0.0.1:{server.port}", "--players",
+                        str(self.PLAYERS), "--clients", "1", "--seconds", "1"],
+                       check=True, capture_output=True)
+
+    def begin(self, server):
+        if self.clients:
+            self.process = subprocess.Popen(
+                [self.program, "--server", f"http://127.0.0.1:{server.port}", "--registered",
+                 "--players", str(self.PLAYERS), "--clients", str(self.clients), "--seconds",
+                 "600", "--pause", "0"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def end(self):
+        if self.process:
+            self.process.kill()
+            self.process.wait()
+        self.process = None
 
 
 def tail(path, lines=8):
@@ -248,7 +287,7 @@ def integrity(files, label):
     finally:
         shutil.rmtree(scratch)
     if result != [("ok",)]:
-        raise Trouble(f"{label} is damaged: {result[:5]}")
+        raise Trouble(f"{label} is damaged: {str(result)[:400]}")
 
 
 def checkpoint_begun(database):
@@ -262,6 +301,50 @@ def checkpoint_begun(database):
     begun = struct.unpack_from("=I", view, BACKFILL_BEGUN)[0]
     view.close()
     return begun > backfilled
+
+
+def cut_power(database, dice):
+    """Leaves the files as a power cut at the kill would: of the writes since each file was last
+    synced, which the server's own notes hold, only those up to a moment chosen at random; gives
+    how many of how many went. The index of the log is memory that the next start makes again."""
+    lost = noted = 0
+    for path in (database, database + "-wal"):
+        if not os.path.exists(path + ".unsynced"):
+            continue
+        with open(path + ".unsynced", "rb") as notes:
+            records = list(unsynced_writes(notes.read()))
+        os.remove(path + ".unsynced")
+        kept = dice.randint(0, len(records))
+        with open(path, "r+b") as file:
+            for kind, at, old_size, old, new in reversed(records):
+                file.seek(at)
+                file.write(old)
+                file.truncate(old_size)
+            for kind, at, old_size, old, new in records[:kept]:
+                if kind == b"W":
+                    file.seek(at)
+                    file.write(new)
+                else:
+                    file.truncate(at)
+        lost += len(records) - kept
+        noted += len(records)
+    if os.path.exists(database + "-shm"):
+        os.remove(database + "-shm")
+    return lost, noted
+
+
+def unsynced_writes(notes):
+    """The writes in the notes, each whole; one that the kill cut short was not made."""
+    at = 0
+    while at + 33 <= len(notes):
+        kind = notes[at:at + 1]
+        offset, old_size, old_count, count = struct.unpack_from("=qqqq", notes, at + 1)
+        end = at + 33 + old_count + count
+        if notes[end:end + 4] != b"END.":
+            return
+        yield kind, offset, old_size, notes[at + 33:at + 33 + old_count], \
+            notes[at + 33 + old_count:end]
+        at = end + 4
 
 
 class SmallDisk:
@@ -321,7 +404,10 @@ class Run:
         data = os.path.join(folder, "data")
         self.disk = SmallDisk(data, options.disk) if options.disk else None
         self.server = Server(options.build, data, os.path.join(folder, "server.log"))
+        self.server.power_cut = options.power_cut and os.path.abspath(options.power_cut)
+        self.load = LoadTool(options.build, options.load_clients)
         self.tally = {}
+        self.cuts = [0, 0]  # the writes that power cuts lost, of those left unsynced
 
     def note(self, moment):
         self.tally[moment] = self.tally.get(moment, 0) + 1
@@ -345,7 +431,12 @@ class Run:
         server.kill()
         moments = [name for name, found in (("mid-checkpoint", checkpoint_begun(server.database)),
                                             ("mid-copy", server.drafts())) if found]
-        return " and ".join(moments) or "elsewhere"
+        moment = " and ".join(moments) or "elsewhere"
+        if self.options.power_cut:
+            lost, noted = cut_power(server.database, self.dice)
+            self.cuts = [self.cuts[0] + lost, self.cuts[1] + noted]
+            moment += ", then a power cut" if lost else ", then a power cut that lost no write"
+        return moment
 
     def round(self, players, kind, number):
         if kind == "start":
@@ -356,8 +447,10 @@ class Run:
         if kind != "copy":
             players.check()
         players.begin(number)
+        self.load.begin(self.server)
         moment = self.kill(kind)
         players.end()
+        self.load.end()
         self.note(f"{kind} kill, landed {moment}")
         integrity(self.server.database, f"the database after kill {number} ({kind})")
         copy = self.server.database + ".last-good"
@@ -427,6 +520,8 @@ class Run:
         self.dice.shuffle(kinds)
         self.server.start()
         players = Players(self.server, self.options.players)
+        if self.options.load_clients:
+            self.load.register(self.server)
         self.fill(players)
         self.server.kill()
         for number, kind in enumerate(kinds, 1):
@@ -446,6 +541,8 @@ class Run:
         print(f"{kills} kills, {players.writes()} acknowledged writes, none lost:")
         for moment, count in sorted(self.tally.items()):
             print(f"  {count:3} {moment}")
+        if self.options.power_cut:
+            print(f"the power cuts lost {self.cuts[0]} of {self.cuts[1]} unsynced writes")
 
     def fill(self, players):
         """Makes the file large enough that its copy and its checkpoints take a while."""
@@ -465,6 +562,10 @@ def parse():
     parser.add_argument("--end-copies", type=int, default=4)
     parser.add_argument("--starts", type=int, default=4, help="kills as a start looks it over")
     parser.add_argument("--megabytes", type=int, default=48, help="the file's size before kills")
+    parser.add_argument("--load-clients", type=int, default=0,
+                        help="clients of the load tool that play beside the writers")
+    parser.add_argument("--power-cut", help="a library that notes the unsynced writes, so that "
+                        "each kill is played as a power cut")
     parser.add_argument("--disk", type=int, help="a small file system of this many MB")
     parser.add_argument("--full-disks", type=int, default=0,
                         help="kills around a full disk, with --disk")
@@ -489,6 +590,8 @@ def main():
         options.keep = folder
         sys.exit(1)
     finally:
+        if run:
+            run.load.end()
         if run and run.server.process and run.server.process.poll() is None:
             run.server.kill()
         if run and run.disk:
