@@ -5,7 +5,8 @@ there. A kill lands at a random moment, in the middle of a checkpoint (seen in t
 pages of the log that a checkpoint began to move into the file and has not yet finished), in the
 middle of the copy that each start makes in the background, in the middle of the copy of a clean
 end, or as a start looks the file over. With --power-cut, each kill is played as a power cut too:
-of the writes that the server had not synced, only those up to a moment chosen at random are kept.
+of the writes that the server had not synced, only those up to a moment chosen at random are kept,
+or any of them, as a disk whose cache writes back in an order of its own may keep.
 With --disk, the folder is a small file system that fills up while the players write and then has
 room again."""
 
@@ -305,8 +306,7 @@ def checkpoint_begun(database):
 
 def cut_power(database, dice):
     """Leaves the files as a power cut at the kill would: of the writes since each file was last
-    synced, which the server's own notes hold, only those up to a moment chosen at random; gives
-    how many of how many went. The index of the log is memory that the next start makes again."""
+    synced, which the server's own notes hold, only some; gives how many of how many went. The index of the log is memory that the next start makes again."""
     lost = noted = 0
     for path in (database, database + "-wal"):
         if not os.path.exists(path + ".unsynced"):
@@ -314,19 +314,25 @@ def cut_power(database, dice):
         with open(path + ".unsynced", "rb") as notes:
             records = list(unsynced_writes(notes.read()))
         os.remove(path + ".unsynced")
-        kept = dice.randint(0, len(records))
+        # A disk keeps what it was given in order, up to the cut, or, with a cache that writes
+        # back in an order of its own, any of it.
+        if dice.random() < 0.5:
+            kept = records[:dice.randint(0, len(records))]
+        else:
+            share = dice.random()
+            kept = [record for record in records if dice.random() < share]
         with open(path, "r+b") as file:
             for kind, at, old_size, old, new in reversed(records):
                 file.seek(at)
                 file.write(old)
                 file.truncate(old_size)
-            for kind, at, old_size, old, new in records[:kept]:
+            for kind, at, old_size, old, new in kept:
                 if kind == b"W":
                     file.seek(at)
                     file.write(new)
                 else:
                     file.truncate(at)
-        lost += len(records) - kept
+        lost += len(records) - len(kept)
         noted += len(records)
     if os.path.exists(database + "-shm"):
         os.remove(database + "-shm")
