@@ -314,6 +314,9 @@ def cut_power(database, dice):
         with open(path + ".unsynced", "rb") as notes:
             records = list(unsynced_writes(notes.read()))
         os.remove(path + ".unsynced")
+        # A log that the last connection moved into the file and then removed is gone for good.
+        if not os.path.exists(path):
+            continue
         # A disk keeps what it was given in order, up to the cut, or, with a cache that writes
         # back in an order of its own, any of it.
         if dice.random() < 0.5:
