@@ -30,7 +30,7 @@ class SqliteCheckpoints;
 // An open SQLite file with the statements prepared on it, each once.
 class SqliteHandle {
  public:
-  // A handle of a store makes no checkpoints, and only asks for them.
+  // With checkpoints, its commits ask for one there and make none themselves.
   SqliteHandle(const std::filesystem::path& file, bool syncsItself, int cachedKibibytes,
                SqliteCheckpoints* checkpoints);
   ~SqliteHandle();
@@ -62,9 +62,9 @@ struct SqliteShares {
 // a store take their turns through what they share, and write on the store's one writing handle,
 // whose pages stay cached from one transaction to the next: SQLite drops a handle's cached pages
 // whenever another handle has written the file since it last read, so that a writer on a handle
-// of its own began with none and read every page again, beneath each statement, while it held
-// the lock. Readers read on handles of their own. A lone connection waits a while for the lock,
-// writes on its own handle and syncs its own commits.
+// of its own began with none and read every page that it touched from the system again, while it
+// held the lock. Readers read on handles of their own. A lone connection waits a while for the
+// lock, writes on its own handle and syncs its own commits.
 class SqliteConnection : public Connection {
  public:
   SqliteConnection(const std::filesystem::path& file, Durability durability,
