@@ -14,6 +14,7 @@ void Database::Transact(const std::function<void()>& work, Access access) {
   if (inTransaction_) return work();
   connection_->Begin(access);
   inTransaction_ = true;
+  kept_.Clear();
   try {
     work();
     if (connection_->Conflicted()) throw Conflict("a statement lost a race");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server/store/connection.h"
+#include "server/store/kept_reads.h"
 #include "server/store/store.h"
 
 namespace server {
@@ -57,6 +58,9 @@ class Database {
   std::int64_t NextShared(std::string_view counter);
   // The highest number of the shared counter handed out so far; 0 before the first.
   std::int64_t LastShared(std::string_view counter);
+  // What the open transaction has read of players' rows; null outside a transaction.
+  KeptReads* Kept() { return inTransaction_ ? &kept_ : nullptr; }
+
   // A number that no other call draws, though it may be drawn again after a rollback where the
   // writers take turns. It goes up from 1, so that a server with a seed repeats its draws.
   std::int64_t NextDraw();
@@ -65,6 +69,7 @@ class Database {
   Store& store_;
   std::unique_ptr<Connection> connection_;
   bool inTransaction_ = false;
+  KeptReads kept_;
 };
 
 }  // namespace server

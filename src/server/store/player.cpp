@@ -19,6 +19,12 @@ backend::Friend FriendOf(const std::string& id, const std::string& tags) {
 
 std::optional<std::string> Player::Find(std::string_view key) const {
   if (key == StoredGifts::kKey) return Gifts().Text();
+  const KeptReads* kept = database_->Kept();
+  if (const KeptReads::Record* record = kept ? kept->FindRecord(id_) : nullptr) {
+    const auto value = record->find(std::string(key));
+    if (value == record->end()) return std::nullopt;
+    return value->second;
+  }
   return database_->Find("SELECT value FROM user_data WHERE player = ? AND key = ?", {id_, key});
 }
 
@@ -28,9 +34,15 @@ int Player::Int(std::string_view key) const {
 }
 
 backend::TextMap Player::AllData() const {
+  KeptReads* kept = database_->Kept();
   backend::TextMap data;
-  for (auto& row : database_->Rows("SELECT key, value FROM user_data WHERE player = ?", {id_})) {
-    data[row[0]] = std::move(row[1]);
+  if (const KeptReads::Record* record = kept ? kept->FindRecord(id_) : nullptr) {
+    data = *record;
+  } else {
+    for (auto& row : database_->Rows("SELECT key, value FROM user_data WHERE player = ?", {id_})) {
+      data[row[0]] = std::move(row[1]);
+    }
+    if (kept) kept->KeepRecord(id_, data);
   }
   if (std::optional<std::string> gifts = Gifts().Text())
     data[std::string(StoredGifts::kKey)] = *gifts;
@@ -46,6 +58,7 @@ void Player::SetText(std::string_view key, std::string_view value) const {
       "INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT (player, key) DO UPDATE SET value = "
       "?3",
       {id_, key, value});
+  if (KeptReads* kept = database_->Kept()) kept->KeepValue(id_, key, value);
   ListTables(*database_).Reflect(id_, key, value);
 }
 
@@ -80,16 +93,25 @@ void Player::SetStatistic(std::string_view name, int value) const {
 }
 
 int Player::Balance(std::string_view currency) const {
+  KeptReads* kept = database_->Kept();
+  if (const auto balance = kept ? kept->FindBalance(id_, currency) : std::nullopt) return *balance;
   const auto balance = database_->Find(
       "SELECT balance FROM currencies WHERE player = ? AND code = ?", {id_, currency});
-  return balance ? std::stoi(*balance) : 0;
+  if (!balance) return 0;
+  if (kept) kept->KeepBalance(id_, currency, std::stoi(*balance));
+  return std::stoi(*balance);
 }
 
+// Each change of the holdings writes both balances, most often as they were: only a change is
+// written.
 void Player::SetBalance(std::string_view currency, int balance) const {
+  KeptReads* kept = database_->Kept();
+  if (kept && kept->FindBalance(id_, currency) == balance) return;
   database_->Run(
       "INSERT INTO currencies VALUES (?1, ?2, ?3) "
       "ON CONFLICT (player, code) DO UPDATE SET balance = ?3",
       {id_, currency, balance});
+  if (kept) kept->KeepBalance(id_, currency, balance);
 }
 
 std::vector<backend::ItemInstance> Player::Items() const {
@@ -154,6 +176,7 @@ bool Player::RemoveFriend(std::string_view friendId) const {
 }
 
 void Player::Erase() const {
+  if (KeptReads* kept = database_->Kept()) kept->ForgetPlayer(id_);
   database_->Run("DELETE FROM user_data WHERE player = ?", {id_});
   database_->Run("DELETE FROM statistics WHERE player = ?", {id_});
   database_->Run("DELETE FROM currencies WHERE player = ?", {id_});

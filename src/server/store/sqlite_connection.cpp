@@ -16,10 +16,13 @@ namespace {
 // Long enough for every writer in a queue of busy players, short enough to answer within the
 // client's patience.
 constexpr int kBusyTimeoutMilliseconds = 5000;
-// The pages that a connection keeps between its transactions while no other connection writes:
-// the indexes that the lists of a community of 50,000 players walk, and more than the game's own
-// file holds. SQLite's 2 MB held too few of them, and a list cost more for more players.
-constexpr int kCachedKibibytes = 16 * 1024;
+// The pages that a reader keeps between its transactions while no other connection writes: the
+// indexes that the lists of a community of 50,000 players walk, and more than the game's own file
+// holds. SQLite's 2 MB held too few of them, and a list cost more for more players.
+constexpr int kReaderKibibytes = 16 * 1024;
+// The writers' handle keeps its pages, since no other handle writes: the upper pages of every
+// index and the rows that the players of the moment write.
+constexpr int kWriterKibibytes = 64 * 1024;
 
 bool IsBusy(const SQLite::Exception& failure) {
   const int code = failure.getErrorCode() & 0xff;
@@ -35,84 +38,30 @@ void OctetLength(sqlite3_context* context, int, sqlite3_value** values) {
 
 }  // namespace
 
-// A connection of a store commits without waiting for the disk, since its call waits for the sync
-// that the writers share. SQLite's NORMAL keeps the file whole whatever the moment of a crash.
-SqliteConnection::SqliteConnection(const std::filesystem::path& file, Durability durability,
-                                   std::optional<SqliteShares> shares)
-    : connection_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE,
-                                                     kBusyTimeoutMilliseconds)),
-      durability_(durability),
-      shares_(shares) {
-  const bool syncsItself = durability == Durability::kPowerLoss && !shares;
-  connection_->exec(syncsItself ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
-  connection_->exec("PRAGMA journal_mode = WAL");
-  connection_->exec(fmt::format("PRAGMA cache_size = -{}", kCachedKibibytes));
-  if (shares) shares->checkpoints.Watch(connection_->getHandle());
-  sqlite3_create_function(connection_->getHandle(), "octet_length", 1,
-                          SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, OctetLength, nullptr,
-                          nullptr);
+SqliteHandle::SqliteHandle(const std::filesystem::path& file, bool syncsItself, int cachedKibibytes,
+                           SqliteCheckpoints* checkpoints)
+    : database_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE,
+                                                   kBusyTimeoutMilliseconds)) {
+  database_->exec(syncsItself ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+  database_->exec("PRAGMA journal_mode = WAL");
+  database_->exec(fmt::format("PRAGMA cache_size = -{}", cachedKibibytes));
+  if (checkpoints) checkpoints->Watch(Raw());
+  sqlite3_create_function(Raw(), "octet_length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                          OctetLength, nullptr, nullptr);
 }
 
 // The statements go before the connection that they belong to.
-SqliteConnection::~SqliteConnection() {
+SqliteHandle::~SqliteHandle() {
   statements_.clear();
 }
 
-template <class Work>
-auto SqliteConnection::Guarded(Work work) {
-  try {
-    return work();
-  } catch (const SQLite::Exception& failure) {
-    if (IsBusy(failure)) ThrowConflict(failure.what());
-    throw;
-  }
+sqlite3* SqliteHandle::Raw() {
+  return database_->getHandle();
 }
 
-void SqliteConnection::Execute(const std::string& statements) {
-  Guarded([&] { connection_->exec(statements); });
-}
-
-void SqliteConnection::Begin(Access access) {
-  ClearConflict();
-  if (shares_) shares_->writes.CheckLog();
-  if (access == Access::kRead) return Guarded([&] { connection_->exec("BEGIN"); });
-  if (shares_) {
-    shares_->writes.TakeTurn();
-    inTurn_ = true;
-  }
-  try {
-    Guarded([&] { connection_->exec("BEGIN IMMEDIATE"); });
-    changesAtBegin_ = sqlite3_total_changes64(connection_->getHandle());
-  } catch (...) {
-    EndTurn();
-    throw;
-  }
-}
-
-// A transaction that wrote nothing has nothing to wait for.
-void SqliteConnection::Commit() {
-  sqlite3* handle = connection_->getHandle();
-  const bool wrote = inTurn_ && sqlite3_total_changes64(handle) != changesAtBegin_;
-  Guarded([&] { connection_->exec("COMMIT"); });
-  if (!inTurn_) return;
-  const std::uint64_t commit = shares_->writes.Committed();
-  EndTurn();
-  if (wrote && durability_ == Durability::kPowerLoss) shares_->writes.Sync(handle, commit);
-}
-
-void SqliteConnection::Rollback() {
-  connection_->tryExec("ROLLBACK");
-  EndTurn();
-}
-
-void SqliteConnection::EndTurn() {
-  if (!std::exchange(inTurn_, false)) return;
-  shares_->writes.EndTurn();
-}
-
-SQLite::Statement& SqliteConnection::Bound(const char* sql, SqlValues values) {
+SQLite::Statement& SqliteHandle::Bound(const char* sql, SqlValues values) {
   std::unique_ptr<SQLite::Statement>& statement = statements_[sql];
-  if (!statement) statement = std::make_unique<SQLite::Statement>(*connection_, sql);
+  if (!statement) statement = std::make_unique<SQLite::Statement>(*database_, sql);
   statement->tryReset();
   statement->clearBindings();
   int index = 0;
@@ -126,13 +75,83 @@ SQLite::Statement& SqliteConnection::Bound(const char* sql, SqlValues values) {
   return *statement;
 }
 
+std::unique_ptr<SqliteHandle> WritersHandle(const std::filesystem::path& file,
+                                            SqliteCheckpoints& checkpoints) {
+  return std::make_unique<SqliteHandle>(file, false, kWriterKibibytes, &checkpoints);
+}
+
+// A connection of a store commits without waiting for the disk, since its call waits for the sync
+// that the writers share. SQLite's NORMAL keeps the file whole whatever the moment of a crash.
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Durability durability,
+                                   std::optional<SqliteShares> shares)
+    : durability_(durability),
+      shares_(shares),
+      own_(file, durability == Durability::kPowerLoss && !shares, kReaderKibibytes,
+           shares ? &shares->checkpoints : nullptr) {}
+
+SqliteConnection::~SqliteConnection() = default;
+
+template <class Work>
+auto SqliteConnection::Guarded(Work work) {
+  try {
+    return work();
+  } catch (const SQLite::Exception& failure) {
+    if (IsBusy(failure)) ThrowConflict(failure.what());
+    throw;
+  }
+}
+
+void SqliteConnection::Execute(const std::string& statements) {
+  Guarded([&] { active_->Sqlite().exec(statements); });
+}
+
+void SqliteConnection::Begin(Access access) {
+  ClearConflict();
+  if (shares_) shares_->writes.CheckLog();
+  if (access == Access::kRead) return Guarded([&] { own_.Sqlite().exec("BEGIN"); });
+  if (shares_) {
+    shares_->writes.TakeTurn();
+    inTurn_ = true;
+    active_ = &shares_->writer;
+  }
+  try {
+    Guarded([&] { active_->Sqlite().exec("BEGIN IMMEDIATE"); });
+    changesAtBegin_ = sqlite3_total_changes64(active_->Raw());
+  } catch (...) {
+    EndTurn();
+    throw;
+  }
+}
+
+// A transaction that wrote nothing has nothing to wait for. The sync goes through this
+// connection's own handle, since the writers' serves the next writer at once.
+void SqliteConnection::Commit() {
+  const bool wrote = inTurn_ && sqlite3_total_changes64(active_->Raw()) != changesAtBegin_;
+  Guarded([&] { active_->Sqlite().exec("COMMIT"); });
+  if (!inTurn_) return;
+  const std::uint64_t commit = shares_->writes.Committed();
+  EndTurn();
+  if (wrote && durability_ == Durability::kPowerLoss) shares_->writes.Sync(own_.Raw(), commit);
+}
+
+void SqliteConnection::Rollback() {
+  active_->Sqlite().tryExec("ROLLBACK");
+  EndTurn();
+}
+
+void SqliteConnection::EndTurn() {
+  if (!std::exchange(inTurn_, false)) return;
+  active_ = &own_;
+  shares_->writes.EndTurn();
+}
+
 int SqliteConnection::Run(const char* sql, SqlValues values) {
-  return Guarded([&] { return Bound(sql, values).exec(); });
+  return Guarded([&] { return active_->Bound(sql, values).exec(); });
 }
 
 std::vector<SqlRow> SqliteConnection::Rows(const char* sql, SqlValues values) {
   return Guarded([&] {
-    SQLite::Statement& statement = Bound(sql, values);
+    SQLite::Statement& statement = active_->Bound(sql, values);
     std::vector<SqlRow> rows;
     while (statement.executeStep()) {
       SqlRow& row = rows.emplace_back();

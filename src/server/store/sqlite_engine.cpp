@@ -18,6 +18,7 @@ SqliteEngine::SqliteEngine(const std::filesystem::path& file, Durability durabil
     MakeReady(file, damaged);
     writes_ = std::make_unique<SqliteWrites>();
     checkpoints_ = std::make_unique<SqliteCheckpoints>(file, *writes_);
+    writer_ = WritersHandle(file, *checkpoints_);
     copy_ = std::make_unique<DatabaseCopy>(file);
     copy_->StartInBackground();
   } catch (const std::exception& error) {
@@ -38,7 +39,7 @@ SqliteEngine::~SqliteEngine() {
 
 std::unique_ptr<Connection> SqliteEngine::Connect() {
   return std::make_unique<SqliteConnection>(file_, durability_,
-                                            SqliteShares{*writes_, *checkpoints_});
+                                            SqliteShares{*writes_, *writer_, *checkpoints_});
 }
 
 void SqliteEngine::KeepCopy() {

@@ -11,6 +11,7 @@ namespace server {
 
 class DatabaseCopy;
 class SqliteCheckpoints;
+class SqliteHandle;
 class SqliteWrites;
 
 // The embedded engine: one SQLite file in write-ahead mode, for the server inside the game and for
@@ -32,6 +33,7 @@ class SqliteEngine : public Engine {
   std::unique_ptr<SqliteWrites> writes_;
   std::unique_ptr<SqliteCheckpoints> checkpoints_;
   std::unique_ptr<DatabaseCopy> copy_;
+  std::unique_ptr<SqliteHandle> writer_;  // closes before the checkpoints end
   bool endCopyTried_ = false;
 };
 

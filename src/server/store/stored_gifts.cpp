@@ -53,6 +53,16 @@ bool StoredGifts::IsBox(std::string_view text) {
 // Reads an old box where it lies, as its move would leave it, since a call that only reads runs in
 // a transaction that PostgreSQL keeps from writing. Until its move the player has no other gifts.
 std::optional<std::string> StoredGifts::Text() const {
+  KeptReads* kept = database_.Kept();
+  if (const std::optional<std::string>* text = kept ? kept->FindGifts(playerId_) : nullptr) {
+    return *text;
+  }
+  std::optional<std::string> text = Read();
+  if (kept) kept->KeepGifts(playerId_, text);
+  return text;
+}
+
+std::optional<std::string> StoredGifts::Read() const {
   if (!database_.Find("SELECT 1 FROM gift_boxes WHERE player = ?", {playerId_})) {
     return std::nullopt;
   }
@@ -95,6 +105,7 @@ std::optional<std::string> StoredGifts::Find(std::int64_t id) const {
 
 void StoredGifts::Remove(std::int64_t id) const {
   MoveOldBox();
+  Forget();
   database_.Run(
       "DELETE FROM gifts WHERE player = ?1 AND number = "
       "(SELECT min(number) FROM gifts WHERE player = ?1 AND id = ?2)",
@@ -110,11 +121,13 @@ std::optional<std::int64_t> StoredGifts::LastId() const {
 }
 
 void StoredGifts::Erase() const {
+  Forget();
   database_.Run("DELETE FROM gifts WHERE player = ?", {playerId_});
   database_.Run("DELETE FROM gift_boxes WHERE player = ?", {playerId_});
 }
 
 void StoredGifts::Open() const {
+  Forget();
   database_.Run("INSERT INTO gift_boxes (player) VALUES (?) ON CONFLICT (player) DO NOTHING",
                 {playerId_});
 }
@@ -124,6 +137,7 @@ void StoredGifts::Open() const {
 void StoredGifts::MoveOldBox() const {
   const auto old = FindOldBox(database_, playerId_);
   if (!old) return;
+  Forget();
   database_.Run("UPDATE gift_boxes SET old_box = NULL WHERE player = ?", {playerId_});
   const std::optional<json::Value> box = ReadBox(*old);
   if (!box) return;
@@ -131,6 +145,7 @@ void StoredGifts::MoveOldBox() const {
 }
 
 void StoredGifts::Insert(std::string_view gift, std::int64_t id) const {
+  Forget();
   database_.Run(
       "INSERT INTO gifts (player, number, id, gift) VALUES (?1, "
       "(SELECT coalesce(max(number), 0) + 1 FROM gifts WHERE player = ?1), ?2, ?3)",
@@ -138,10 +153,15 @@ void StoredGifts::Insert(std::string_view gift, std::int64_t id) const {
 }
 
 void StoredGifts::DropOldest() const {
+  Forget();
   database_.Run(
       "DELETE FROM gifts WHERE player = ?1 AND number < (SELECT min(number) FROM "
       "(SELECT number FROM gifts WHERE player = ?1 ORDER BY number DESC LIMIT ?2) AS newest)",
       {playerId_, kept_});
+}
+
+void StoredGifts::Forget() const {
+  if (KeptReads* kept = database_.Kept()) kept->ForgetGifts(playerId_);
 }
 
 }  // namespace server

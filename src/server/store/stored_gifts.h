@@ -42,6 +42,9 @@ class StoredGifts {
   void Erase() const;
 
  private:
+  std::optional<std::string> Read() const;
+  // Every write of the box passes here first, so that no text of it read before stays kept.
+  void Forget() const;
   void MoveOldBox() const;
   void Open() const;
   void Insert(std::string_view gift, std::int64_t id) const;
