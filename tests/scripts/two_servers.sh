@@ -19,6 +19,7 @@ address_of_database=${cluster%/*}/$database$options
 psql -q "$LANTERN_TEST_POSTGRESQL" -c "CREATE DATABASE $database"
 others=()
 end_all() {
+  set +e  # stop everything, whatever each stop answers
   local pid
   for pid in "${others[@]}"; do
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
