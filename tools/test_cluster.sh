@@ -11,9 +11,12 @@ test_cluster_as() {
   echo runuser -u postgres --
 }
 
-# start_test_cluster FOLDER: starts a fresh cluster there and exports LANTERN_TEST_POSTGRESQL.
+# start_test_cluster FOLDER [NAME=VALUE...]: starts a fresh cluster there and exports
+# LANTERN_TEST_POSTGRESQL. Settings given after the folder take the place of those below.
 start_test_cluster() {
-  local folder=$1 place
+  local folder=$1 place setting settings=""
+  shift
+  for setting in "$@"; do settings+=" -c $setting"; done
   stop_test_cluster "$folder"  # one that a killed run left
   rm -rf "$folder"
   mkdir -p "$folder"
@@ -34,7 +37,7 @@ start_test_cluster() {
   $(test_cluster_as) "$test_cluster_binaries/pg_ctl" --pgdata="$place/data" --wait --silent \
     --log="$place/server.log" start --options="-c listen_addresses='' \
     -c unix_socket_directories='$place/socket' -c unix_socket_permissions=0700 -c fsync=off \
-    -c full_page_writes=off -c synchronous_commit=off -c max_connections=400" || {
+    -c full_page_writes=off -c synchronous_commit=off -c max_connections=400$settings" || {
     cat "$place/server.log" >&2
     return 1
   }

@@ -28,6 +28,8 @@ constexpr char kTutorialDone[] = "85";
 constexpr char kFullHeart[] = "5";
 constexpr char kGivenCoins[] = "100000";
 constexpr int kDailyCoins = 1000;
+// A friend code is 32 bits, so that among tens of thousands of players two draw one now and then.
+constexpr int kMostDraws = 5;
 
 // In the order given, as many keys a write as the server takes, as registration writes them.
 std::vector<TextMap> Batches(const OrderedUserData& entries) {
@@ -56,9 +58,9 @@ std::string BoxWithDailyBonus() {
 }  // namespace
 
 template <class CallRecord>
-std::optional<typename CallRecord::Answer> LoadClient::Call(const CallRecord& call) {
+std::optional<typename CallRecord::Answer> LoadClient::Call(const CallRecord& call, int answered) {
   Pause();
-  return Send(call);
+  return Send(call, answered);
 }
 
 void LoadClient::Pause() const {
@@ -66,7 +68,7 @@ void LoadClient::Pause() const {
 }
 
 template <class CallRecord>
-std::optional<typename CallRecord::Answer> LoadClient::Send(const CallRecord& call) {
+std::optional<typename CallRecord::Answer> LoadClient::Send(const CallRecord& call, int answered) {
   const Clock::time_point started = Clock::now();
   const auto transfer = transport_.Exchange(Encode(call, ticket_));
   Result<typename CallRecord::Answer> answer = Decode<typename CallRecord::Answer>(*transfer);
@@ -77,7 +79,11 @@ std::optional<typename CallRecord::Answer> LoadClient::Send(const CallRecord& ca
     if constexpr (std::is_same_v<CallRecord, calls::ExecuteFunction>) return call.function_name;
     return std::string(CallRecord::kName);
   }();
-  if (failure) figures_.Add(name, Clock::now() - started, failure);
+  lastFailure_ = failure.value_or(0);
+  if (failure) {
+    const bool isError = !answered || *failure != answered;
+    figures_.Add(name, Clock::now() - started, isError ? failure : std::nullopt);
+  }
   if (!answer) return std::nullopt;
   if constexpr (!std::is_same_v<CallRecord, calls::ExecuteFunction>) {
     figures_.Add(name, Clock::now() - started, std::nullopt);
@@ -131,7 +137,22 @@ bool LoadClient::Register(const std::string& deviceId, const ItemAll& items) {
     if (!session->user_data.contains(key)) missing[key] = value;
   }
   for (const TextMap& batch : Batches(missing)) {
-    if (!Call(calls::WriteUserData{batch})) return false;
+    if (!WriteRegistration(batch)) return false;
+  }
+  return true;
+}
+
+// A code that another player holds already is drawn again and the batch written again, as the
+// game does at its next sign-in.
+bool LoadClient::WriteRegistration(TextMap batch) {
+  for (int draw = 1; !Call(calls::WriteUserData{batch}, kValueTaken); ++draw) {
+    if (lastFailure_ != kValueTaken || draw == kMostDraws) return false;
+    const PlayerIdentifiers drawn = PlayerIdentifiers::Draw();
+    for (auto& [key, value] : batch) {
+      if (key == UserKey::kPublicId) value = drawn.publicId;
+      if (key == UserKey::kSupportId) value = drawn.supportId;
+      if (key == UserKey::kSupportPwd) value = drawn.supportPassword;
+    }
   }
   return true;
 }

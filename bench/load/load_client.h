@@ -35,17 +35,19 @@ class LoadClient {
   void PlaySession(const std::string& deviceId, SessionKind kind);
 
  private:
-  // After the pause: the answer, or nothing when the call failed, which the figures then count.
+  // After the pause: the answer, or nothing when the call failed, which the figures then count
+  // unless the code is the one that the caller answers itself, as the game does.
   template <class CallRecord>
-  std::optional<typename CallRecord::Answer> Call(const CallRecord& call);
+  std::optional<typename CallRecord::Answer> Call(const CallRecord& call, int answered = 0);
   // The same without the pause.
   template <class CallRecord>
-  std::optional<typename CallRecord::Answer> Send(const CallRecord& call);
+  std::optional<typename CallRecord::Answer> Send(const CallRecord& call, int answered = 0);
   void Pause() const;
   template <class Row = json::Value>
   std::optional<FunctionAnswer<Row>> Run(const std::string& function, json::Value parameters = {});
 
   bool SignIn(const std::string& deviceId);
+  bool WriteRegistration(backend::TextMap batch);
   std::string PickHelper();
   void FightStage(const std::string& helperId);
   void TakeAGift();
@@ -56,4 +58,5 @@ class LoadClient {
   CallFigures& figures_;
   std::chrono::milliseconds pause_;
   std::string ticket_;
+  int lastFailure_ = 0;  // the code of the last call that failed
 };

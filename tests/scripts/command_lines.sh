@@ -62,7 +62,8 @@ commands=(
   "$build/lantern-lane" "$build/lantern-lane-server" "$build/lantern-lane-play"
   "$build/lantern-lane-bench" "$build/lantern-lane-load" "$root/tools/clean-install"
   "$root/tools/contact-sheet" "$root/tools/faults" "$root/tools/format" "$root/tools/fuzz"
-  "$root/tools/layers" "$root/tools/licence-lines" "$root/tools/monkey" "$root/tools/shots"
+  "$root/tools/layers" "$root/tools/licence-lines" "$root/tools/load-figures" "$root/tools/monkey"
+  "$root/tools/shots"
   "/usr/bin/python3 $root/tools/balance" "env PYTHONPATH=$root/tools /usr/bin/python3 -m bake"
 )
 for tool in "$root"/tools/*; do

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two servers on one PostgreSQL database, as a community runs them behind a load balancer: a player
 # plays through both, purchases and battle ends that race through both pay once, what an outsider
-# sends beyond the game is refused by both, and a kill -9 of one in the middle of a load loses
-# nothing that it acknowledged.
+# sends beyond the game is refused by both, and a kill -9 of either in the middle of a load loses
+# nothing that it acknowledged and pays nothing twice. Every process that it starts is stopped at
+# its end, however it ends.
 set -euo pipefail
 source "$(dirname "$0")/lib/server.bash" "$1"
 if [[ -z ${LANTERN_TEST_POSTGRESQL:-} ]]; then
@@ -17,9 +18,17 @@ options=${LANTERN_TEST_POSTGRESQL#"$cluster"}
 address_of_database=${cluster%/*}/$database$options
 psql -q "$LANTERN_TEST_POSTGRESQL" -c "CREATE DATABASE $database"
 others=()
-trap '[ -z "$server" ] || kill "$server"; kill "${others[@]}" 2>/dev/null; \
-  psql -q "$LANTERN_TEST_POSTGRESQL" -c "DROP DATABASE IF EXISTS $database WITH (FORCE)"; \
-  rm -rf "$work"' EXIT
+end_all() {
+  set +e  # stop everything, whatever each stop answers
+  local pid
+  for pid in "${others[@]}"; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  psql -q "$LANTERN_TEST_POSTGRESQL" -c "DROP DATABASE IF EXISTS $database WITH (FORCE)"
+  rm -rf "$work"
+}
+trap end_all EXIT
+trap 'exit 1' INT TERM
 
 # usage: serve NAME; sets NAME to its address and NAME_pid
 serve() {
@@ -66,32 +75,12 @@ inventory=$(call "$first" read_inventory '{}' "$ticket")
 # Racing purchases and battle ends through both, and the rest of an outsider's tries.
 /usr/bin/python3 "$(dirname "$0")/lib/hostile_calls.py" "$first" "$second"
 
-# Four players write one after the other through the first server, which is killed under them.
-writer() {
-  local ticket=$1 i
-  for i in $(seq 1000); do
-    call "$first" write_user_data "{\"data\":{\"count\":\"$i\",\"pad\":\"$(printf %0500d 0)\"}}" \
-      "$ticket" >/dev/null 2>&1 || return 0
-    echo "$i" >"$work/acknowledged.$ticket"
-  done
-}
-players=()
-for player in 1 2 3 4; do
-  players+=("$(call "$second" sign_in "{\"device_id\":\"writer $player\"}" | field '["ticket"]')")
+# Each server in turn is killed while players write through it, and buy and end battles through
+# both; the killed one then starts again for the next turn.
+for victim in first second; do
+  [[ $victim == first ]] && survivor=$second || survivor=$first
+  pid=${victim}_pid
+  /usr/bin/python3 "$(dirname "$0")/lib/kill_one_of_two.py" "${!victim}" "${!pid}" "$survivor"
+  wait "${!pid}" 2>/dev/null || true
+  serve "$victim"
 done
-writers=()
-for ticket in "${players[@]}"; do
-  writer "$ticket" &
-  writers+=($!)
-done
-sleep 2
-kill -9 "$first_pid"
-wait "${writers[@]}"
-for ticket in "${players[@]}"; do
-  acknowledged=$(cat "$work/acknowledged.$ticket" 2>/dev/null || echo 0)
-  kept=$(call "$second" read_user_data '{"keys":["count"]}' "$ticket" | field '.get("count", "0")')
-  ((acknowledged > 10)) || { echo "only $acknowledged writes before the kill" && exit 1; }
-  ((kept == acknowledged || kept == acknowledged + 1)) ||
-    { echo "acknowledged $acknowledged, kept $kept" && exit 1; }
-done
-echo "kill -9 after ${acknowledged} writes of the last player lost nothing acknowledged"

@@ -181,6 +181,46 @@ TEST_P(CallsAtOnce, TestControlsCountEveryCallerOnce) {
   EXPECT_GE(moved / TimeSpan::kTicksPerSecond, 3600LL * kThreads * kCalls);
 }
 
+// Registrations at once write their codes side by side; each keeps its own, and none is turned
+// away for a race that it lost to another player's code.
+TEST_P(CallsAtOnce, ManyRegistrationsAtOnceAllGoThrough) {
+  constexpr int kThreads = 32;
+  constexpr int kPlayersEach = 4;
+  std::atomic<int> refused = 0;
+  AtOnce(kThreads, [&](int thread) {
+    for (int i = 0; i < kPlayersEach; ++i) {
+      const std::string name = std::to_string(thread) + "-" + std::to_string(i);
+      const std::string ticket = SignIn("phone " + name);
+      const auto written = Ask(ticket, calls::WriteUserData{{{"nickname", "ほたる"},
+                                                             {"level", "1"},
+                                                             {"public_id", "code" + name},
+                                                             {"support_id", "move" + name}}});
+      if (!written) ++refused;
+    }
+  });
+  EXPECT_EQ(refused, 0);
+  const std::string last = SignIn("phone 0-0");
+  EXPECT_EQ(Ask(last, calls::ReadUserData{{"public_id"}})->at("public_id"), "code0-0");
+}
+
+// However many write one code at once, through whichever connections, one holds it.
+TEST_P(CallsAtOnce, OfPlayersWritingOneCodeAtOnceOneHoldsIt) {
+  constexpr int kPlayers = 12;
+  std::vector<std::string> tickets;
+  for (int i = 0; i < kPlayers; ++i) tickets.push_back(SignIn("phone " + std::to_string(i)));
+  for (const char* key : {"public_id", "support_id", "player_id"}) {
+    std::atomic<int> held = 0;
+    std::atomic<int> taken = 0;
+    AtOnce(kPlayers, [&](int player) {
+      const auto written = Ask(tickets[player], calls::WriteUserData{{{key, "one code"}}});
+      if (written) ++held;
+      if (!written && written.Failure().code == kValueTaken) ++taken;
+    });
+    EXPECT_EQ(held, 1) << key;
+    EXPECT_EQ(taken, kPlayers - 1) << key;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CallsAtOnce, kBothEngines, testing::PrintToStringParamName());
 
 }  // namespace

@@ -338,6 +338,21 @@ TEST_P(Limits, TheGiftBoxIsKeptApartWithACapOfItsOwn) {
   EXPECT_FALSE(player.Call(calls::WriteUserData{{{"gift", R"({"field":[1]})"}}}));
 }
 
+// The version of a database before the limits' tables came, and before the code holders came.
+constexpr int kBeforeLimits = 2;
+constexpr int kBeforeCodeHolders = 4;
+
+// Takes what the steps after the version made, but the tables that the caller drops, and says
+// that the database is of that version.
+void AsVersion(server::Connection& database, int version) {
+  const bool sqlite = !database.HasSequences();
+  database.Execute(
+      "DROP TABLE code_holders; DROP INDEX sessions_by_player_in_order; "
+      "CREATE INDEX sessions_by_player ON sessions (player)");
+  database.Execute(sqlite ? fmt::format("PRAGMA user_version = {}", version)
+                          : fmt::format("UPDATE schema_version SET version = {}", version));
+}
+
 // A database of the version that kept the box in the record moves every gift out of it.
 TEST_P(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
   std::string playerId;
@@ -358,10 +373,7 @@ TEST_P(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
           "DROP INDEX shared_records_by_owner"}) {
       database->Execute(drop);
     }
-    const int older = server::LatestSchemaVersion() - 2;
-    database->Execute(store_.Address().empty()
-                          ? fmt::format("PRAGMA user_version = {}", older)
-                          : fmt::format("UPDATE schema_version SET version = {}", older));
+    AsVersion(*database, kBeforeLimits);
     database->Run("INSERT INTO user_data VALUES (?, 'gift', ?)", {playerId, oldBox});
   }
   Client player(Start());
@@ -371,6 +383,36 @@ TEST_P(Limits, AnOldRecordsGiftsMoveIntoTheBoxWhole) {
                             json::ToValue(parameters::GiftReceive{.gift_id = 1})),
             0);
   EXPECT_EQ(GiftsIn(player.Call(calls::ReadUserData{{"gift"}})->at("gift")), 2);
+}
+
+// Of a code that two players held before each code had one holder, the one who wrote it first
+// keeps it: his writes of it go through, and nobody else's.
+TEST_P(Limits, AnOldDatabasesSharedCodeStaysWithItsFirstHolder) {
+  std::vector<std::string> players;
+  {
+    ServerProcess& server = Start();
+    for (const char* device : {"first", "second", "third"}) {
+      Client player(server);
+      players.push_back(player.SignUp(device)->player_id);
+      ASSERT_TRUE(player.Call(calls::WriteUserData{{{"public_id", device}}}));
+    }
+    servers_.clear();
+  }
+  {
+    const std::unique_ptr<server::Connection> database = OpenStore();
+    AsVersion(*database, kBeforeCodeHolders);
+    database->Run("UPDATE user_data SET value = 'first' WHERE player = ? AND key = 'public_id'",
+                  {players[1]});
+  }
+  ServerProcess& server = Start();
+  std::vector<int> codes;
+  for (const char* device : {"second", "third", "first"}) {
+    Client player(server);
+    ASSERT_TRUE(player.SignUp(device));
+    const auto written = player.Call(calls::WriteUserData{{{"public_id", "first"}}});
+    codes.push_back(written ? 0 : written.Failure().code);
+  }
+  EXPECT_EQ(codes, (std::vector<int>{kValueTaken, kValueTaken, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Limits, kBothEngines, testing::PrintToStringParamName());

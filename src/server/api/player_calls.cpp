@@ -74,9 +74,9 @@ void RequireRoomAfterWrite(const Context& context) {
 constexpr std::string_view kCodeKeys[] = {UserKey::kPublicId, UserKey::kSupportId,
                                           UserKey::kPlayerId};
 
-// A friend code is looked up as an account id too, so it may not be another's.
-bool IsTaken(const Context& context, std::string_view key, const std::string& value) {
-  if (context.OthersHold(key, value)) return true;
+// A friend code is looked up as an account id too, so it may not be another's. That another player
+// holds the code itself the code holders' index tells, as the code is written.
+bool IsAnotherId(const Context& context, std::string_view key, const std::string& value) {
   const std::string asId = ToUpper(Trim(value));
   return key != UserKey::kSupportId && asId != context.Caller().Id() && context.AccountExists(asId);
 }
@@ -89,7 +89,8 @@ void RequireOwnCodes(const Context& context, const TextMap& data) {
     const auto entry = data.find(std::string(key));
     if (entry == data.end() || entry->second.empty()) continue;
     Require(entry->second.size() <= kMaxCodeBytes, kInvalidRequest, "a code is too long");
-    Require(!IsTaken(context, key, entry->second), kValueTaken, "another player holds that code");
+    Require(!IsAnotherId(context, key, entry->second), kValueTaken,
+            "another player holds that code");
   }
 }
 

@@ -42,10 +42,6 @@ std::optional<Player> Context::HolderOf(std::string_view key, std::string_view v
   return std::move(holders.front());
 }
 
-bool Context::OthersHold(std::string_view key, std::string_view value) const {
-  return Accounts(environment_.database).OthersHold(key, value, login_.playerId);
-}
-
 bool Context::AccountExists(std::string_view id) const {
   return Accounts(environment_.database).Exists(id);
 }

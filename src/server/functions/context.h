@@ -58,13 +58,11 @@ class Context {
   std::optional<Player> FindPlayer(std::string_view id) const;
   std::vector<Player> AllPlayers() const;
   std::vector<Player> PlayersWith(std::string_view key, std::string_view value) const;
-  // PlayersWith, HolderOf and OthersHold look up codes only: the values of "public_id",
+  // PlayersWith and HolderOf look up codes only: the values of "public_id",
   // "support_id" and "player_id", which an index finds.
   // The one registered player who holds the value under the key. None when several do, since
   // nobody can tell then whose it is.
   std::optional<Player> HolderOf(std::string_view key, std::string_view value) const;
-  // Whether an account but the caller's has the value under the key.
-  bool OthersHold(std::string_view key, std::string_view value) const;
   // Whether that is an account's id, registered or not.
   bool AccountExists(std::string_view id) const;
 

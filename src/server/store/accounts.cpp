@@ -74,16 +74,6 @@ std::vector<std::string> Accounts::WithValue(std::string_view key, std::string_v
       {key, value});
 }
 
-bool Accounts::OthersHold(std::string_view key, std::string_view value,
-                          std::string_view playerId) const {
-  return database_
-      .Find(
-          "SELECT 1 FROM user_data WHERE key IN ('public_id', 'support_id', 'player_id') "
-          "AND key = ? AND value = ? AND player != ? LIMIT 1",
-          {key, value, playerId})
-      .has_value();
-}
-
 bool Accounts::Exists(std::string_view playerId) const {
   return database_.Find("SELECT 1 FROM players WHERE id = ?", {playerId}).has_value();
 }

@@ -44,8 +44,6 @@ class Accounts {
   // The same for a code, the value of "public_id", "support_id" or "player_id"; none for another
   // key.
   std::vector<std::string> WithValue(std::string_view key, std::string_view value) const;
-  // Whether an account other than that player's holds the code under the key.
-  bool OthersHold(std::string_view key, std::string_view value, std::string_view playerId) const;
   bool Exists(std::string_view playerId) const;
 
  private:

@@ -33,6 +33,13 @@ class DiskFull : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A write would give a second row what a unique index keeps for one. On PostgreSQL the
+// transaction can do nothing more but be taken back.
+class Taken : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // One connection to the database, which one thread uses at a time. A statement is a literal, with
 // ? or ?N for its values, and is prepared once for each connection.
 class Connection {

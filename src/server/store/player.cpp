@@ -4,6 +4,7 @@
 #include "network/models/stored_data.h"
 #include "platform/text/numbers.h"
 #include "server/api/call_error.h"
+#include "server/store/code_holders.h"
 #include "server/store/database.h"
 #include "server/store/list_tables.h"
 #include "server/store/stored_numbers.h"
@@ -58,6 +59,7 @@ void Player::SetText(std::string_view key, std::string_view value) const {
       "INSERT INTO user_data VALUES (?1, ?2, ?3) ON CONFLICT (player, key) DO UPDATE SET value = "
       "?3",
       {id_, key, value});
+  if (CodeHolders::IsCode(key)) CodeHolders(*database_).Hold(id_, key, value);
   if (KeptReads* kept = database_->Kept()) kept->KeepValue(id_, key, value);
   ListTables(*database_).Reflect(id_, key, value);
 }
@@ -184,6 +186,7 @@ void Player::Erase() const {
   database_->Run("DELETE FROM friends WHERE player = ?1 OR friend = ?1", {id_});
   database_->Run("DELETE FROM shared_records WHERE owner = ?", {id_});
   ListTables(*database_).ForgetPlayer(id_);
+  CodeHolders(*database_).Forget(id_);
   Gifts().Erase();
 }
 

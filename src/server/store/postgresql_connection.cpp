@@ -14,6 +14,7 @@ namespace {
 // A serializable transaction that lost to another, and two that waited for each other.
 constexpr std::array<std::string_view, 2> kRaceStates = {"40001", "40P01"};
 constexpr std::string_view kDiskFullState = "53100";
+constexpr std::string_view kUniqueState = "23505";
 
 void Ignore(void*, const char*) {}
 
@@ -124,6 +125,7 @@ PostgresqlConnection::Result PostgresqlConnection::Checked(pg_result* raw) {
       address_.Scrubbed(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection_));
   if (state && std::ranges::find(kRaceStates, state) != kRaceStates.end()) ThrowConflict(what);
   if (state && state == kDiskFullState) throw DiskFull(what);
+  if (state && state == kUniqueState) throw Taken(what);
   throw std::runtime_error(what);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "server/store/code_holders.h"
 #include "server/store/connection.h"
 #include "server/store/limit_tables.h"
 #include "server/store/list_tables.h"
@@ -45,6 +46,15 @@ constexpr char kOwnerIndex[] = R"(
 CREATE INDEX shared_records_by_owner ON shared_records (owner, collection, number);
 )";
 
+// A player's sessions in their order, so that a sign-in that lets the oldest go reads only the
+// player's own: a look for the 33rd newest by the sessions' numbers alone walked the numbers of
+// every player from the newest down, and on PostgreSQL every sign-in at the same moment then lost
+// a race to it.
+constexpr char kSessionsInOrder[] = R"(
+CREATE INDEX sessions_by_player_in_order ON sessions (player, number);
+DROP INDEX sessions_by_player;
+)";
+
 // What brings the schema from the version before it to the next: the statements, and what fills
 // the tables that they add from the rows of an older database, which plain SQL cannot.
 struct SchemaStep {
@@ -55,10 +65,9 @@ struct SchemaStep {
 // Each step only adds to what the ones before it made, and fills what it adds from the rows that
 // are there, so that a database of any earlier version upgrades without loss.
 const std::array kSteps = {
-    SchemaStep{kFirstTables},
-    SchemaStep{kListTables, FillListTables},
-    SchemaStep{kLimitTables},
-    SchemaStep{kOwnerIndex},
+    SchemaStep{kFirstTables}, SchemaStep{kListTables, FillListTables},
+    SchemaStep{kLimitTables}, SchemaStep{kOwnerIndex},
+    SchemaStep{kCodeHolders}, SchemaStep{kSessionsInOrder},
 };
 
 std::string Spelt(const char* sql, const Dialect& dialect) {

@@ -29,6 +29,11 @@ bool IsBusy(const SQLite::Exception& failure) {
   return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
+bool BreaksUniqueIndex(const SQLite::Exception& failure) {
+  const int code = failure.getExtendedErrorCode();
+  return code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
+
 // PostgreSQL's name for the bytes of a text, which SQLite 3.40 lacks, so that the statements that
 // count them read the same on both.
 void OctetLength(sqlite3_context* context, int, sqlite3_value** values) {
@@ -97,6 +102,7 @@ auto SqliteConnection::Guarded(Work work) {
     return work();
   } catch (const SQLite::Exception& failure) {
     if (IsBusy(failure)) ThrowConflict(failure.what());
+    if (BreaksUniqueIndex(failure)) throw Taken(failure.what());
     throw;
   }
 }

@@ -6,6 +6,9 @@
 #include "rules/content/friend_function.h"
 #include "server/functions/function_test.h"
 #include "server/server.h"
+#include "server/store/postgresql_address.h"
+#include "server/store/postgresql_connection.h"
+#include "server/store/sqlite_connection.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -35,6 +38,21 @@ class FunctionsFriends : public FunctionTest {
     std::vector<std::string> ids;
     for (const Row& player : players) ids.push_back(player.player_id);
     return ids;
+  }
+
+  // Gives the player that friend code in his user data alone, as a version before each code had
+  // one holder could.
+  void HoldAsBefore(const std::string& playerId, const std::string& code) {
+    constexpr char kWrite[] =
+        "UPDATE user_data SET value = ? WHERE player = ? AND key = 'public_id'";
+    if (store_.Address().empty()) {
+      server::SqliteConnection(dataFolder_.Path() / server::Server::kDatabaseFile,
+                               server::Durability::kProcessEnd)
+          .Run(kWrite, {code, playerId});
+      return;
+    }
+    const server::PostgresqlAddress address(store_.Address());
+    server::PostgresqlConnection(address).Run(kWrite, {code, playerId});
   }
 
   std::string other_;
@@ -97,14 +115,10 @@ TEST_P(FunctionsFriends, EachCodeStaysWithItsOnePlayer) {
 
   // Codes that were taken before each was kept to one player: the id that the screen shows
   // outranks a public code, and a public code that two hold is nobody's.
-  const auto claim = [&](const std::string& value) {
-    host_->LocalServer().ActAs(
-        other_, [&](server::Context& context) { context.Caller().SetText("public_id", value); });
-  };
   Become("つばき");
-  claim(ToLower(me_));
+  HoldAsBefore(other_, ToLower(me_));
   EXPECT_EQ(Rows(FriendFunction::friend_request, {{}, me_, 1}), "[{'nick':'あかり'}]");
-  claim(code);
+  HoldAsBefore(other_, code);
   EXPECT_EQ(Rows(FriendFunction::friend_request, {{}, ToUpper(code), 1}), "1405");
 }
 
