@@ -9,6 +9,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/time/device_clock.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_rect.h"
 #include "startup/lobby/lobby_event_stage_button.h"
 #include "startup/lobby/lobby_main_panel.h"
 #include "startup/lobby/panel_manager.h"
@@ -20,6 +21,12 @@ namespace {
 
 LobbyMainPanel& Panel() {
   return *Scene::FindFirst<LobbyMainPanel>();
+}
+
+Rect PrintedBounds(const UILabel& label) {
+  const Vec2 size = label.PrintedSize();
+  const Vec2 corner = label.TextOrigin();
+  return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
 }
 
 }  // namespace
@@ -123,6 +130,31 @@ TEST_F(LobbyTest, ThePassShowsDaysAndThenHours) {
   }
   User().RemainMonthlyTicketSec = 0;
   Play("until not object Vip 1");
+}
+
+// The experience table ends at level 100, but a record damaged before the server refused such
+// values reads as the most that a count can be ("1e20" signs in as 999,999,999).
+TEST_F(LobbyTest, TheLevelStaysClearOfTheLanternAndThePassAtAnyLevel) {
+  const struct {
+    int level;
+    int passSeconds;
+    const char* beside;  // what stands to the right of the level
+  } cases[] = {
+      {999'999'999, 0, "Lantern"}, {999'999'999, 90000, "Vip/VipLeft"}, {100, 0, "Lantern"}};
+  for (const auto& c : cases) {
+    User().Level = c.level;
+    User().RemainMonthlyTicketSec = c.passSeconds;
+    Reopen();
+    RunSeconds(1);
+    const Ref<SceneObject> display = Scene::Find("LevelDisplay");
+    const UILabel& level = *display->FindChild("Level")->Get<UILabel>();
+    const Ref<SceneObject> beside = display->FindChild(c.beside);
+    const auto* besideLabel = beside->Get<UILabel>().Get();
+    const Rect besideBox =
+        besideLabel ? PrintedBounds(*besideLabel) : UIRect::On(*beside)->WorldBounds();
+    EXPECT_FALSE(PrintedBounds(level).Overlaps(besideBox)) << c.level << " beside " << c.beside;
+    EXPECT_TRUE(level.Text().starts_with("Lv.")) << level.Text();
+  }
 }
 
 TEST_F(LobbyTest, TheMenuNeverShowsLessThanNoSpareStamina) {

@@ -130,6 +130,19 @@ TEST_F(MapTest, TheCountersAndTheAreaListFollowAWindowThatChangesItsShape) {
   }
 }
 
+// A wide window shows a stage near the map's end away from the middle, since the map stops at its
+// end; a narrower one must centre on that stage again, as a map opened at that shape would.
+TEST_F(MapTest, TheStageShownStaysInViewAsTheWindowChangesItsShape) {
+  ShowAt(1, 1);
+  const auto stageX = [] { return Scene::Find("stage1")->Position().x; };
+  for (const char* size : {"2560x1080", "1024x768", "2560x1080", "800x600", "1136x640"}) {
+    Play(fmt::format("size {}\n wait 1", size));
+    // Its whole icon, a unit wide, and not a sliver at the edge.
+    EXPECT_GT(stageX() - View().x, 1) << size;
+    EXPECT_GT(View().Right() - stageX(), 1) << size;
+  }
+}
+
 TEST_F(MapTest, AMissingPictureOffersARetry) {
   AssetBundleManager::ClearBundleInfo();
   Reopen();

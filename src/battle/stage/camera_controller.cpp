@@ -53,6 +53,7 @@ void CameraController::UpdateCameraMapStage(int areaId) {
 
 void CameraController::CenterCameraInPlayer(Vec3 positionPlayer) {
   targetCamera_->Owner().SetPosition(Vec2(positionPlayer));
+  mapAim_ = Vec2(positionPlayer);
   if (!bSettingComplete) return;
   AdjustSizeArea();
   AdjustSizeAreaMapStage();
@@ -122,14 +123,16 @@ void CameraController::Update() {
   }
 }
 
-// A window that changes its shape must not show what lies beyond the limits. The map keeps what
-// it centres on; the lane is fitted anew as a battle that started at this size would be.
+// A window that changes its shape must not show what lies beyond the limits. The map centres
+// again on what it was set to centre on; the lane is fitted anew as a battle that started at this
+// size would be.
 void CameraController::FollowResize() {
   const float share = LaneShare();
   const bool wholeLane = targetCamera_->orthographicSize >= cameraZoomSizeMax_ - kSizeSlack;
   screenSize_ = Screen::Size();
   InitMaxZoomSize();
   if (!mapStageCamera_) FitLane(share, wholeLane);
+  if (mapStageCamera_ && mapAim_) targetCamera_->Owner().SetPosition(*mapAim_);
   KeepInLimits();
   UpdateParticleCamera();
 }
@@ -159,8 +162,10 @@ void CameraController::FitLane(float share, bool wholeLane) {
 }
 
 void CameraController::Drift() {
-  MoveBy(dragVector * Time::Delta() * dragAmount * dragAccelerationAmount);
+  const Vec2 step = dragVector * Time::Delta() * dragAmount * dragAccelerationAmount;
+  MoveBy(step);
   KeepInLimits();
+  if (step != Vec2(0)) mapAim_ = Vec2(targetCamera_->Owner().Position());
   if (!bDragDeceleration) return;
   const float strength = std::clamp(glm::length(dragVector), 1.0f, kStrongestDrag);
   dragAmount = std::max(0.0f, dragAmount - Time::Delta() * (kStrongestDrag - strength));
@@ -197,6 +202,7 @@ void CameraController::MoveCameraTouch(Vec2 touchPosition) {
   const Vec2 step = (oldPosition_ - touchPosition) / Screen::Size() * targetCamera_->View().Size();
   MoveBy({step.x, mapStageCamera_ ? step.y : 0});
   KeepInLimits();
+  mapAim_ = Vec2(targetCamera_->Owner().Position());
   UpdateParticleCamera();
 }
 
@@ -208,6 +214,7 @@ void CameraController::Zoom(Vec2 zoomTowards, float delta) {
   size = std::min(std::max(size - delta, cameraZoomSizeMin_), cameraZoomSizeMax_);
   if (!mapStageCamera_) MoveBy({0, alignWorldPosY_ - GroundLine()});
   KeepInLimits();
+  mapAim_ = Vec2(targetCamera_->Owner().Position());
   UpdateParticleCamera();
 }
 

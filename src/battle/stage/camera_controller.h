@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/engine/component.h"
 
@@ -84,4 +85,7 @@ class CameraController : public Component {
   int runningGlides_ = 0;
   int moveGlides_ = 0;  // started so far
   Vec2 screenSize_{0};  // as it was measured last
+  // Where the map was last set to centre, or where the player left it, before its limits moved it;
+  // a window of another shape centres there again, as a map opened at that shape would.
+  std::optional<Vec2> mapAim_;
 };

@@ -119,6 +119,9 @@ RuleTask PlayerFunction::daily_bonus_all(APIDailyBonusAllReq, BackendService& se
   const auto set = RunningSet(*titles, *now);
   if (!set) co_return NoRunningSet();
 
+  // The whole days until the week's end on the coming Sunday, today among them, which the notice
+  // shows as the days left before the bonus starts again. A week opened midweek has fewer days
+  // than slots; that is no fault of the count, since the slots count logins and not weekdays.
   const TimeSpan left = now->AddDays(DaysToNextSunday(*now)).ToLocal() - now->ToLocal();
   const rows::DailyBonusWeek week{*set, std::max(WholeSeconds(left), 0)};
   co_return service.Row(InKeyOrder(json::ToValue(week), {"remaining_time"}));

@@ -100,11 +100,11 @@ BOOST_DESCRIBE_STRUCT(FriendBattle, (PaidBattle), (id))
 struct LotteryTerms {
   static constexpr std::string_view kTable = "lottery";
   int id = 0;
-  bool paid = false;      // takes paid stones only
-  int movie = 0;          // 1 or 2: can be drawn for a video, under that cool-down
-  bool featured = false;  // belongs in `event_list`
+  bool paid = false;  // takes paid stones only
+  int movie = 0;      // 1 or 2: can be drawn for a video, under that cool-down
+  int event_id = 0;   // in `event_list` while the season of this event runs; 0 for none
 };
-BOOST_DESCRIBE_STRUCT(LotteryTerms, (), (id, paid, movie, featured))
+BOOST_DESCRIBE_STRUCT(LotteryTerms, (), (id, paid, movie, event_id))
 
 struct BuiltInUnit {
   int unit_id = 0;

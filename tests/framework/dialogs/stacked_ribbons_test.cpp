@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A dialog that opens over another must not half cover the title ribbon of the one beneath: either
-// the ribbon beneath hides wholly behind the new dialog, or the two stand apart.
+// A dialog that opens over another must not half cover the title ribbon or the close button of the
+// one beneath: either each hides wholly behind the new dialog, or it stands apart from the new
+// one's ribbon and close button.
 
 #include "framework/core/scene_manager.h"
 #include "framework/dialogs/dialog_manager.h"
@@ -37,6 +38,9 @@ constexpr Stack kStacks[] = {
     {"a gift's mail", LOBBY_SCENE, "GiftBoxPopupPanel", "MailDlg"},
     {"a friend's group", LOBBY_SCENE, "FriendListInStageDlg", "FriendTeamInfoDlg"},
     {"a friend's request", LOBBY_SCENE, "FriendTeamInfoDlg", "RequestFriendDlg"},
+    {"the shop's payment law", LOBBY_SCENE, "ShopDlg", "PaymentLawDlg"},
+    {"the shop's commercial law", LOBBY_SCENE, "ShopDlg", "CommercialLawDlg"},
+    {"the options' payment law", LOBBY_SCENE, "OptionDlg", "PaymentLawDlg"},
 };
 
 void PrintTo(const Stack& stack, std::ostream* out) {
@@ -81,30 +85,47 @@ class StackedRibbons : public PlayerTest, public testing::WithParamInterface<Sta
       RunSeconds(1);
     }
     ASSERT_TRUE(holder);
-    lowerRibbon_ = holder->FindDescendant("Ribbon");
+    lower_ = holder;
     upper_ = DialogManager::Instance().AddDialog(stack.upper, "", {}, Dialog::BLACK_MASK);
     RunSeconds(1);
   }
 
-  Ref<SceneObject> lowerRibbon_;
+  Ref<SceneObject> lower_;
   Ref<SceneObject> upper_;
 };
+
+// The parts of a dialog that must not peek out half covered: its title ribbon and close button.
+constexpr const char* kParts[] = {"Ribbon", "Close"};
 
 TEST_P(StackedRibbons, TheRibbonBeneathHidesOrStandsApart) {
   for (const auto& [width, height] : kSizes) {
     engine_->Resize(width, height);
     Open(GetParam());
     const std::string where = std::to_string(width) + "x" + std::to_string(height);
-    const auto lower = BoxOf(*lowerRibbon_);
     const auto window = BoxOf(*upper_->FindChild("Window"));
-    const auto ribbon = BoxOf(*upper_->FindDescendant("Ribbon"));
-    ASSERT_TRUE(lower && window && ribbon) << where;
-    // Points on the ribbon beneath that neither the new window nor its ribbon cover.
-    const bool shows = std::ranges::any_of(PointsOf(*lower), [&](Vec2 point) {
-      return !window->Contains(point) && !ribbon->Contains(point);
-    });
-    EXPECT_FALSE(shows && lower->Overlaps(*ribbon))
-        << where << ": the ribbon beneath peeks out from under the new one";
+    ASSERT_TRUE(window) << where;
+    std::vector<Rect> upperParts;
+    for (const char* part : kParts) {
+      if (const Ref<SceneObject> found = upper_->FindDescendant(part)) {
+        if (const auto box = BoxOf(*found)) upperParts.push_back(*box);
+      }
+    }
+    ASSERT_FALSE(upperParts.empty()) << where;
+    for (const char* part : kParts) {
+      const Ref<SceneObject> found = lower_->FindDescendant(part);
+      const auto lower = found ? BoxOf(*found) : std::nullopt;
+      if (!lower) continue;
+      // Points on the part beneath that nothing of the new dialog covers.
+      const bool shows = std::ranges::any_of(PointsOf(*lower), [&](Vec2 point) {
+        return !window->Contains(point) && std::ranges::none_of(upperParts, [&](const Rect& box) {
+          return box.Contains(point);
+        });
+      });
+      const bool touches =
+          std::ranges::any_of(upperParts, [&](const Rect& box) { return lower->Overlaps(box); });
+      EXPECT_FALSE(shows && touches)
+          << where << ": the " << part << " beneath peeks out from under the new ribbon or button";
+    }
   }
 }
 

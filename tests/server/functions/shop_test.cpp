@@ -78,7 +78,7 @@ TEST_P(FunctionsShop, ALargeSampleMatchesThePublishedOdds) {
 
 TEST_P(FunctionsShop, BannersTellTheirTermsAndOddsWhileTheyAreOpen) {
   const rows::GashaponList banners = First(Ask<APIGashaponAllRes>(GashaponFunction::gashapon_all));
-  EXPECT_THAT(banners.event_list, ElementsAre(kElevenBanner));
+  EXPECT_THAT(banners.event_list, ElementsAre()) << "spring, out of the festival's season";
   EXPECT_EQ(banners.list.at(1).movie, 2);
   EXPECT_TRUE(banners.list.at(3).paid);
 
@@ -95,6 +95,25 @@ TEST_P(FunctionsShop, BannersTellTheirTermsAndOddsWhileTheyAreOpen) {
   MoveTo(DateTime::Utc(2100, 1, 2));
   EXPECT_EQ(Rows(GashaponFunction::gashapon_all), "[{'list':[],'event_list':[]}]");
   ExpectRefusal(1301, [&] { return Draw(kCoinBanner, true).result; });
+}
+
+// The festival's banner, which belongs to the summer festival, is that event's in its season
+// only, from 7/1 to 8/31 in Japan, and stays on offer all year.
+TEST_P(FunctionsShop, TheFestivalBannerIsAnEventsOnlyInItsSeason) {
+  const struct {
+    DateTime now;
+    bool featured;
+  } cases[] = {
+      {DateTime::Utc(2026, 6, 30, 14, 59), false}, {DateTime::Utc(2026, 6, 30, 15), true},
+      {DateTime::Utc(2026, 8, 31, 14, 59), true},  {DateTime::Utc(2026, 8, 31, 15), false},
+      {DateTime::Utc(2026, 12, 30), false},
+  };
+  for (const auto& c : cases) {
+    MoveTo(c.now);
+    const auto banners = First(Ask<APIGashaponAllRes>(GashaponFunction::gashapon_all));
+    EXPECT_EQ(banners.event_list == std::vector{kElevenBanner}, c.featured) << c.now.ToString();
+    EXPECT_TRUE(FindRow(banners.list, &rows::GashaponOffer::id, kElevenBanner)) << c.now.ToString();
+  }
 }
 
 TEST_P(FunctionsShop, ADrawTakesItsPriceOrAVideo) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/engine/resources.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_widget.h"
 #include "startup/start_up_test.h"
@@ -18,9 +19,9 @@ namespace {
 constexpr int kSettled = 3;
 constexpr float kSlack = 1.5f;
 
-// Plays the whole tutorial at 1136x640 and, once in each step that shows a hole, drags the window
-// to another shape: the hole must still show the control that it showed, wherever that control
-// has gone.
+// Plays the whole tutorial at one size and, once in each step that shows a hole, drags the window
+// to another shape: the hole must still show the control that it showed, and on the screen, where
+// the player can reach it. The parameter is "WxH to WxH".
 class TutorialResizeTest : public StartUpTest, public testing::WithParamInterface<const char*> {
  protected:
   TutorialResizeTest() {
@@ -29,19 +30,26 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
 
   static Rect Opening(const SceneObject& hole) { return UIRect::On(hole)->WorldBounds(); }
 
-  // The control that a step's hole is about: the tagged one, or the one beneath the marker that
-  // stands in for a control without a tag of its own.
+  // The control that a step's hole is about: the tagged one, or the smallest beneath the marker
+  // that stands in for a control without a tag of its own, and not a cover of the whole screen
+  // whose middle is there too.
   Ref<SceneObject> Control(int step) const {
     const Ref<SceneObject> tagged = Scene::FindByTag(rows_.at(step).focusObjectTag_);
     const SceneObject& guide = *Scene::Find("TutorialManager");
     if (!tagged || !tagged->IsWithin(guide)) return tagged;
+    Ref<SceneObject> smallest;
+    float smallestArea = 0;
     for (const Ref<UIWidget>& widget : Scene::FindAll<UIWidget>()) {
       SceneObject& owner = widget->Owner();
-      if (!owner.IsWithin(guide) && owner.IsActive() &&
-          Vec2(owner.Position()) == Vec2(tagged->Position()))
-        return Ref<SceneObject>(owner);
+      if (owner.IsWithin(guide) || !owner.IsActive() ||
+          Vec2(owner.Position()) != Vec2(tagged->Position()))
+        continue;
+      const Rect box = UIRect::On(owner)->WorldBounds();
+      if (smallest && box.width * box.height >= smallestArea) continue;
+      smallest = Ref<SceneObject>(owner);
+      smallestArea = box.width * box.height;
     }
-    return {};
+    return smallest;
   }
 
   void Watch() {
@@ -64,10 +72,14 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
     if (!control_ || !opening.Contains(Vec2(control_->Position()))) return;
     offset_ = Offset(opening);
     resizedIn_ = step;
-    int width = 0;
-    int height = 0;
-    std::sscanf(GetParam(), "%dx%d", &width, &height);
-    Resize(width, height);
+    Resize(Size().second);
+  }
+
+  // The size that the tutorial is played at and the one that it is dragged to.
+  static std::pair<Vec2, Vec2> Size() {
+    int sizes[4] = {};
+    std::sscanf(GetParam(), "%dx%d to %dx%d", &sizes[0], &sizes[1], &sizes[2], &sizes[3]);
+    return {Vec2(sizes[0], sizes[1]), Vec2(sizes[2], sizes[3])};
   }
 
   // Where the hole's middle lies from its control's, in the units of the control, which a dialog
@@ -81,23 +93,26 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
     checked_.insert(step);
     const Vec2 shift = control_ ? Offset(opening) - offset_ : Vec2(kSlack + 1);
     if (std::hypot(shift.x, shift.y) > kSlack) misplaced_.insert(step);
+    const Ref<SceneObject> hole = Scene::Find("Hole");
+    if (!Camera::Showing(*hole)->View().Contains(opening.Center())) offScreen_.insert(step);
     RestoreSize();
   }
 
-  void Resize(int width, int height) {
+  void Resize(Vec2 size) {
     framesInSize_ = 0;
-    Engine::Get().Resize(width, height);
+    Engine::Get().Resize(static_cast<int>(size.x), static_cast<int>(size.y));
   }
 
   void RestoreSize() {
     resizedIn_ = 0;
-    Resize(1136, 640);
+    Resize(Size().first);
   }
 
   std::map<int, TutorialScenario> rows_;
   std::set<int> looked_;
   std::set<int> checked_;
   std::set<int> misplaced_;
+  std::set<int> offScreen_;
   Ref<SceneObject> control_;
   Vec2 offset_{0};
   int resizedIn_ = 0;
@@ -108,14 +123,18 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
 
 TEST_P(TutorialResizeTest, TheHoleStaysOnItsControlWhenTheWindowChangesItsShape) {
   StartGame();
+  Resize(Size().first);
   driver_.afterStep = [this](double) { Watch(); };
   Play("include tests/journeys/tutorial.play");
   driver_.afterStep = {};
   EXPECT_GT(checked_.size(), 20u);
   EXPECT_THAT(misplaced_, testing::IsEmpty());
+  EXPECT_THAT(offScreen_, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TutorialResizeTest, testing::Values("1024x768", "2560x1080"),
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialResizeTest,
+                         testing::Values("1136x640 to 1024x768", "1136x640 to 2560x1080",
+                                         "2560x1080 to 1024x768", "1024x768 to 2560x1080"),
                          NameByText());
 
 }  // namespace

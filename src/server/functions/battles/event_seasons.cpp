@@ -57,6 +57,10 @@ EventPeriod PeriodAround(const EventSeason& season, DateTime now) {
   return PeriodOf(season, year + 1);
 }
 
+bool IsInSeason(const Context& context, int eventId) {
+  return PeriodAround(SeasonOf(context, eventId), context.Now()).start <= context.Now();
+}
+
 EventStage EventStagesNow(const Context& context) {
   EventStage table = context.TitleData<EventStage>(EventStage::kKey);
   for (rows::EventStageEntry& event : table.field) {

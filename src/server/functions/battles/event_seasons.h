@@ -34,6 +34,9 @@ struct EventPeriod {
 // The season's period that is running at `now` or, when none is, the next one.
 EventPeriod PeriodAround(const EventSeason& season, DateTime now);
 
+// Whether the season of that event runs at the call's time.
+bool IsInSeason(const Context& context, int eventId);
+
 // The title table "event_stage" with each period as it stands at the call's time. A row that gives
 // its dates keeps them; one that leaves them empty must have a season.
 EventStage EventStagesNow(const Context& context);

@@ -6,6 +6,7 @@
 #include "network/records/function_records.h"
 #include "network/records/gashapon_records.h"
 #include "network/shared/template_text.h"
+#include "server/functions/battles/event_seasons.h"
 #include "server/functions/common/holdings.h"
 #include "server/functions/common/master_data.h"
 #include "server/functions/common/player_data.h"
@@ -123,7 +124,9 @@ std::vector<rows::GashaponList> ListBanners(Context& context) {
     if (!IsOnOffer(context, banner)) continue;
     const LotteryTerms terms = TermsOf(context, banner);
     offers.list.push_back(OfferOf(banner, terms));
-    if (terms.featured) offers.event_list.push_back(banner.id);
+    // Shown as an event's only while that event runs, so that no banner claims one out of season.
+    if (terms.event_id != 0 && IsInSeason(context, terms.event_id))
+      offers.event_list.push_back(banner.id);
   }
   return {offers};
 }

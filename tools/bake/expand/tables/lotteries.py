@@ -20,11 +20,18 @@ def build(sources: Sources, output: Output) -> None:
             "id": row.whole("id"),
             "paid": row.flag("paid"),
             "movie": row.whole("movie"),
-            "featured": row.flag("featured"),
+            "event_id": _event_id(sources, row),
         })
         _add_rarities(output, row, _NORMAL_GROUP, normal)
         _add_rarities(output, row, _SPECIAL_GROUP, special)
         _add_units(sources, output, row, {*normal, *special})
+
+
+def _event_id(sources: Sources, row: Row) -> int:
+    """The event whose season the banner belongs to, or 0 for none."""
+    if not row.text("event"):
+        return 0
+    return sources.find("battles/events.csv", "key", row.text("event"), row).whole("event_id")
 
 
 def _odds(sources: Sources, row: Row, column: str) -> dict[int, int]:
