@@ -78,6 +78,9 @@ std::vector<std::string> RaidIds(const APIRaidAllRes& raids) {
 // The tables and records of a file from before the lists had tables of their own, and so from
 // before the limits' tables and the index of the records' owners too.
 constexpr char kOlderVersion[] = R"(
+DROP INDEX sessions_by_player_in_order;
+CREATE INDEX sessions_by_player ON sessions (player);
+DROP TABLE code_holders;
 DROP INDEX shared_records_by_owner;
 DROP TABLE try_limits;
 DROP TABLE rate_buckets;
