@@ -24,10 +24,6 @@ struct Side {
 constexpr std::array kSides{Side{{0, 1}, 0}, Side{{0, -1}, 180}, Side{{1, 0}, -90},
                             Side{{-1, 0}, 90}};
 
-Rect Window(const SceneObject& object) {
-  return Camera::Showing(object)->View();
-}
-
 bool Holds(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
          inner.Top() <= outer.Top();
@@ -93,6 +89,10 @@ std::vector<ArrowPlace> PlacesOn(const Side& side, Vec2 holeSize, float most) {
 }
 
 }  // namespace
+
+Rect Window(const SceneObject& object) {
+  return Camera::Showing(object)->View();
+}
 
 Rect InWindow(Rect hole, const SceneObject& parent) {
   const Rect window = parent.WorldToLocal() * Window(parent);

@@ -12,6 +12,9 @@ namespace GuidePlacement {
 // The reach of the hole's gold frame beyond its edge.
 inline constexpr float kFrame = 7;
 
+// The part of the world that the window shows around the object.
+Rect Window(const SceneObject& object);
+
 // The hole, in its parent's space, cut to what of it the window shows with its frame.
 Rect InWindow(Rect hole, const SceneObject& parent);
 

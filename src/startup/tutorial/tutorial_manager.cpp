@@ -151,11 +151,13 @@ void TutorialManager::LateUpdate() {
 
 // A window that changes its shape lays its controls out anew, and a list may place its rows late;
 // the marker and the hole go where their control now is, so that the hole never shows another
-// control than the one that the step presses.
+// control than the one that the step presses. A control that stays where it was may still meet
+// the window's new edge, which the hole is cut to again.
 void TutorialManager::FollowControls() {
   if (marked_ && Vec2(marked_->Position()) != Vec2(tempTagObject_->Position())) MarkAt(marked_);
   if (!touchFocus_->Owner().IsActiveSelf() || !focused_) return;
-  if (Vec2(focused_->Position()) != focusedAt_ || focused_->WorldScale() != focusedScale_) {
+  if (Vec2(focused_->Position()) != focusedAt_ || focused_->WorldScale() != focusedScale_ ||
+      GuidePlacement::Window(touchFocus_->Owner()) != windowAt_) {
     PlaceHole();
     return AimArrow();
   }
@@ -180,6 +182,7 @@ void TutorialManager::PlaceHole() {
   if (!focused_) return;
   focusedAt_ = Vec2(focused_->Position());
   focusedScale_ = focused_->WorldScale();
+  windowAt_ = GuidePlacement::Window(hole);
   hole.SetPosition(focusedAt_);
   const Vec2 scale = focusedScale_ / hole.Parent()->WorldScale();
   const Rect place =

@@ -101,10 +101,12 @@ class TutorialManager : public Singleton<TutorialManager> {
   Ref<TweenPosition> arrowSprite_;
   GuidePlacement::ArrowPlace arrowPlace_;
   double arrowCheckedAt_ = 0;  // when the words around the arrow were last looked at
-  // What the hole stands around, and where and how large that was when the hole was placed.
+  // What the hole stands around, where and how large that was when the hole was placed, and what
+  // the window showed then, which the hole was cut to.
   Ref<SceneObject> focused_;
   Vec2 focusedAt_{0};
   Vec2 focusedScale_{0};
+  Rect windowAt_;
   Ref<SceneObject> skipButton_;
   Ref<FloatingElement> stage1ObForNuiPosition_;
   Ref<FloatingElement> stage2ObForNuiPosition_;

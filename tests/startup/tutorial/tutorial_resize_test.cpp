@@ -9,6 +9,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_widget.h"
 #include "startup/start_up_test.h"
+#include "startup/tutorial/guide_placement.h"
 #include "startup/tutorial/tutorial_manager.h"
 #include "startup/tutorial/tutorial_scenario.h"
 
@@ -88,14 +89,29 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
     return (opening.Center() - Vec2(control_->Position())) / control_->WorldScale();
   }
 
-  // Its edges fall on whole units, so the hole may shift by one.
+  // Its edges fall on whole units, so the hole may shift by one. A hole that the window's edge cuts
+  // need only still show its control, and its gold frame must stay in the window.
   void LookAfterResize(int step, const Rect& opening) {
     checked_.insert(step);
+    const Rect window = Camera::Showing(*Scene::Find("Hole"))->View();
+    const Rect framed = Grown(opening, GuidePlacement::kFrame - kSlack);
+    const bool atEdge = !Holds(Grown(window, -GuidePlacement::kFrame - kSlack), opening);
     const Vec2 shift = control_ ? Offset(opening) - offset_ : Vec2(kSlack + 1);
-    if (std::hypot(shift.x, shift.y) > kSlack) misplaced_.insert(step);
-    const Ref<SceneObject> hole = Scene::Find("Hole");
-    if (!Camera::Showing(*hole)->View().Contains(opening.Center())) offScreen_.insert(step);
+    if (atEdge ? !control_ || !opening.Contains(Vec2(control_->Position()))
+               : std::hypot(shift.x, shift.y) > kSlack)
+      misplaced_.insert(step);
+    if (!window.Contains(opening.Center())) offScreen_.insert(step);
+    if (!Holds(window, framed)) cut_.insert(step);
     RestoreSize();
+  }
+
+  static bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.Contains(Vec2(inner.x, inner.y)) &&
+           outer.Contains(Vec2(inner.Right(), inner.Top()));
+  }
+
+  static Rect Grown(const Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
   }
 
   void Resize(Vec2 size) {
@@ -113,6 +129,7 @@ class TutorialResizeTest : public StartUpTest, public testing::WithParamInterfac
   std::set<int> checked_;
   std::set<int> misplaced_;
   std::set<int> offScreen_;
+  std::set<int> cut_;
   Ref<SceneObject> control_;
   Vec2 offset_{0};
   int resizedIn_ = 0;
@@ -130,11 +147,13 @@ TEST_P(TutorialResizeTest, TheHoleStaysOnItsControlWhenTheWindowChangesItsShape)
   EXPECT_GT(checked_.size(), 20u);
   EXPECT_THAT(misplaced_, testing::IsEmpty());
   EXPECT_THAT(offScreen_, testing::IsEmpty());
+  EXPECT_THAT(cut_, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialResizeTest,
                          testing::Values("1136x640 to 1024x768", "1136x640 to 2560x1080",
-                                         "2560x1080 to 1024x768", "1024x768 to 2560x1080"),
+                                         "2560x1080 to 1024x768", "1024x768 to 2560x1080",
+                                         "1024x768 to 1136x640"),
                          NameByText());
 
 }  // namespace
