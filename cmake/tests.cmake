@@ -15,12 +15,20 @@ add_program(lantern-lane-bench bench/bench_main.cpp ${all_layers} driver benchma
 add_layer(load_tool LEVEL ${game_level} BELOW platform records FOLDERS bench/load)
 add_program(lantern-lane-load bench/load_main.cpp platform_data platform records load_tool)
 
+# What the kill test loads before the server, so that it can play a kill as a power cut. It
+# stands in front of the C library's calls, and goes without the sanitizers.
+add_library(lantern-lane-unsynced MODULE tests/scripts/lib/unsynced_writes.cpp)
+set_target_properties(lantern-lane-unsynced PROPERTIES PREFIX "")
+target_compile_options(lantern-lane-unsynced PRIVATE -O2 -fPIC -fno-sanitize=all)
+target_link_libraries(lantern-lane-unsynced PRIVATE ${CMAKE_DL_LIBS})
+
 list(APPEND taken_sources ${PROJECT_SOURCE_DIR}/tests/driver/play_main.cpp
-     ${PROJECT_SOURCE_DIR}/tests/fuzz/server_request_fuzz.cpp)
+     ${PROJECT_SOURCE_DIR}/tests/fuzz/server_request_fuzz.cpp
+     ${PROJECT_SOURCE_DIR}/tests/scripts/lib/unsynced_writes.cpp)
 add_layer(test_cases LEVEL -O0 HEADER test_headers PRIVATE PkgConfig::client_libraries FOLDERS tests)
 add_executable(lantern-lane-tests)
 target_link_libraries(lantern-lane-tests PRIVATE ${all_layers} driver test_cases GTest::gmock)
-add_dependencies(lantern-lane-tests programs content)
+add_dependencies(lantern-lane-tests programs content lantern-lane-unsynced)
 # These may reach every layer, so they see all of src.
 foreach(target driver benchmarks load_tool test_cases lantern-lane-play lantern-lane-bench
         lantern-lane-load)

@@ -303,11 +303,12 @@ TimeSpan Server::ClockOffset() {
   return clockOffset_;
 }
 
-// A load balancer asks this to learn whether to send players here.
+// A load balancer asks this to learn whether to send players here: not while the database cannot
+// answer, or cannot take a write.
 wire::Response Server::Health() {
   try {
     Database database(store_);
-    database.Find("SELECT 1 FROM counters LIMIT 1");
+    database.Transact([&] { database.Find("SELECT 1 FROM counters LIMIT 1"); }, Access::kRead);
     return {wire::kOk, "text/plain", "ok\n"};
   } catch (const std::exception& error) {
     Log(LogLevel::kWarning, "the database does not answer: {}", error.what());

@@ -103,11 +103,14 @@ cd "$work/elsewhere"
 running=$!
 window=$(timeout 60 xdotool search --sync --classname '^lantern-lane$' | head -n 1)
 
-# The icon's size, then a corner, which the rounded tile leaves clear, and its opaque middle.
+# The icon's size, then a corner, which the rounded tile leaves clear, and its opaque middle. The
+# window is given its icon just after it is mapped, so wait for the property first.
+has_icon() { xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q =; }
+wait_for 10 has_icon || say "the window never got an icon"
 icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | /usr/bin/python3 -c 'import sys
 values = [int(word) for word in sys.stdin.read().split("=", 1)[1].replace(",", " ").split()]
 width, height, pixels = values[0], values[1], values[2:]
-print(width, height, pixels[0] >> 24, pixels[height // 2 * width + width // 2] >> 24)')
+print(width, height, pixels[0] >> 24, pixels[height // 2 * width + width // 2] >> 24)') || icon=none
 [[ $icon == "256 256 0 255" ]] || say "the window's icon (width, height, corner and middle alpha): $icon"
 
 # New players agree to the terms, give a name and download the archives. The positions are those

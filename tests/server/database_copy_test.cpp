@@ -84,6 +84,9 @@ TEST_F(DatabaseCopyTest, DraftsOfProcessesThatEndedAreSweptAtTheStart) {
   const std::pair<std::string, bool> kFiles[] = {
       {fmt::format("server.db.last-good.{}.new", kEnded), false},
       {fmt::format("server.db.last-good.{}.new-journal", kEnded), false},
+      // A copy takes the file's write-ahead mode with its pages, until it is put back in one file.
+      {fmt::format("server.db.last-good.{}.new-wal", kEnded), false},
+      {fmt::format("server.db.last-good.{}.new-shm", kEnded), false},
       {fmt::format("server.db.{}.new", kEnded), false},
       {"server.db.last-good.1.new", true},  // of a process that runs
       {"server.db.last-good.damaged", true},

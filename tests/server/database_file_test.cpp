@@ -7,6 +7,7 @@
 #include "platform/storage/kept_file.h"
 #include "platform/storage/losses.h"
 #include "server/store/database.h"
+#include "server/store/database_copy.h"
 #include "support/damages.h"
 #include "support/folders.h"
 
@@ -108,6 +109,16 @@ TEST_F(DatabaseFile, ANewFileIsWholeAndTellsNothing) {
   EXPECT_TRUE(TakeLosses().empty());
   store.WaitForCopy();
   EXPECT_TRUE(fs::exists(KeptFile::CopyOf(file_)));
+}
+
+// A server that runs first in a container of its own has the same process number at every start,
+// so the draft of a new file that a kill left bears the number of the next start.
+TEST_F(DatabaseFile, ADraftOfANewFileLeftUnderThisProcesssNumberStopsNoStart) {
+  Open().WaitForCopy();  // a whole file, as the draft was when the kill came
+  fs::rename(file_, server::DatabaseCopy::DraftOf(file_));
+  fs::remove(KeptFile::CopyOf(file_));
+  Store store = Open();
+  EXPECT_EQ(Players(store), 0);
 }
 
 TEST_F(DatabaseFile, AServerOfItsOwnRefusesDamageAndNamesTheCopy) {

@@ -7,8 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backend/codec.h"
+#include "platform/json/json.h"
+#include "platform/storage/install_folder.h"
+#include "server/server.h"
 #include "server/store/database.h"
 #include "server/store/sqlite_checkpoints.h"
+#include "support/failing_syncs.h"
 #include "support/folders.h"
 
 namespace {
@@ -59,6 +64,38 @@ TEST_F(SqliteWrites, TheLogStaysSmallWhileCallsReadAndWriteWithoutAPause) {
   writing = false;
   EXPECT_LT(largest, kLargestLog);
   EXPECT_EQ(Database(store_).Find("SELECT count(*) FROM user_data"), std::to_string(kWrites));
+}
+
+// A disk that has lost a write says so at one sync of the log, and may not at the next, which then
+// holds nothing of the lost pages; the log is read back only as far as its first damaged page, so
+// that every commit after them goes too. Were the next sync taken at its word, the calls that
+// waited for it would be answered as written, and lost at the next power cut.
+TEST(SqliteSyncs, AfterASyncOfTheLogFailsNoCallIsAnsweredAsWrittenUntilTheNextStart) {
+  using namespace backend;
+  TemporaryFolder folder;
+  FailingSyncs syncs("server.db-wal");
+  const server::ServerOptions options{.dataFolder = folder.Path(),
+                                      .contentFolder = ContentFolder()};
+  const wire::Request health{.target = std::string(wire::kHealthPath)};
+  auto write = [](server::Server& server, const std::string& ticket, const char* count) {
+    return server.Handle(Encode(calls::WriteUserData{{{"count", count}}}, ticket)).status;
+  };
+  std::string ticket;
+  {
+    server::Server server(options);
+    ticket = json::Read<Session>(server.Handle(Encode(calls::SignIn{"device"}, "")).body).ticket;
+    ASSERT_EQ(write(server, ticket, "1"), wire::kOk);
+    syncs.Fail(true);
+    EXPECT_EQ(write(server, ticket, "2"), wire::kServerError);
+    syncs.Fail(false);
+    EXPECT_EQ(write(server, ticket, "3"), wire::kServerError);
+    EXPECT_EQ(server.Handle(Encode(calls::ReadUserData{{"count"}}, ticket)).status,
+              wire::kServerError);
+    EXPECT_EQ(server.Handle(health).status, wire::kUnavailable);
+  }
+  server::Server server(options);
+  EXPECT_EQ(server.Handle(health).status, wire::kOk);
+  EXPECT_EQ(write(server, ticket, "4"), wire::kOk);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ constexpr int kBusyTimeoutMilliseconds = 5000;
 constexpr int kPagesAStep = 1024;
 constexpr std::chrono::milliseconds kBackgroundPause{5};
 constexpr std::chrono::milliseconds kBusyPause{20};
-constexpr std::array kDraftCompanions = {"", "-journal"};
+// A copy takes the file's write-ahead mode with its pages, and is in it, with a log and its index,
+// until it is put back in one file.
+constexpr std::array kDraftCompanions = {"", "-journal", "-wal", "-shm"};
 
 struct Stopped {};
 
@@ -140,7 +142,7 @@ fs::path DatabaseCopy::DraftOf(const fs::path& file) {
 
 // Drafts are named after the file, or after its copy, and the process that made them.
 void DatabaseCopy::SweepDrafts(const fs::path& file) {
-  static const std::regex kDraft(R"((last-good\.)?([0-9]+)\.new(-journal)?)");
+  static const std::regex kDraft(R"((last-good\.)?([0-9]+)\.new(-journal|-wal|-shm)?)");
   const std::string prefix = file.filename().string() + ".";
   std::error_code unreadable;
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), unreadable)) {

@@ -155,8 +155,17 @@ void PlaceNew(const fs::path& draft, const fs::path& file) {
   }
 }
 
+// A draft of this process's name was left by a killed one of the same number, as a server that
+// runs first in a container of its own has at every start. Its tables would stop this one.
+void RemoveDraft(const fs::path& draft) {
+  std::error_code absent;
+  fs::remove(draft, absent);
+  for (const char* companion : kCompanions) fs::remove(Beside(draft, companion), absent);
+}
+
 void CreateWhole(const fs::path& file) {
   const fs::path draft = DatabaseCopy::DraftOf(file);
+  RemoveDraft(draft);
   {
     SQLite::Database connection(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(connection);

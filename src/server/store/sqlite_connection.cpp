@@ -74,6 +74,7 @@ void SqliteConnection::Execute(const std::string& statements) {
 
 void SqliteConnection::Begin(Access access) {
   ClearConflict();
+  if (shares_) shares_->writes.CheckLog();
   if (access == Access::kRead) return Guarded([&] { connection_->exec("BEGIN"); });
   if (shares_) {
     shares_->writes.TakeTurn();

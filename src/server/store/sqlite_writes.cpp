@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "server/log.h"
+
 namespace server {
 namespace {
 
@@ -33,6 +35,7 @@ std::uint64_t SqliteWrites::Committed() {
 void SqliteWrites::Sync(sqlite3* connection, std::uint64_t commit) {
   std::unique_lock lock(syncMutex_);
   while (lastSynced_ < commit) {
+    if (failed_) throw std::runtime_error(failure_);
     if (syncing_) {
       synced_.wait(lock);
       continue;
@@ -42,9 +45,10 @@ void SqliteWrites::Sync(sqlite3* connection, std::uint64_t commit) {
     lock.unlock();
     try {
       SyncLog(connection);
-    } catch (...) {
+    } catch (const std::exception& error) {
       lock.lock();
       syncing_ = false;
+      Fail(error.what());
       synced_.notify_all();
       throw;
     }
@@ -53,6 +57,19 @@ void SqliteWrites::Sync(sqlite3* connection, std::uint64_t commit) {
     lastSynced_ = std::max(lastSynced_, written);
     synced_.notify_all();
   }
+}
+
+void SqliteWrites::CheckLog() const {
+  if (!failed_) return;
+  const std::lock_guard lock(syncMutex_);
+  throw std::runtime_error(failure_);
+}
+
+void SqliteWrites::Fail(const std::string& why) {
+  if (failed_) return;
+  failure_ = why + "; no write is taken until the database is opened again";
+  failed_ = true;
+  Log(LogLevel::kError, "{}", failure_);
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 struct sqlite3;
 
@@ -29,16 +30,27 @@ class SqliteWrites {
   // Within the turn, once COMMIT is done: a number that Sync waits for.
   std::uint64_t Committed();
   // Until the log holds the commit of that number on the disk, through the connection's own log
-  // file. Throws when the disk fails.
+  // file. Throws when the disk fails, and from then on.
   void Sync(sqlite3* connection, std::uint64_t commit);
 
+  // Throws once a sync of the log has failed. A disk that loses a write says so at one sync and
+  // not at the next, which then succeeds without the lost pages; and the log is read back only
+  // as far as its first damaged page, so every commit after them would be lost with them. So no
+  // transaction is begun or taken as written until the file is opened again, and read back from
+  // what the disk holds.
+  void CheckLog() const;
+
  private:
+  void Fail(const std::string& why);
+
   std::mutex turn_;
-  std::mutex syncMutex_;
+  mutable std::mutex syncMutex_;
   std::condition_variable synced_;
   std::atomic<std::uint64_t> lastCommitted_ = 0;
   std::uint64_t lastSynced_ = 0;
   bool syncing_ = false;
+  std::atomic<bool> failed_ = false;
+  std::string failure_;
 };
 
 }  // namespace server

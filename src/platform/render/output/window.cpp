@@ -33,11 +33,12 @@ T* Checked(T* made, std::string_view what) {
   return made;
 }
 
-// Full screen is the window manager's to grant, and a display without one would leave the window
-// at the size asked for while SDL reports the whole display. So a full-screen window is asked for
-// as large as the display from the start.
+// The window opens hidden and is shown once it has its icon and smallest size, so that a desktop
+// never lists it with a stand-in icon. Full screen is the window manager's to grant, and a display
+// without one would leave the window at the size asked for while SDL reports the whole display. So
+// a full-screen window is asked for as large as the display from the start.
 SDL_Window* OpenWindow(const WindowOptions& options) {
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
   if (options.fullscreen && SDL_GetDisplayBounds(0, &area) != 0) {
@@ -109,6 +110,7 @@ Window::Window(const WindowOptions& options)
       canvas_(std::make_unique<SdlCanvas>(renderer_.get())) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   if (options.icon) SetIcon(window_.get(), *options.icon);
+  SDL_ShowWindow(window_.get());
   SDL_StopTextInput();
   Picture::DecodeAheadWhileDrawing(true);
 }
