@@ -121,13 +121,8 @@ std::optional<ItemAll> LoadClient::ReadItems(const std::string& deviceId) {
 // A player whose registration a run before began is given the keys that his record still lacks,
 // so that a registration cut by a failed write is finished and his sessions can be played.
 bool LoadClient::Register(const std::string& deviceId, const ItemAll& items) {
-  const auto session = Call(calls::SignIn{.device_id = deviceId,
-                                          .device_model = "load",
-                                          .os = "Linux",
-                                          .create_account = true,
-                                          .with_user_data = true});
+  const auto session = OpenSession(deviceId);
   if (!session) return false;
-  ticket_ = session->ticket;
   const Registration who{
       .playerId = session->player_id, .nickname = kNickname, .platform = "ANDROID"};
   OrderedUserData record = DefaultPlayerRecord(who, items, PlayerIdentifiers::Draw());
@@ -157,15 +152,18 @@ bool LoadClient::WriteRegistration(TextMap batch) {
   return true;
 }
 
+std::optional<calls::SignIn::Answer> LoadClient::OpenSession(const std::string& deviceId) {
+  auto session = Call(calls::SignIn{.device_id = deviceId,
+                                    .device_model = "load",
+                                    .os = "Linux",
+                                    .create_account = true,
+                                    .with_user_data = true});
+  if (session) ticket_ = session->ticket;
+  return session;
+}
+
 bool LoadClient::SignIn(const std::string& deviceId) {
-  const auto session = Call(calls::SignIn{.device_id = deviceId,
-                                          .device_model = "load",
-                                          .os = "Linux",
-                                          .create_account = true,
-                                          .with_user_data = true});
-  if (!session) return false;
-  ticket_ = session->ticket;
-  return true;
+  return OpenSession(deviceId).has_value();
 }
 
 void LoadClient::PlaySession(const std::string& deviceId, SessionKind kind) {

@@ -46,6 +46,8 @@ class LoadClient {
   template <class Row = json::Value>
   std::optional<FunctionAnswer<Row>> Run(const std::string& function, json::Value parameters = {});
 
+  // Signs in on the device, making the account when it has none, and keeps the ticket.
+  std::optional<backend::calls::SignIn::Answer> OpenSession(const std::string& deviceId);
   bool SignIn(const std::string& deviceId);
   bool WriteRegistration(backend::TextMap batch);
   std::string PickHelper();

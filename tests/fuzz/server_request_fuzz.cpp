@@ -136,7 +136,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   for (const auto& [name, command] : server::Registry::BuiltIn().oldRoadCommands) {
     bench.commands.push_back(name);
   }
-  std::atexit([] { std::filesystem::remove_all(TheBench().folder); });
+  // The server goes first: its last copy of the database is made at its end, in that folder.
+  std::atexit([] {
+    TheBench().server.reset();
+    std::filesystem::remove_all(TheBench().folder);
+  });
   return 0;
 }
 

@@ -26,7 +26,6 @@ namespace {
 using namespace TemplateText;
 
 constexpr float kRowScale = 0.85f;
-constexpr int kFewestRowsToDrag = 3;
 constexpr float kResetScroll = 0.01f;
 constexpr char kRowMissing[] = "Not Found Mission Reward";
 
@@ -104,9 +103,13 @@ void MissionPage::RespawnMissionItems() {
   for (const rows::MissionProgress& mission : itemList_) {
     if (!mission.received) AddRow(mission);
   }
+  ShowRowsFromTop();
+}
+
+void MissionPage::ShowRowsFromTop() {
   grid_->Reposition();
   scrollView_->ResetPosition();
-  // A list that had shrunk stopped dragging; a new day or week may fill it again.
+  // A list that had shrunk stopped dragging; a new day, week or page may fill it again.
   if (RowCount() < kFewestRowsToDrag) {
     TurnOffDragScrollAll();
   } else {

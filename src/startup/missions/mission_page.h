@@ -29,6 +29,8 @@ class MissionPage : public Component {
   static constexpr int kNoListYet = -1;
   static constexpr int kNothingToReceive = 0;
   static constexpr int kSomethingToReceive = 1;
+  // Fewer rows than this fit in the view, and the list does not drag.
+  static constexpr int kFewestRowsToDrag = 3;
 
   void SetScrollViewDepth(int depth);
   virtual void TurnOnRecvAllButton();
@@ -87,6 +89,8 @@ class MissionPage : public Component {
   void RemoveWaiting(int missionId);
   Ref<MissionProgressRow> FindRow(int missionId) const;
   int RowCount() const;
+  // Lays the rows out from the top: a list too short to drag holds still, an empty one is done.
+  void ShowRowsFromTop();
   void RequestAcceptMission(int missionId, const std::string& missionType,
                             const std::string& rewardType, int rewardId);
   // Stops a receive-all at a cap, with its message, and frees the button.

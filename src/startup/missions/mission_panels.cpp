@@ -19,8 +19,6 @@ namespace {
 
 using Mark = LobbyMainPanel::MissionAllCompleted;
 
-constexpr int kFewestRowsToDrag = 3;
-
 template <class Record>
 std::vector<rows::MissionProgress> Progress(const std::vector<Record>& records) {
   return {records.begin(), records.end()};
@@ -160,15 +158,8 @@ void NormalMissionPanel::ShowPage() {
   for (int i = range.first; i < range.end; ++i) AddRow(currentMissionList[i]);
   leftArrowBtn->SetActive(range.hasPrevious);
   rightArrowBtn->SetActive(range.hasNext);
-  grid_->Reposition();
-  scrollView_->ResetPosition();
-  if (RowCount() < kFewestRowsToDrag) {
-    TurnOffDragScrollAll();
-  } else {
-    TurnOnDragScrollAll();
-  }
   if (rewardList_.empty()) TurnOffRecvAllButton();
-  completeSprite->SetActive(RowCount() == 0);
+  ShowRowsFromTop();
 }
 
 void NormalMissionPanel::OnNextPage() {

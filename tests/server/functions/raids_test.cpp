@@ -6,12 +6,12 @@
 #include "network/records/function_records.h"
 #include "network/records/raid_records.h"
 #include "platform/backend/codec.h"
-#include "platform/web/curl_transport.h"
 #include "rules/content/friend_function.h"
 #include "rules/content/raid_battle_function.h"
 #include "server/functions/function_test.h"
 #include "server/functions/raids/raid_board.h"
 #include "server/server.h"
+#include "support/remote_player.h"
 #include "support/server_process.h"
 
 using testing::ElementsAre;
@@ -22,29 +22,20 @@ namespace {
 // Another player's game, on a connection of its own.
 class RemoteRaider {
  public:
-  RemoteRaider(const std::string& url, std::string ticket)
-      : transport_(url), ticket_(std::move(ticket)) {}
+  RemoteRaider(const std::string& url, std::string ticket) : player_(url, std::move(ticket)) {}
 
   APIRaidBattleStartRes Start(const std::string& uuid) {
-    return Call<APIRaidBattleStartRes>("raid_battle_start", parameters::RaidBattleStart{uuid, 1});
+    return player_.Run<APIRaidBattleStartRes>("raid_battle_start",
+                                              parameters::RaidBattleStart{uuid, 1});
   }
   void End(const APIRaidBattleStartRes& start, int damage) {
     const std::string token = start.field.at(0).battle_log.at(0).battle_token;
-    EXPECT_EQ(
-        Call<APIRaidBattleEndRes>("raid_battle_end", parameters::RaidBattleEnd{0, damage, token})
-            .result,
-        0);
+    player_.Function<APIRaidBattleEndRes>("raid_battle_end",
+                                          parameters::RaidBattleEnd{0, damage, token});
   }
 
  private:
-  template <class Response, class Params>
-  Response Call(const char* name, const Params& params) {
-    return GetResponse<Response>(backend::CallAndWait(
-        transport_, ticket_, backend::calls::ExecuteFunction{name, json::Write(params)}));
-  }
-
-  CurlTransport transport_;
-  std::string ticket_;
+  RemotePlayer player_;
 };
 
 }  // namespace

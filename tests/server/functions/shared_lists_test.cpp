@@ -6,12 +6,11 @@
 #include "network/records/friend_records.h"
 #include "network/records/raid_records.h"
 #include "platform/backend/codec.h"
-#include "platform/text/encoding.h"
-#include "platform/web/curl_transport.h"
 #include "rules/content/friend_function.h"
 #include "server/functions/function_test.h"
 #include "server/functions/raids/raid_board.h"
 #include "server/server.h"
+#include "support/remote_player.h"
 #include "support/server_process.h"
 
 using testing::Contains;
@@ -20,40 +19,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 namespace {
-
-// A player's game over HTTP, on a connection of its own.
-class RemotePlayer {
- public:
-  RemotePlayer(const std::string& url, std::string ticket)
-      : transport_(url), ticket_(std::move(ticket)) {}
-
-  template <class Response>
-  Response Function(const char* name, json::Object params = {}, int code = 0) {
-    const auto answer = backend::CallAndWait(
-        transport_, ticket_,
-        backend::calls::ExecuteFunction{name, json::Print(json::Value(std::move(params)))});
-    const auto read = json::Read<Response>(answer->json);
-    EXPECT_EQ(read.result, code) << name;
-    return read;
-  }
-
-  template <class Response>
-  Response Form(const std::string& command, wire::Form fields) {
-    wire::Form form = {{EncodeBase64("token"), EncodeBase64(ticket_)}};
-    for (const auto& [name, value] : fields)
-      form.emplace_back(EncodeBase64(name), EncodeBase64(value));
-    const auto transfer = transport_.Exchange({.method = wire::Method::kPost,
-                                               .target = std::string(wire::kCommandPath) + command,
-                                               .body = wire::EncodeForm(form)});
-    const auto read = json::Read<Response>(DecodeBase64(transfer->response.body).value());
-    EXPECT_EQ(read.result, 0) << command;
-    return read;
-  }
-
- private:
-  CurlTransport transport_;
-  std::string ticket_;
-};
 
 template <class Row>
 std::vector<std::string> Ids(const std::vector<Row>& players) {
