@@ -3,13 +3,11 @@
 
 #include <string>
 
-namespace rows {
-struct CommonValues;
-}
+#include "network/models/system_models.h"
 
 // The limits, prices and addresses that the server sends at start-up. Cool times are seconds.
 // There is one set for each run, which starts from the values below until the answer comes.
-struct ScCommValuse {
+struct ScCommValuse : rows::VideoCoolTimes, rows::UnitChangePrices {
   static ScCommValuse& Get();
   static void Set(const rows::CommonValues& values);
   // The coins paid for a surplus unit; 0 for a rarity without a price.
@@ -32,19 +30,6 @@ struct ScCommValuse {
   int maxLimitclearTicketCount = 10;
   int diamondRewardCollectPopup = 3;  // not sent: the answer leaves it
   float videoCooldown = 0;            // kept, though nothing waits on it
-  float normalgacha_video_cool_time = 0;
-  float premiumgacha_video_cool_time = 0;
-  float battlecontinue_video_cool_time = 0;
-  float booster_video_cool_time = 0;
-  float coin_video_cool_time = 0;
-  float seal_video_cool_time = 0;
-  float heart_video_cool_time = 0;
-  float raidheart_video_cool_time = 0;
-  int unit_change_price_rare_1 = 0;
-  int unit_change_price_rare_2 = 0;
-  int unit_change_price_rare_3 = 0;
-  int unit_change_price_rare_4 = 0;
-  int unit_change_price_rare_5 = 0;
   std::string baseUrl;
   std::string browser_version;
 };

@@ -16,3 +16,9 @@ const UnitStatsPtr& PlayerUnitData::GetUnitInfo() {
 int PlayerUnitData::LevelCap() {
   return UnitLevelCap(GetUnitInfo()->max_level, SpecialComposeCount);
 }
+
+std::vector<std::int64_t> UniqueIds(const std::vector<UnitDataPtr>& units) {
+  std::vector<std::int64_t> ids;
+  for (const UnitDataPtr& unit : units) ids.push_back(unit ? unit->UniqueID : 0);
+  return ids;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/catalogue/unit_info_for_battle.h"
 
@@ -35,3 +36,6 @@ class PlayerUnitData {
 };
 
 using UnitDataPtr = std::shared_ptr<PlayerUnitData>;
+
+// The units' unique ids in their order, 0 for an empty slot.
+std::vector<std::int64_t> UniqueIds(const std::vector<UnitDataPtr>& units);

@@ -37,10 +37,8 @@ BOOST_DESCRIBE_STRUCT(APIScCommValuse, (),
 
 namespace rows {
 
-// The limits, with the video cool-downs, unit exchange prices and web addresses.
-struct CommonValues : APIScCommValuse {
-  int mail_storage_day = 0;
-  float video_cool_down = 0;
+// How long the game waits after a video of each kind before offering the next, in seconds.
+struct VideoCoolTimes {
   float normalgacha_video_cool_time = 0;
   float premiumgacha_video_cool_time = 0;
   float battlecontinue_video_cool_time = 0;
@@ -49,22 +47,44 @@ struct CommonValues : APIScCommValuse {
   float seal_video_cool_time = 0;
   float heart_video_cool_time = 0;
   float raidheart_video_cool_time = 0;
+};
+BOOST_DESCRIBE_STRUCT(VideoCoolTimes, (),
+                      (normalgacha_video_cool_time, premiumgacha_video_cool_time,
+                       battlecontinue_video_cool_time, booster_video_cool_time,
+                       coin_video_cool_time, seal_video_cool_time, heart_video_cool_time,
+                       raidheart_video_cool_time))
+
+// The coins paid for a surplus unit of each rarity, 1 to 5.
+struct UnitChangePrices {
   int unit_change_price_rare_1 = 0;
   int unit_change_price_rare_2 = 0;
   int unit_change_price_rare_3 = 0;
   int unit_change_price_rare_4 = 0;
   int unit_change_price_rare_5 = 0;
+
+  // 0 for a rarity without a price.
+  int PriceOfRarity(int rare) const {
+    const int prices[] = {unit_change_price_rare_1, unit_change_price_rare_2,
+                          unit_change_price_rare_3, unit_change_price_rare_4,
+                          unit_change_price_rare_5};
+    return rare >= 1 && rare <= 5 ? prices[rare - 1] : 0;
+  }
+};
+BOOST_DESCRIBE_STRUCT(UnitChangePrices, (),
+                      (unit_change_price_rare_1, unit_change_price_rare_2, unit_change_price_rare_3,
+                       unit_change_price_rare_4, unit_change_price_rare_5))
+
+// The limits, with the video cool-downs, unit exchange prices and web addresses. The answer that
+// the game is sent lists them in an order of its own (`sc_comm_value`), so this one is free.
+struct CommonValues : APIScCommValuse, VideoCoolTimes, UnitChangePrices {
+  int mail_storage_day = 0;
+  float video_cool_down = 0;
   std::string base_url;
   std::string base_sas;
   std::string browser_version;
 };
-BOOST_DESCRIBE_STRUCT(CommonValues, (APIScCommValuse),
-                      (mail_storage_day, video_cool_down, normalgacha_video_cool_time,
-                       premiumgacha_video_cool_time, battlecontinue_video_cool_time,
-                       booster_video_cool_time, coin_video_cool_time, seal_video_cool_time,
-                       heart_video_cool_time, raidheart_video_cool_time, unit_change_price_rare_1,
-                       unit_change_price_rare_2, unit_change_price_rare_3, unit_change_price_rare_4,
-                       unit_change_price_rare_5, base_url, base_sas, browser_version))
+BOOST_DESCRIBE_STRUCT(CommonValues, (APIScCommValuse, VideoCoolTimes, UnitChangePrices),
+                      (mail_storage_day, video_cool_down, base_url, base_sas, browser_version))
 
 // A version of the game on one platform.
 struct Version {

@@ -22,28 +22,18 @@ struct Seals {
 BOOST_DESCRIBE_STRUCT(Seals, (), (ios_seal, ios_seal_free, android_seal, android_seal_free))
 
 // Both currencies.
-struct Balances {
-  int ios_seal = 0;
-  int ios_seal_free = 0;
-  int android_seal = 0;
-  int android_seal_free = 0;
+struct Balances : Seals {
   int coin = 0;
   int coin_free = 0;
 };
-BOOST_DESCRIBE_STRUCT(Balances, (),
-                      (ios_seal, ios_seal_free, android_seal, android_seal_free, coin, coin_free))
+BOOST_DESCRIBE_STRUCT(Balances, (Seals), (coin, coin_free))
 
 // Both currencies as a continue answers them, the free coins before the paid ones.
-struct ContinueBalances {
-  int ios_seal = 0;
-  int ios_seal_free = 0;
-  int android_seal = 0;
-  int android_seal_free = 0;
+struct ContinueBalances : Seals {
   int coin_free = 0;
   int coin = 0;
 };
-BOOST_DESCRIBE_STRUCT(ContinueBalances, (),
-                      (ios_seal, ios_seal_free, android_seal, android_seal_free, coin_free, coin))
+BOOST_DESCRIBE_STRUCT(ContinueBalances, (Seals), (coin_free, coin))
 
 // How many of one battle item the player owns.
 struct ItemCount {

@@ -41,10 +41,9 @@ void Purse::StoreIn(UserData& record) const {
 }
 
 rows::Balances BalancesOf(const UserData& record) {
-  return {.ios_seal = ReadCount(record, UserKey::kIosSeal),
-          .ios_seal_free = ReadCount(record, UserKey::kIosSealFree),
-          .android_seal = ReadCount(record, UserKey::kAndroidSeal),
-          .android_seal_free = ReadCount(record, UserKey::kAndroidSealFree),
-          .coin = ReadCount(record, UserKey::kCoin),
-          .coin_free = ReadCount(record, UserKey::kCoinFree)};
+  const rows::Seals seals = {.ios_seal = ReadCount(record, UserKey::kIosSeal),
+                             .ios_seal_free = ReadCount(record, UserKey::kIosSealFree),
+                             .android_seal = ReadCount(record, UserKey::kAndroidSeal),
+                             .android_seal_free = ReadCount(record, UserKey::kAndroidSealFree)};
+  return {seals, ReadCount(record, UserKey::kCoin), ReadCount(record, UserKey::kCoinFree)};
 }

@@ -59,9 +59,7 @@ std::vector<UnitDataPtr> LobbyPlayerTeamItem::GetCurrentUnitList() const {
 }
 
 std::vector<std::int64_t> LobbyPlayerTeamItem::GetTeamUnitListByUniqueID() const {
-  std::vector<std::int64_t> ids;
-  for (const UnitDataPtr& unit : GetCurrentUnitList()) ids.push_back(unit ? unit->UniqueID : 0);
-  return ids;
+  return UniqueIds(GetCurrentUnitList());
 }
 
 bool LobbyPlayerTeamItem::IsTeamChanged() const {

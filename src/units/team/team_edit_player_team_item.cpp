@@ -92,9 +92,7 @@ std::vector<UnitDataPtr> TeamEditPlayerTeamItem::GetCurrentUnitList() const {
 }
 
 std::vector<std::int64_t> TeamEditPlayerTeamItem::GetTeamUnitListByUniqueID() const {
-  std::vector<std::int64_t> ids;
-  for (const UnitDataPtr& unit : GetCurrentUnitList()) ids.push_back(unit ? unit->UniqueID : 0);
-  return ids;
+  return UniqueIds(GetCurrentUnitList());
 }
 
 int TeamEditPlayerTeamItem::GetTeamUnitCount() const {

@@ -19,12 +19,7 @@ rows::ContinueBalances Continue(const Context& context, std::string_view token,
   Holdings holdings(context);
   holdings.SpendSeals(CommonValues(context).stage_continue_seal);
   const rows::Balances left = holdings.Balances();
-  return {.ios_seal = left.ios_seal,
-          .ios_seal_free = left.ios_seal_free,
-          .android_seal = left.android_seal,
-          .android_seal_free = left.android_seal_free,
-          .coin_free = left.coin_free,
-          .coin = left.coin};
+  return {left, left.coin_free, left.coin};
 }
 
 std::vector<rows::ContinueBalances> ContinueStage(Context& context,
