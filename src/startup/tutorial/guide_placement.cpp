@@ -5,9 +5,12 @@
 
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
+#include "platform/render/view.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_toggle.h"
 
 namespace GuidePlacement {
 namespace {
@@ -41,8 +44,19 @@ Rect Printed(const UILabel& label) {
   return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
 }
 
-// The boxes of the words that the guide must leave readable: every label's, and every picture of
-// words'.
+// Whether the object is something to press: a button, or a check box or tab.
+bool IsControl(const SceneObject& object) {
+  return object.Get<UIButton>() || object.Get<UIToggle>();
+}
+
+// What of a control the window shows, less what a list clips of it.
+Rect Shown(const Seen<Collider>& seen) {
+  const Rect box = seen.visual->WorldBounds().Intersection(seen.camera->View());
+  return seen.clip ? box.Intersection(*seen.clip) : box;
+}
+
+// The boxes that the guide must leave readable: every label's, every picture of words', and every
+// other control's, such as a row's bare "i" button below the control that the guide points at.
 std::vector<Rect> Words(const SceneObject& guide) {
   std::vector<Rect> words;
   for (const Ref<UILabel>& label : Scene::FindAll<UILabel>()) {
@@ -54,6 +68,11 @@ std::vector<Rect> Words(const SceneObject& guide) {
     const SceneObject& owner = sprite->Owner();
     if (owner.IsActive() && !owner.IsWithin(guide) && IsWords(*sprite))
       words.push_back(UIRect::On(owner)->WorldBounds());
+  }
+  for (const Seen<Collider>& seen : SeenColliders()) {
+    const SceneObject& owner = seen.visual->Owner();
+    if (!owner.IsWithin(guide) && IsControl(owner) && !Shown(seen).IsEmpty())
+      words.push_back(Shown(seen));
   }
   return words;
 }

@@ -5,8 +5,8 @@
 
 class SceneObject;
 
-// Where the guide's hole and arrow may stand: inside the window, and with the arrow off the words
-// of other controls (their labels, and the pictures of words such as a card's "編成中").
+// Where the guide's hole and arrow may stand: inside the window, and with the arrow off other
+// controls and their words (their labels, and the pictures of words such as a card's "編成中").
 namespace GuidePlacement {
 
 // The reach of the hole's gold frame beyond its edge.
@@ -26,15 +26,16 @@ struct ArrowPlace {
   float scale = 1;
 };
 
-// The first place at which the arrow touches no words outside the hole (`opening`, in the world)
-// and the guide, and stays in the window: on the side that the step names, from the longest
-// bounce down to none and moved along the hole's edge as far as half its length, at full size and
-// then smaller; then so on the other side, and then beside the hole. The step's side with the
-// whole bounce when none is clear.
+// The first place at which the arrow touches no control or words outside the hole (`opening`, in
+// the world) and the guide, and stays in the window: on the side that the step names, from the
+// longest bounce down to none and moved along the hole's edge as far as half its length, at full
+// size and then smaller; then so on the other side, and then beside the hole. The step's side with
+// the whole bounce when none is clear.
 ArrowPlace ClearPlace(SceneObject& arrow, Vec2 holeSize, const Rect& opening,
                       const SceneObject& guide, float most);
 
-// Whether the arrow at that place touches no words outside the hole and stays in the window.
+// Whether the arrow at that place touches no control or words outside the hole and stays in the
+// window.
 bool IsClear(SceneObject& arrow, const ArrowPlace& place, const Rect& opening,
              const SceneObject& guide);
 

@@ -192,8 +192,8 @@ void TutorialManager::PlaceHole() {
   hole.SetRotation(row.arrowDirection_ == Tutorial::ArrowDirection::DOWN ? 180 : 0);
 }
 
-// The arrow keeps its bounce when its hole only moves. Where its whole bounce would cover the
-// words of another control or leave the window, it bounces less, moves along the hole's edge,
+// The arrow keeps its bounce when its hole only moves. Where its whole bounce would cover another
+// control or its words, or leave the window, it bounces less, moves along the hole's edge,
 // shrinks, or stands on another side.
 void TutorialManager::AimArrow() {
   const Vec2 size(touchFocus_->Width(), static_cast<int>(touchFocus_->Height()));

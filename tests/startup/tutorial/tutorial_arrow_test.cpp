@@ -4,8 +4,11 @@
 #include <set>
 
 #include "platform/render/camera.h"
+#include "platform/render/view.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_toggle.h"
 #include "platform/ui/ui_tween.h"
 #include "startup/lobby/lobby_main_panel.h"
 #include "startup/start_up_test.h"
@@ -37,7 +40,7 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
   }
 
-  // The labels and pictures of words of other controls that the bounce covers, and a hole or an
+  // The labels, pictures of words and other controls that the bounce covers, and a hole or an
   // arrow that leaves the window, as "step: what", once in each step,
   // when the hole has stood still for a few frames: it may show for a frame before its control has
   // been laid out, and stay a moment after its tap. What shows inside the hole is the control's
@@ -65,12 +68,25 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
       if (text.Overlaps(arrow) && !text.Overlaps(opening))
         covered.insert(fmt::format("{}: {}", step, sprite->SpriteName()));
     }
+    for (const Seen<Collider>& seen : SeenColliders()) {
+      const SceneObject& owner = seen.visual->Owner();
+      if (owner.IsWithin(guide) || !(owner.Get<UIButton>() || owner.Get<UIToggle>())) continue;
+      const Rect shown = ShownBounds(seen);
+      if (shown.Overlaps(arrow) && !shown.Overlaps(opening))
+        covered.insert(fmt::format("{}: {}", step, owner.Path()));
+    }
     const Rect screen = Camera::Showing(*hole)->View();
     constexpr float kFrame = 7;  // the gold frame beyond the hole's edge
     const Rect framed{opening.x - kFrame, opening.y - kFrame, opening.width + 2 * kFrame,
                       opening.height + 2 * kFrame};
     if (!Holds(screen, framed)) covered.insert(fmt::format("{}: the hole's edge", step));
     if (!Holds(screen, arrow)) covered.insert(fmt::format("{}: the arrow's bounce", step));
+  }
+
+  // What the window shows of a control, less what its list clips.
+  static Rect ShownBounds(const Seen<Collider>& seen) {
+    const Rect box = seen.visual->WorldBounds().Intersection(seen.camera->View());
+    return seen.clip ? box.Intersection(*seen.clip) : box;
   }
 
   // A picture of words, such as a card's "編成中" or "タイプ", which the art names "text".
@@ -106,7 +122,7 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
   int stillFrames_ = 0;
 };
 
-TEST_P(TutorialArrowTest, TheGuideCoversNoOtherControlsWordsAndStaysInTheWindow) {
+TEST_P(TutorialArrowTest, TheGuideCoversNoOtherControlNorItsWordsAndStaysInTheWindow) {
   StartGame();
   Play(fmt::format("size {}", GetParam()));
   driver_.afterStep = [this](double) {
