@@ -64,7 +64,9 @@ void BattlePauseDlg::OnResumeClick() {
   PlayPopupSound();
 }
 
-// The question darkens the pause panel that waits behind it.
+// The question darkens the pause panel that waits behind it. It names the plain lamp in every kind
+// of battle, as the game's design words it, though the endless mode and the raids were paid for
+// with a rainbow lamp.
 void BattlePauseDlg::OnRetireClick() {
   if (!UserInfoManager::Instance().IsTutorialOver()) return;
   const Ref<SceneObject> question = DialogManager::Instance().AddDialog(
