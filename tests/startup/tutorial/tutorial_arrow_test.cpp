@@ -40,8 +40,9 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
   }
 
-  // The labels, pictures of words and other controls that the bounce covers, and a hole or an
-  // arrow that leaves the window, as "step: what", once in each step,
+  // The labels, pictures of words and other controls that the bounce covers, the labels that the
+  // hole's frame cuts, and a hole or an arrow that leaves the window, as "step: what", once in
+  // each step,
   // when the hole has stood still for a few frames: it may show for a frame before its control has
   // been laid out, and stay a moment after its tap. What shows inside the hole is the control's
   // own.
@@ -80,6 +81,13 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     const Rect framed{opening.x - kFrame, opening.y - kFrame, opening.width + 2 * kFrame,
                       opening.height + 2 * kFrame};
     if (!Holds(screen, framed)) covered.insert(fmt::format("{}: the hole's edge", step));
+    const std::vector<Seen<Renderer>> drawn = SeenRenderers();
+    for (const Ref<UILabel>& label : Scene::FindAll<UILabel>()) {
+      if (label->Owner().IsWithin(guide) || label->VisibleText().empty()) continue;
+      const Rect text = PrintedBounds(*label);
+      if (text.Overlaps(framed) && !Holds(opening, text) && !IsHidden(*label, drawn, guide))
+        covered.insert(fmt::format("{}: the hole cuts {}", step, label->VisibleText()));
+    }
     if (!Holds(screen, arrow)) covered.insert(fmt::format("{}: the arrow's bounce", step));
   }
 
@@ -87,6 +95,21 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
   static Rect ShownBounds(const Seen<Collider>& seen) {
     const Rect box = seen.visual->WorldBounds().Intersection(seen.camera->View());
     return seen.clip ? box.Intersection(*seen.clip) : box;
+  }
+
+  // Whether the label is not drawn, or a picture drawn above it hides the middle of its text, as
+  // a panel hides the labels of the screen beneath it.
+  static bool IsHidden(const UILabel& label, const std::vector<Seen<Renderer>>& drawn,
+                       const SceneObject& guide) {
+    const auto own = std::ranges::find_if(
+        drawn, [&](const Seen<Renderer>& seen) { return seen.visual == &label; });
+    if (own == drawn.end()) return true;
+    const Vec2 middle = PrintedBounds(label).Center();
+    return std::any_of(std::next(own), drawn.end(), [&](const Seen<Renderer>& above) {
+      constexpr float kOpaque = 0.9f;
+      return dynamic_cast<const UISprite*>(above.visual) && above.alpha > kOpaque &&
+             !above.visual->Owner().IsWithin(guide) && above.visual->WorldBounds().Contains(middle);
+    });
   }
 
   // A picture of words, such as a card's "編成中" or "タイプ", which the art names "text".
