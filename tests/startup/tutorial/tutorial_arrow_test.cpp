@@ -37,8 +37,8 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
   }
 
-  // The labels and pictures of words of other controls that the bounce covers, and a hole or an
-  // arrow that leaves the window, as "step: what", once in each step,
+  // The labels and pictures of words of other controls that the bounce or the hole's gold frame
+  // covers, and a hole or an arrow that leaves the window, as "step: what", once in each step,
   // when the hole has stood still for a few frames: it may show for a frame before its control has
   // been laid out, and stay a moment after its tap. What shows inside the hole is the control's
   // own.
@@ -53,22 +53,23 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     std::set<std::string>& covered = covered_[step];
     const SceneObject& guide = *Scene::Find("TutorialManager");
     const Rect arrow = BounceBounds(*hole->FindChild("Arrow"));
+    constexpr float kFrame = 7;  // the gold frame beyond the hole's edge
+    const Rect framed{opening.x - kFrame, opening.y - kFrame, opening.width + 2 * kFrame,
+                      opening.height + 2 * kFrame};
+    const auto covers = [&](const Rect& text) {
+      return (text.Overlaps(arrow) || text.Overlaps(framed)) && !text.Overlaps(opening);
+    };
     for (const Ref<UILabel>& label : Scene::FindAll<UILabel>()) {
       if (label->Owner().IsWithin(guide) || label->VisibleText().empty()) continue;
-      const Rect text = PrintedBounds(*label);
-      if (text.Overlaps(arrow) && !text.Overlaps(opening))
+      if (covers(PrintedBounds(*label)))
         covered.insert(fmt::format("{}: {}", step, label->VisibleText()));
     }
     for (const Ref<UISprite>& sprite : Scene::FindAll<UISprite>()) {
       if (sprite->Owner().IsWithin(guide) || !IsLettered(*sprite)) continue;
-      const Rect text = UIRect::On(sprite->Owner())->WorldBounds();
-      if (text.Overlaps(arrow) && !text.Overlaps(opening))
+      if (covers(UIRect::On(sprite->Owner())->WorldBounds()))
         covered.insert(fmt::format("{}: {}", step, sprite->SpriteName()));
     }
     const Rect screen = Camera::Showing(*hole)->View();
-    constexpr float kFrame = 7;  // the gold frame beyond the hole's edge
-    const Rect framed{opening.x - kFrame, opening.y - kFrame, opening.width + 2 * kFrame,
-                      opening.height + 2 * kFrame};
     if (!Holds(screen, framed)) covered.insert(fmt::format("{}: the hole's edge", step));
     if (!Holds(screen, arrow)) covered.insert(fmt::format("{}: the arrow's bounce", step));
   }
