@@ -4,11 +4,13 @@
 #include <set>
 
 #include "platform/render/camera.h"
+#include "platform/render/view.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_tween.h"
 #include "startup/lobby/lobby_main_panel.h"
 #include "startup/start_up_test.h"
+#include "startup/tutorial/guide_placement.h"
 #include "startup/tutorial/tutorial_manager.h"
 
 #include "support/test_names.h"
@@ -37,8 +39,8 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
   }
 
-  // The labels and pictures of words of other controls that the bounce covers, and a hole or an
-  // arrow that leaves the window, as "step: what", once in each step,
+  // The labels and pictures of words of other controls that the bounce covers or the hole's edge
+  // cuts, and a hole or an arrow that leaves the window, as "step: what", once in each step,
   // when the hole has stood still for a few frames: it may show for a frame before its control has
   // been laid out, and stay a moment after its tap. What shows inside the hole is the control's
   // own.
@@ -53,24 +55,49 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     std::set<std::string>& covered = covered_[step];
     const SceneObject& guide = *Scene::Find("TutorialManager");
     const Rect arrow = BounceBounds(*hole->FindChild("Arrow"));
+    const Rect framed = Framed(opening);
+    const std::vector<Seen<Renderer>> drawn = SeenRenderers();
+    const auto look = [&](const Renderer& words, const Rect& text, const std::string& name) {
+      if (text.Overlaps(arrow) && !text.Overlaps(opening))
+        covered.insert(fmt::format("{}: {}", step, name));
+      if (text.Overlaps(framed) && !Holds(opening, text) && !IsHidden(words, guide, drawn))
+        covered.insert(fmt::format("{}: the hole's edge on {}", step, name));
+    };
     for (const Ref<UILabel>& label : Scene::FindAll<UILabel>()) {
       if (label->Owner().IsWithin(guide) || label->VisibleText().empty()) continue;
-      const Rect text = PrintedBounds(*label);
-      if (text.Overlaps(arrow) && !text.Overlaps(opening))
-        covered.insert(fmt::format("{}: {}", step, label->VisibleText()));
+      look(*label, PrintedBounds(*label), label->VisibleText());
     }
     for (const Ref<UISprite>& sprite : Scene::FindAll<UISprite>()) {
       if (sprite->Owner().IsWithin(guide) || !IsLettered(*sprite)) continue;
-      const Rect text = UIRect::On(sprite->Owner())->WorldBounds();
-      if (text.Overlaps(arrow) && !text.Overlaps(opening))
-        covered.insert(fmt::format("{}: {}", step, sprite->SpriteName()));
+      look(*sprite, UIRect::On(sprite->Owner())->WorldBounds(), sprite->SpriteName());
     }
     const Rect screen = Camera::Showing(*hole)->View();
-    constexpr float kFrame = 7;  // the gold frame beyond the hole's edge
-    const Rect framed{opening.x - kFrame, opening.y - kFrame, opening.width + 2 * kFrame,
-                      opening.height + 2 * kFrame};
     if (!Holds(screen, framed)) covered.insert(fmt::format("{}: the hole's edge", step));
     if (!Holds(screen, arrow)) covered.insert(fmt::format("{}: the arrow's bounce", step));
+  }
+
+  // The hole with its gold frame, which words that it shows only in part are cut by.
+  static Rect Framed(const Rect& opening) {
+    constexpr float kFrame = GuidePlacement::kFrame;
+    return {opening.x - kFrame, opening.y - kFrame, opening.width + 2 * kFrame,
+            opening.height + 2 * kFrame};
+  }
+
+  // Words that are not drawn, or whose middle a picture or a fill outside the guide is drawn over,
+  // such as a dialog or a panel over the screen that they are on, show nowhere for the hole to
+  // cut. A dialog's dim shows them through.
+  static bool IsHidden(const Renderer& words, const SceneObject& guide,
+                       const std::vector<Seen<Renderer>>& drawn) {
+    constexpr float kOpaque = 0.9f;
+    const auto seen = std::ranges::find(drawn, &words, &Seen<Renderer>::visual);
+    if (seen == drawn.end()) return true;
+    const Vec2 middle = seen->ScreenBounds().Center();
+    return std::any_of(std::next(seen), drawn.end(), [&](const Seen<Renderer>& above) {
+      const bool paints =
+          dynamic_cast<const UIImage*>(above.visual) || dynamic_cast<const UIFill*>(above.visual);
+      return paints && above.alpha >= kOpaque && !above.visual->Owner().IsWithin(guide) &&
+             above.ScreenBounds().Contains(middle);
+    });
   }
 
   // A picture of words, such as a card's "編成中" or "タイプ", which the art names "text".
