@@ -8,6 +8,8 @@
 #include "platform/engine/clog.h"
 #include "shop/options/option_dlg.h"
 
+// This game reaches no social network: the facade's sign-in asks nobody and never answers, so
+// the button stays as it is and nothing follows its tap, as with the friend invitations' sign-in.
 void OptionDlg::OnFacebookLogin() {
   FacebookManager& social = FacebookManager::Instance();
   social.CallbackClear();
