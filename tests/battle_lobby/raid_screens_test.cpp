@@ -102,14 +102,6 @@ TEST_F(RaidScreens, TheListPutsOwnFindsFirstAndOnlyOthersLightTheMark) {
   EXPECT_TRUE(UserInfoManager::Instance().isActiveRaid);
 }
 
-// Where a label's text is printed, in the world.
-Rect Printed(const SceneObject& object) {
-  const UILabel& label = *object.Get<UILabel>();
-  const Vec2 size = label.PrintedSize();
-  const Vec2 corner = label.TextOrigin();
-  return object.LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
-}
-
 // The countdown and the boss's hit points share the row's bottom line, the largest boss's at its
 // full hour too, with room between them.
 TEST_F(RaidScreens, TheCountdownAndTheHitPointsStayApart) {
@@ -117,8 +109,8 @@ TEST_F(RaidScreens, TheCountdownAndTheHitPointsStayApart) {
   Put("a", 6, me_, {}, 3600);
   Change("a", [](server::Raid& raid, DateTime) { raid.hp = 400000; });
   const Ref<SceneObject> row = OpenList()->Child(0);
-  const Rect time = Printed(*row->FindDescendant("Time"));
-  const Rect hitPoints = Printed(*row->FindDescendant("HitPoints"));
+  const Rect time = row->FindDescendant("Time")->Get<UILabel>()->PrintedBounds();
+  const Rect hitPoints = row->FindDescendant("HitPoints")->Get<UILabel>()->PrintedBounds();
   EXPECT_EQ(row->FindDescendant("HitPoints")->Get<UILabel>()->Text(), "400000/400000");
   EXPECT_GE(hitPoints.x - time.Right(), kGap);
 }

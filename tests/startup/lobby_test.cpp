@@ -23,12 +23,6 @@ LobbyMainPanel& Panel() {
   return *Scene::FindFirst<LobbyMainPanel>();
 }
 
-Rect PrintedBounds(const UILabel& label) {
-  const Vec2 size = label.PrintedSize();
-  const Vec2 corner = label.TextOrigin();
-  return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
-}
-
 }  // namespace
 
 TEST_F(LobbyTest, ShowsTheMapOnlyOnTheWayBackFromABattle) {
@@ -151,8 +145,8 @@ TEST_F(LobbyTest, TheLevelStaysClearOfTheLanternAndThePassAtAnyLevel) {
     const Ref<SceneObject> beside = display->FindChild(c.beside);
     const auto* besideLabel = beside->Get<UILabel>().Get();
     const Rect besideBox =
-        besideLabel ? PrintedBounds(*besideLabel) : UIRect::On(*beside)->WorldBounds();
-    EXPECT_FALSE(PrintedBounds(level).Overlaps(besideBox)) << c.level << " beside " << c.beside;
+        besideLabel ? besideLabel->PrintedBounds() : UIRect::On(*beside)->WorldBounds();
+    EXPECT_FALSE(level.PrintedBounds().Overlaps(besideBox)) << c.level << " beside " << c.beside;
     EXPECT_TRUE(level.Text().starts_with("Lv.")) << level.Text();
   }
 }

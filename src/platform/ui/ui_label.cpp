@@ -42,6 +42,12 @@ Vec2 UILabel::TextOrigin() const {
          Vec2(0, printed.y);
 }
 
+Rect UILabel::PrintedBounds() const {
+  const Vec2 size = PrintedSize();
+  const Vec2 corner = TextOrigin();
+  return Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
+}
+
 std::string UILabel::VisibleText() const {
   return markup ? StripMarkup(text_) : text_;
 }

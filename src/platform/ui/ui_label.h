@@ -30,6 +30,8 @@ class UILabel : public UIWidget {
   std::shared_ptr<const TextLayout> Layout() const;
   // The top left corner of the layout, in the object's space.
   Vec2 TextOrigin() const;
+  // Where the text is printed, in the world, which may reach beyond the label's box.
+  Rect PrintedBounds() const;
 
   std::string VisibleText() const override;
   void Draw(Canvas& canvas) override;

@@ -37,13 +37,6 @@ bool IsWords(const UISprite& sprite) {
   return sprite.SpriteName().find("text") != std::string::npos;
 }
 
-// Where a label's text is printed, which may reach beyond its box.
-Rect Printed(const UILabel& label) {
-  const Vec2 size = label.PrintedSize();
-  const Vec2 corner = label.TextOrigin();
-  return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
-}
-
 // Whether the object is something to press: a button, or a check box or tab.
 bool IsControl(const SceneObject& object) {
   return object.Get<UIButton>() || object.Get<UIToggle>();
@@ -62,7 +55,7 @@ std::vector<Rect> Words(const SceneObject& guide) {
   for (const Ref<UILabel>& label : Scene::FindAll<UILabel>()) {
     const SceneObject& owner = label->Owner();
     if (owner.IsActive() && !owner.IsWithin(guide) && !label->VisibleText().empty())
-      words.push_back(Printed(*label));
+      words.push_back(label->PrintedBounds());
   }
   for (const Ref<UISprite>& sprite : Scene::FindAll<UISprite>()) {
     const SceneObject& owner = sprite->Owner();

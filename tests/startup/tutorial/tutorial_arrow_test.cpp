@@ -34,12 +34,6 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     return swept;
   }
 
-  static Rect PrintedBounds(const UILabel& label) {
-    const Vec2 size = label.PrintedSize();
-    const Vec2 corner = label.TextOrigin();
-    return label.Owner().LocalToWorld() * Rect{corner.x, corner.y - size.y, size.x, size.y};
-  }
-
   // The labels, pictures of words and other controls that the bounce covers, the labels that the
   // hole's frame cuts, and a hole or an arrow that leaves the window, as "step: what", once in
   // each step,
@@ -59,7 +53,7 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     const Rect arrow = BounceBounds(*hole->FindChild("Arrow"));
     for (const Ref<UILabel>& label : Scene::FindAll<UILabel>()) {
       if (label->Owner().IsWithin(guide) || label->VisibleText().empty()) continue;
-      const Rect text = PrintedBounds(*label);
+      const Rect text = label->PrintedBounds();
       if (text.Overlaps(arrow) && !text.Overlaps(opening))
         covered.insert(fmt::format("{}: {}", step, label->VisibleText()));
     }
@@ -84,7 +78,7 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     const std::vector<Seen<Renderer>> drawn = SeenRenderers();
     for (const Ref<UILabel>& label : Scene::FindAll<UILabel>()) {
       if (label->Owner().IsWithin(guide) || label->VisibleText().empty()) continue;
-      const Rect text = PrintedBounds(*label);
+      const Rect text = label->PrintedBounds();
       if (text.Overlaps(framed) && !Holds(opening, text) && !IsHidden(*label, drawn, guide))
         covered.insert(fmt::format("{}: the hole cuts {}", step, label->VisibleText()));
     }
@@ -104,7 +98,7 @@ class TutorialArrowTest : public StartUpTest, public testing::WithParamInterface
     const auto own = std::ranges::find_if(
         drawn, [&](const Seen<Renderer>& seen) { return seen.visual == &label; });
     if (own == drawn.end()) return true;
-    const Vec2 middle = PrintedBounds(label).Center();
+    const Vec2 middle = label.PrintedBounds().Center();
     return std::any_of(std::next(own), drawn.end(), [&](const Seen<Renderer>& above) {
       constexpr float kOpaque = 0.9f;
       return dynamic_cast<const UISprite*>(above.visual) && above.alpha > kOpaque &&
