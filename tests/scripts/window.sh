@@ -4,6 +4,7 @@
 set -euo pipefail
 game=$1/lantern-lane
 source "$(dirname "$0")/lib/xvfb.bash" 1136x640 "$@"
+source "$(dirname "$0")/lib/clicks.bash"
 
 refuses() {
   local words=$1 said
@@ -24,22 +25,13 @@ refuses_in_window() {
 refuses 'data folder' refuses_in_window "$game" --data-dir /dev/null/data
 refuses display timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir data
 
-# The colour in the middle of the screen, from the X server's frame buffer.
-colour() {
-  /usr/bin/python3 - <<'END'
-import struct
-dump = open("Xvfb_screen0", "rb").read()
-header = struct.unpack_from(">25I", dump)
-at = header[0] + 12 * header[19] + 320 * header[12] + 4 * 568
-print(dump[at:at + 3][::-1].hex())
-END
-}
+# Waits for the middle of the screen to show the colour.
 await_colour() {
   for _ in {1..240}; do
-    [[ $(colour) == "$1" ]] && return
+    [[ $(colour 568 320) == "$1" ]] && return
     sleep 0.5
   done
-  echo "the screen is $(colour), not $1" && exit 1
+  echo "the screen is $(colour 568 320), not $1" && exit 1
 }
 
 SDL_VIDEODRIVER=x11 "$game" --data-dir data --scene Fixture/Switch &

@@ -9,16 +9,6 @@ game=$1/lantern-lane
 source "$(dirname "$0")/lib/xvfb.bash" 2560x1080 "$@"
 source "$(dirname "$0")/lib/clicks.bash"
 
-# The colour at X Y of the X server's frame buffer, where the window stands at the top left.
-colour() {
-  /usr/bin/python3 - "$1" "$2" <<'END'
-import struct, sys
-dump = open("Xvfb_screen0", "rb").read()
-header = struct.unpack_from(">25I", dump)
-at = header[0] + 12 * header[19] + int(sys.argv[2]) * header[12] + 4 * int(sys.argv[1])
-print(dump[at:at + 3][::-1].hex())
-END
-}
 # Whether the colour at X Y is within a few steps of RRGGBB on each channel.
 shows() {
   local found

@@ -13,3 +13,14 @@ wait_for() {
     sleep 0.5
   done
 }
+
+# colour X Y: the colour there, as RRGGBB, from the X server's frame buffer (Xvfb_screen0).
+colour() {
+  /usr/bin/python3 - "$1" "$2" <<'END'
+import struct, sys
+dump = open("Xvfb_screen0", "rb").read()
+header = struct.unpack_from(">25I", dump)
+at = header[0] + 12 * header[19] + int(sys.argv[2]) * header[12] + 4 * int(sys.argv[1])
+print(dump[at:at + 3][::-1].hex())
+END
+}
