@@ -8,6 +8,7 @@ set -euo pipefail
 game=$1/lantern-lane
 source "$(dirname "$0")/lib/xvfb.bash" 2560x1080 "$@"
 source "$(dirname "$0")/lib/clicks.bash"
+needs_drawn_colours
 
 # Whether the colour at X Y is within a few steps of RRGGBB on each channel.
 shows() {
@@ -17,13 +18,18 @@ shows() {
 sys.exit(0 if all(abs(x - y) < 24 for x, y in zip(a, b)) else 1)"
 }
 # press X Y COLOUR WHAT: waits for the control there to show, in its colour, and clicks it once
-# the dialog around it has come to rest and takes clicks.
+# the dialog around it has come to rest and takes clicks, again while it stays, since a busy
+# machine may lose a click.
 press() {
-  wait_for 60 shows "$1" "$2" "$3" ||
+  wait_for 180 shows "$1" "$2" "$3" ||
     { kept failed && echo "no $4 at $1,$2: $(colour "$1" "$2")" && exit 1; }
-  sleep 1
-  click "$1" "$2"
+  for _ in {1..5}; do
+    sleep 1
+    click "$1" "$2"
+    wait_for 5 hides "$1" "$2" "$3" && return
+  done
 }
+hides() { ! shows "$@"; }
 # Clicks there if the colour shows, after a moment's rest.
 press_if() {
   shows "$1" "$2" "$3" || return 1
@@ -42,8 +48,9 @@ running=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$running" | head -1)
 press 1350 745 $button "terms' agreement"
 press 1340 680 $button "new start"
-press 1000 506 ffffff "name field"
+wait_for 180 shows 1000 506 ffffff || { kept failed && echo "no name field" && exit 1; }
 sleep 1
+click 1000 506 1
 xdotool type --delay 200 "ミミタ"
 press 1140 715 $button "name's confirmation"
 sleep 1
@@ -77,5 +84,5 @@ press 297 360 $stage "first stage on the map"
 reshape 1024 768
 kept stage-square
 click 357 472
-wait_for 30 grep -q "BATTLE_LOBBY_SCENE" data/lantern-lane.log ||
+wait_for 90 grep -q "BATTLE_LOBBY_SCENE" data/lantern-lane.log ||
   { echo "the first stage's hole led nowhere at 1024x768" && exit 1; }

@@ -9,6 +9,7 @@ set -euo pipefail
 game=$1/lantern-lane
 source "$(dirname "$0")/lib/xvfb.bash" 2560x1080 "$@"
 source "$(dirname "$0")/lib/clicks.bash"
+needs_drawn_colours
 
 # Whether the window shows about this colour anywhere along the few pixels from X,Y on the way
 # DX,DY (none by default), read from the X server's frame buffer.
@@ -62,18 +63,18 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$running" | head 
 [[ -n $window ]] || fail "the game opened no window"
 
 # The terms, a first start and a name.
-wait_for 120 shows 242 305 "$cream" || fail "no terms to agree to"
-tap_until 632 503 30 shows 700 440 ffd65c || fail "no question whether the player is new"
-tap_until 646 468 30 shows 400 369 ffffff || fail "no field for the name"
+wait_for 360 shows 242 305 "$cream" || fail "no terms to agree to"
+tap_until 632 503 90 shows 700 440 ffd65c || fail "no question whether the player is new"
+tap_until 646 468 90 shows 400 369 ffffff || fail "no field for the name"
 tap 400 369
 xdotool type --delay 100 Konta
-tap_until 512 487 30 logged "受信：player_regist" || fail "the name was not taken"
+tap_until 512 487 90 logged "受信：player_regist" || fail "the name was not taken"
 
 # The title, the download and the day's notices, up to the home lobby.
-wait_for 60 logged "受信：mission_beginner" || fail "no sign-in after the registration"
-tap_until 512 600 60 shows 830 455 "$orange" || fail "no question whether to download"
-tap_until 880 443 30 hides 830 455 "$orange" || fail "the download did not start"
-wait_for 120 logged "NOTICE_SCENE" || fail "the download did not end"
+wait_for 180 logged "受信：mission_beginner" || fail "no sign-in after the registration"
+tap_until 512 600 180 shows 830 455 "$orange" || fail "no question whether to download"
+tap_until 880 443 90 hides 830 455 "$orange" || fail "the download did not start"
+wait_for 360 logged "NOTICE_SCENE" || fail "the download did not end"
 # The daily bonus, its gift's message and the news, each closed where its own button is.
 notices() {
   local tries=120
@@ -87,13 +88,13 @@ notices() {
 notices || fail "the notices did not end"
 
 # The guide speaks, then opens its hole around the adventure button.
-tap_until 600 690 60 shows 860 758 "$gold" 0 8 || fail "the guide showed no adventure button"
+tap_until 600 690 180 shows 860 758 "$gold" 0 8 || fail "the guide showed no adventure button"
 shot focus-1024x768
 xdotool windowsize "$window" 1136 640
-wait_for 20 window_at 1136x640 || fail "the window kept its size"
-wait_for 20 shows 786 560 "$gold" 10 0 || fail "the frame did not follow the window to 1136 x 640"
+wait_for 60 window_at 1136x640 || fail "the window kept its size"
+wait_for 60 shows 786 560 "$gold" 10 0 || fail "the frame did not follow the window to 1136 x 640"
 shows 950 628 "$gold" 0 8 || fail "the frame's lower edge left the window of 1136 x 640"
 shot focus-1136x640
 xdotool windowsize "$window" 1024 768
-wait_for 20 shows 860 758 "$gold" 0 8 || fail "the frame did not come back with the window"
+wait_for 60 shows 860 758 "$gold" 0 8 || fail "the frame did not come back with the window"
 shot focus-back

@@ -24,3 +24,10 @@ at = header[0] + 12 * header[19] + int(sys.argv[2]) * header[12] + 4 * int(sys.a
 print(dump[at:at + 3][::-1].hex())
 END
 }
+
+# A script that finds controls by the colours of their art ends here as skipped under SDL's own
+# software renderer, whose seams and sampling draw those colours otherwise.
+needs_drawn_colours() {
+  [[ ${SDL_RENDER_DRIVER:-} != software ]] && return
+  echo "the software renderer draws the art's colours otherwise" && exit 77
+}
