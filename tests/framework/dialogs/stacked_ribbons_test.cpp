@@ -41,6 +41,8 @@ constexpr Stack kStacks[] = {
     {"the shop's payment law", LOBBY_SCENE, "ShopDlg", "PaymentLawDlg"},
     {"the shop's commercial law", LOBBY_SCENE, "ShopDlg", "CommercialLawDlg"},
     {"the options' payment law", LOBBY_SCENE, "OptionDlg", "PaymentLawDlg"},
+    {"the options' terms of use", LOBBY_SCENE, "OptionDlg", "TermofUseDlg"},
+    {"the options' privacy policy", LOBBY_SCENE, "OptionDlg", "PrivacyPolicyDlg"},
 };
 
 void PrintTo(const Stack& stack, std::ostream* out) {
