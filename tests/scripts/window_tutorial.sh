@@ -10,13 +10,6 @@ source "$(dirname "$0")/lib/xvfb.bash" 2560x1080 "$@"
 source "$(dirname "$0")/lib/clicks.bash"
 needs_drawn_colours
 
-# Whether the colour at X Y is within a few steps of RRGGBB on each channel.
-shows() {
-  local found
-  found=$(colour "$1" "$2")
-  /usr/bin/python3 -c "import sys; a, b = bytes.fromhex('$found'), bytes.fromhex('$3')
-sys.exit(0 if all(abs(x - y) < 24 for x, y in zip(a, b)) else 1)"
-}
 # press X Y COLOUR WHAT: waits for the control there to show, in its colour, and clicks it once
 # the dialog around it has come to rest and takes clicks, again while it stays, since a busy
 # machine may lose a click.
@@ -29,7 +22,6 @@ press() {
     wait_for 5 hides "$1" "$2" "$3" && return
   done
 }
-hides() { ! shows "$@"; }
 # Clicks there if the colour shows, after a moment's rest.
 press_if() {
   shows "$1" "$2" "$3" || return 1

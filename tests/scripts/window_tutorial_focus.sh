@@ -11,26 +11,14 @@ source "$(dirname "$0")/lib/xvfb.bash" 2560x1080 "$@"
 source "$(dirname "$0")/lib/clicks.bash"
 needs_drawn_colours
 
-# Whether the window shows about this colour anywhere along the few pixels from X,Y on the way
-# DX,DY (none by default), read from the X server's frame buffer.
-shows() {
+# Whether the window shows about this colour at its point X,Y, or on the few pixels from there on
+# the way DX,DY.
+colour_slack=16
+seen() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  /usr/bin/python3 - "$((X + $1))" "$((Y + $2))" "$3" "${4:-0}" "${5:-0}" <<'END'
-import struct, sys
-dump = open("Xvfb_screen0", "rb").read()
-header = struct.unpack_from(">25I", dump)
-x, y, dx, dy = (int(sys.argv[i]) for i in (1, 2, 4, 5))
-wanted = bytes.fromhex(sys.argv[3])
-def colour(x, y):
-    at = header[0] + 12 * header[19] + y * header[12] + 4 * x
-    return dump[at:at + 3][::-1]
-steps = max(abs(dx), abs(dy))
-points = [(x + dx * i // max(1, steps), y + dy * i // max(1, steps)) for i in range(steps + 1)]
-near = lambda found: all(abs(a - b) < 16 for a, b in zip(found, wanted))
-sys.exit(0 if any(near(colour(*p)) for p in points) else 1)
-END
+  shows "$((X + $1))" "$((Y + $2))" "${@:3}"
 }
-hides() { ! shows "$@"; }
+unseen() { ! seen "$@"; }
 logged() { grep -q "$1" data/lantern-lane.log 2>/dev/null; }
 window_at() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
 # Clicks at a point of the window.
@@ -63,17 +51,17 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$running" | head 
 [[ -n $window ]] || fail "the game opened no window"
 
 # The terms, a first start and a name.
-wait_for 360 shows 242 305 "$cream" || fail "no terms to agree to"
-tap_until 632 503 90 shows 700 440 ffd65c || fail "no question whether the player is new"
-tap_until 646 468 90 shows 400 369 ffffff || fail "no field for the name"
+wait_for 360 seen 242 305 "$cream" || fail "no terms to agree to"
+tap_until 632 503 90 seen 700 440 ffd65c || fail "no question whether the player is new"
+tap_until 646 468 90 seen 400 369 ffffff || fail "no field for the name"
 tap 400 369
 xdotool type --delay 100 Konta
 tap_until 512 487 90 logged "受信：player_regist" || fail "the name was not taken"
 
 # The title, the download and the day's notices, up to the home lobby.
 wait_for 180 logged "受信：mission_beginner" || fail "no sign-in after the registration"
-tap_until 512 600 180 shows 830 455 "$orange" || fail "no question whether to download"
-tap_until 880 443 90 hides 830 455 "$orange" || fail "the download did not start"
+tap_until 512 600 180 seen 830 455 "$orange" || fail "no question whether to download"
+tap_until 880 443 90 unseen 830 455 "$orange" || fail "the download did not start"
 wait_for 360 logged "NOTICE_SCENE" || fail "the download did not end"
 # The daily bonus, its gift's message and the news, each closed where its own button is.
 notices() {
@@ -88,13 +76,13 @@ notices() {
 notices || fail "the notices did not end"
 
 # The guide speaks, then opens its hole around the adventure button.
-tap_until 600 690 180 shows 860 758 "$gold" 0 8 || fail "the guide showed no adventure button"
+tap_until 600 690 180 seen 860 758 "$gold" 0 8 || fail "the guide showed no adventure button"
 shot focus-1024x768
 xdotool windowsize "$window" 1136 640
 wait_for 60 window_at 1136x640 || fail "the window kept its size"
-wait_for 60 shows 786 560 "$gold" 10 0 || fail "the frame did not follow the window to 1136 x 640"
-shows 950 628 "$gold" 0 8 || fail "the frame's lower edge left the window of 1136 x 640"
+wait_for 60 seen 786 560 "$gold" 10 0 || fail "the frame did not follow the window to 1136 x 640"
+seen 950 628 "$gold" 0 8 || fail "the frame's lower edge left the window of 1136 x 640"
 shot focus-1136x640
 xdotool windowsize "$window" 1024 768
-wait_for 60 shows 860 758 "$gold" 0 8 || fail "the frame did not come back with the window"
+wait_for 60 seen 860 758 "$gold" 0 8 || fail "the frame did not come back with the window"
 shot focus-back

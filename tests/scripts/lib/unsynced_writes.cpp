@@ -115,33 +115,25 @@ int Synced(int handle, const char* name) {
   return result;
 }
 
-int Opened(const char* path, int flags, va_list rest, const char* name) {
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) mode = va_arg(rest, mode_t);
-  const int handle = Real<int (*)(const char*, int, ...)>(name)(path, flags, mode);
-  Track(handle, path);
-  return handle;
-}
-
 }  // namespace
 
 extern "C" {
 
 int open(const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const int handle = Opened(path, flags, rest, "open");
-  va_end(rest);
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, mode_t);
+    va_end(rest);
+  }
+  const int handle = Real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+  Track(handle, path);
   return handle;
 }
 
-int open64(const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const int handle = Opened(path, flags, rest, "open64");
-  va_end(rest);
-  return handle;
-}
+// On 64-bit Linux the C library's open64 is open itself, so the same entry point serves both.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 int close(int handle) {
   {
